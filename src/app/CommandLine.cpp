@@ -1,0 +1,98 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace ks {
+
+const std::vector<std::string>& SceneNames() {
+    static const std::vector<std::string> names = {"title", "home", "battle", "loading", "intro"};
+    return names;
+}
+
+std::string LaunchUsage() {
+    return "usage: kitchen-siege [options]\n"
+           "  --headless          no window and no sound\n"
+           "  --frames N          stop after N frames\n"
+           "  --fixed-dt S        every frame lasts S seconds (0 < S <= 1)\n"
+           "  --seed N            seed of the random generator\n"
+           "  --data-dir DIR      where the save file and logs go\n"
+           "  --screenshot FILE   write the last frame as a PNG\n"
+           "  --scene NAME        start in title, home, battle, loading or intro\n"
+           "  --stage KEY         the stage a directly started battle plays (e.g. 4101)\n"
+           "  --help              this text\n";
+}
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end && !s.empty();
+}
+}  // namespace
+
+std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
+    LaunchOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.frames) || o.frames < 0) {
+                error = "--frames takes a whole number of frames, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--fixed-dt") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.fixedDt) || !(o.fixedDt > 0 && o.fixedDt <= 1)) {
+                error = "--fixed-dt takes seconds between 0 and 1, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            uint64_t seed;
+            if (!ParseNumber(v, seed)) {
+                error = "--seed takes a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            auto& names = SceneNames();
+            if (std::find(names.begin(), names.end(), o.scene) == names.end()) {
+                error = "--scene takes title, home, battle, loading or intro, not '" + o.scene + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--stage") {
+            if (!value(o.stage)) return std::nullopt;
+            int key;
+            if (!ParseNumber(o.stage, key) || o.stage.size() != 4 || o.stage[0] != '4') {
+                error = "--stage takes a stage key such as 4101, not '" + o.stage + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace ks

@@ -1,0 +1,16 @@
+#pragma once
+// Puts the game into an engine: its scenes in build order, its object templates and
+// layers. The executable and the scene tests both start the game through here.
+
+#include "app/CommandLine.h"
+
+namespace ks {
+
+class Engine;
+
+/// Registers the build list (title 0, home 1, battle 2, loading 3, intro 4) and the templates.
+void InstallGame(Engine& engine, const LaunchOptions& options);
+/// The build position the game starts at: --scene, else the title.
+int StartSceneIndex(const LaunchOptions& options);
+
+}  // namespace ks

@@ -1,0 +1,26 @@
+#include "platform/Backend.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace ks {
+
+bool Backend::SaveScreenshot(Engine&, const std::string& path) {
+    Log::Error("No picture to write to " + path + ": this backend does not draw");
+    return false;
+}
+
+int RunLoop(Engine& engine, Backend& backend, const RunOptions& options) {
+    int status = 0;
+    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (!backend.PumpEvents(engine)) break;
+        engine.Step(backend.FrameDelta(options));
+        backend.Present(engine);
+        if (engine.device.quitRequested()) break;
+    }
+    if (!options.screenshot.empty() && !backend.SaveScreenshot(engine, options.screenshot)) status = 1;
+    engine.Shutdown();
+    return status;
+}
+
+}  // namespace ks

@@ -1,0 +1,43 @@
+#pragma once
+// What the phone provides: a private data folder, the device language, a toast, quitting.
+
+#include <functional>
+#include <string>
+
+namespace ks {
+
+class Device {
+public:
+    /// The per-user data folder, always ending with "/", so that appending a file name
+    /// ("Save.vesk") names a file inside it. Created on first use.
+    const std::string& persistentDataPath() const;
+    void SetPersistentDataPath(std::string folder);
+
+    /// The device language in the game's numbering (English 10, Japanese 22, Korean 23, Unknown 40).
+    int language() const { return _language; }
+    void SetLanguage(int systemLanguage) { _language = systemLanguage; }
+    /// The numbering of a locale name such as "ko_KR.UTF-8" or "ja".
+    static int LanguageFromLocale(const std::string& locale);
+    /// From LC_ALL, LC_MESSAGES or LANG.
+    static int LanguageFromEnvironment();
+    /// The default data folder: $XDG_DATA_HOME/KitchenSiege/ or ~/.local/share/KitchenSiege/.
+    static std::string DefaultDataPath();
+
+    /// A short message at the bottom of the screen; the interface layer draws it.
+    void ShowToast(const std::string& text, float seconds = 2.0f);
+    void SetToastHandler(std::function<void(const std::string&, float)> handler) {
+        _toast = std::move(handler);
+    }
+
+    /// Ends the application at the end of this frame (after the end steps).
+    void Quit() { _quitRequested = true; }
+    bool quitRequested() const { return _quitRequested; }
+
+private:
+    mutable std::string _dataPath;
+    int _language = 10;
+    bool _quitRequested = false;
+    std::function<void(const std::string&, float)> _toast;
+};
+
+}  // namespace ks

@@ -1,0 +1,264 @@
+#include "platform/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace ks {
+
+Physics2D::Physics2D() {
+    _matrix.fill(~0u);
+    _layerNames[0] = "Default";
+    _layerNames[1] = "TransparentFX";
+    _layerNames[2] = "Ignore Raycast";
+    _layerNames[4] = "Water";
+    _layerNames[5] = "UI";
+}
+
+void Physics2D::DefineLayer(int layer, std::string name) {
+    if (layer < 0 || layer >= LAYER_COUNT) throw std::out_of_range("layer number out of range");
+    _layerNames[static_cast<size_t>(layer)] = std::move(name);
+}
+
+int Physics2D::NameToLayer(std::string_view name) const {
+    for (int i = 0; i < LAYER_COUNT; ++i)
+        if (!_layerNames[static_cast<size_t>(i)].empty() && _layerNames[static_cast<size_t>(i)] == name)
+            return i;
+    return -1;
+}
+
+const std::string& Physics2D::LayerToName(int layer) const {
+    static const std::string empty;
+    if (layer < 0 || layer >= LAYER_COUNT) return empty;
+    return _layerNames[static_cast<size_t>(layer)];
+}
+
+uint32_t Physics2D::GetMask(std::initializer_list<std::string_view> names) const {
+    uint32_t mask = 0;
+    for (auto n : names) {
+        int l = NameToLayer(n);
+        if (l >= 0) mask |= 1u << l;
+    }
+    return mask;
+}
+
+void Physics2D::SetLayerCollision(int a, int b, bool collide) {
+    if (a < 0 || b < 0 || a >= LAYER_COUNT || b >= LAYER_COUNT)
+        throw std::out_of_range("layer number out of range");
+    auto set = [&](int x, int y) {
+        if (collide)
+            _matrix[static_cast<size_t>(x)] |= 1u << y;
+        else
+            _matrix[static_cast<size_t>(x)] &= ~(1u << y);
+    };
+    set(a, b);
+    set(b, a);
+}
+
+void Physics2D::Register(Collider2D* c) {
+    if (c->_slot >= 0) return;
+    if (c->_id == 0) {
+        c->_id = _nextId++;
+        _byId.emplace(c->_id, Ref<Collider2D>(c));
+    }
+    c->_slot = static_cast<int>(_colliders.size());
+    _colliders.push_back(c);
+}
+
+void Physics2D::Unregister(Collider2D* c) {
+    if (c->_slot < 0) return;
+    size_t slot = static_cast<size_t>(c->_slot);
+    _colliders[slot] = _colliders.back();
+    _colliders[slot]->_slot = static_cast<int>(slot);
+    _colliders.pop_back();
+    c->_slot = -1;
+}
+
+bool Physics2D::Overlap(const Body& x, const Body& y) {
+    if (x.circle && y.circle) {
+        Vec2 d = x.center - y.center;
+        float r = x.radius + y.radius;
+        return d.SqrLength() <= r * r;
+    }
+    if (!x.circle && !y.circle) {
+        return std::fabs(x.center.x - y.center.x) <= x.half.x + y.half.x &&
+               std::fabs(x.center.y - y.center.y) <= x.half.y + y.half.y;
+    }
+    const Body& c = x.circle ? x : y;
+    const Body& b = x.circle ? y : x;
+    float px = std::clamp(c.center.x, b.center.x - b.half.x, b.center.x + b.half.x);
+    float py = std::clamp(c.center.y, b.center.y - b.half.y, b.center.y + b.half.y);
+    float dx = c.center.x - px, dy = c.center.y - py;
+    return dx * dx + dy * dy <= c.radius * c.radius;
+}
+
+namespace {
+uint64_t CellKey(int64_t cx, int64_t cy) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
+}
+}  // namespace
+
+void Physics2D::Step() {
+    _bodies.clear();
+    float sizeSum = 0;
+    for (Collider2D* c : _colliders) {
+        Body b{};
+        b.collider = c;
+        b.id = c->_id;
+        c->WorldShape(b.center, b.half, b.radius);
+        b.circle = c->shape() == Collider2D::Shape::Circle;
+        b.layer = c->gameObject()->layer;
+        sizeSum += 2 * std::max(b.half.x, b.half.y);
+        _bodies.push_back(b);
+    }
+
+    // Broad phase: a uniform grid sized to the average area, so cost grows with the
+    // number of areas rather than with its square.
+    _cells.clear();
+    float cell = _bodies.empty() ? 1.0f : std::max(sizeSum / static_cast<float>(_bodies.size()), 0.05f);
+    float inv = 1.0f / cell;
+    auto cellOf = [inv](float v) { return static_cast<int64_t>(std::floor(v * inv)); };
+    for (uint32_t i = 0; i < _bodies.size(); ++i) {
+        const Body& b = _bodies[i];
+        int64_t x0 = cellOf(b.center.x - b.half.x), x1 = cellOf(b.center.x + b.half.x);
+        int64_t y0 = cellOf(b.center.y - b.half.y), y1 = cellOf(b.center.y + b.half.y);
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t y = y0; y <= y1; ++y) _cells.emplace_back(CellKey(x, y), i);
+    }
+    std::sort(_cells.begin(), _cells.end());
+
+    _current.clear();
+    for (size_t s = 0; s < _cells.size();) {
+        size_t e = s + 1;
+        while (e < _cells.size() && _cells[e].first == _cells[s].first) ++e;
+        for (size_t i = s; i < e; ++i) {
+            const Body& a = _bodies[_cells[i].second];
+            for (size_t j = i + 1; j < e; ++j) {
+                const Body& b = _bodies[_cells[j].second];
+                if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+                if (!GetLayerCollision(a.layer, b.layer)) continue;
+                if (a.collider->gameObject() == b.collider->gameObject()) continue;
+                // Test each pair in one cell only: the one holding the corner of their overlap.
+                float mx = std::max(a.center.x - a.half.x, b.center.x - b.half.x);
+                float my = std::max(a.center.y - a.half.y, b.center.y - b.half.y);
+                if (CellKey(cellOf(mx), cellOf(my)) != _cells[s].first) continue;
+                if (!Overlap(a, b)) continue;
+                _current.push_back(a.id < b.id ? Pair{a.id, b.id} : Pair{b.id, a.id});
+            }
+        }
+        s = e;
+    }
+    std::sort(_current.begin(), _current.end());
+
+    // Narrow phase done: report the differences with the last step, in a stable order.
+    std::vector<std::pair<Pair, int>> reports;
+    reports.reserve(_current.size() + _previous.size());
+    size_t i = 0, j = 0;
+    while (i < _current.size() || j < _previous.size()) {
+        if (j == _previous.size() || (i < _current.size() && _current[i] < _previous[j])) {
+            reports.push_back({_current[i++], 0});
+        } else if (i == _current.size() || _previous[j] < _current[i]) {
+            reports.push_back({_previous[j++], 2});
+        } else {
+            reports.push_back({_current[i], 1});
+            ++i;
+            ++j;
+        }
+    }
+    std::swap(_previous, _current);
+    for (auto& [p, kind] : reports) Report(p, kind);
+    // Forget areas that were destroyed; their last leave reports have gone out above.
+    if (++_stepsSinceSweep >= 64) {
+        _stepsSinceSweep = 0;
+        std::erase_if(_byId, [](const auto& kv) { return !kv.second; });
+    }
+}
+
+void Physics2D::Report(const Pair& p, int kind) {
+    auto find = [this](uint64_t id) -> Collider2D* {
+        auto it = _byId.find(id);
+        return it == _byId.end() ? nullptr : it->second.Get();
+    };
+    Collider2D* a = find(p.a);
+    Collider2D* b = find(p.b);
+    Engine& engine = Engine::Current();
+    auto tell = [&](Collider2D* self, Collider2D* other) {
+        if (!self) return;
+        GameObject* go = self->gameObject();
+        if (go->IsPendingDestroy() || !go->activeInHierarchy()) return;
+        const auto& comps = go->components();
+        for (size_t k = 0; k < comps.size(); ++k) {
+            Component* c = comps[k].get();
+            if (!c->enabled()) continue;
+            engine.SafeCall(c, kind == 0 ? "OnTriggerEnter2D" : kind == 1 ? "OnTriggerStay2D" : "OnTriggerExit2D",
+                            [&] {
+                                if (kind == 0) c->OnTriggerEnter2D(other);
+                                else if (kind == 1) c->OnTriggerStay2D(other);
+                                else c->OnTriggerExit2D(other);
+                            });
+        }
+    };
+    if (kind != 2 && (!a || !b)) return;
+    tell(a, b);
+    tell(b, a);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p, uint32_t mask) const {
+    std::vector<Collider2D*> out;
+    for (Collider2D* c : _colliders)
+        if (((mask >> c->gameObject()->layer) & 1u) && c->OverlapPoint(p)) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](Collider2D* x, Collider2D* y) { return x->id() < y->id(); });
+    return out;
+}
+
+Collider2D* Physics2D::OverlapPoint(Vec2 p, uint32_t mask) const {
+    auto all = OverlapPointAll(p, mask);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, uint32_t mask) const {
+    std::vector<Collider2D*> out;
+    Body probe{nullptr, 0, center, {radius, radius}, radius, true, 0};
+    for (Collider2D* c : _colliders) {
+        if (!((mask >> c->gameObject()->layer) & 1u)) continue;
+        Body b{};
+        c->WorldShape(b.center, b.half, b.radius);
+        b.circle = c->shape() == Collider2D::Shape::Circle;
+        if (Overlap(probe, b)) out.push_back(c);
+    }
+    std::sort(out.begin(), out.end(), [](Collider2D* x, Collider2D* y) { return x->id() < y->id(); });
+    return out;
+}
+
+void Collider2D::WorldShape(Vec2& center, Vec2& half, float& r) const {
+    const Transform& t = gameObject()->transform;
+    Affine m = t.LocalToWorld();
+    center = m.Apply(Vec3(offset)).xy();
+    float sx = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
+    float sy = std::sqrt(m.m[0][1] * m.m[0][1] + m.m[1][1] * m.m[1][1]);
+    if (_shape == Shape::Circle) {
+        r = static_cast<const CircleCollider2D*>(this)->radius * std::max(sx, sy);
+        half = {r, r};
+    } else {
+        Vec2 size = static_cast<const BoxCollider2D*>(this)->size;
+        half = {size.x * sx * 0.5f, size.y * sy * 0.5f};
+        r = 0;
+    }
+}
+
+bool Collider2D::OverlapPoint(Vec2 p) const {
+    Vec2 c, h;
+    float r;
+    WorldShape(c, h, r);
+    if (_shape == Shape::Circle) return (p - c).SqrLength() <= r * r;
+    return std::fabs(p.x - c.x) <= h.x && std::fabs(p.y - c.y) <= h.y;
+}
+
+void Collider2D::OnEnable() { engine().physics.Register(this); }
+void Collider2D::OnDisable() { engine().physics.Unregister(this); }
+
+}  // namespace ks

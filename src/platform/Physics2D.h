@@ -1,0 +1,80 @@
+#pragma once
+// Trigger overlaps between 2D areas, computed at each fixed step.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Object.h"
+
+#include "platform/Math.h"
+
+namespace ks {
+
+class Collider2D;
+
+class Physics2D {
+public:
+    static constexpr int LAYER_COUNT = 32;
+
+    Physics2D();
+
+    /// Names a layer (0 "Default" and 5 "UI" are named from the start).
+    void DefineLayer(int layer, std::string name);
+    /// The layer's number, or -1 when no layer has that name.
+    int NameToLayer(std::string_view name) const;
+    const std::string& LayerToName(int layer) const;
+    /// A mask of the named layers, for queries.
+    uint32_t GetMask(std::initializer_list<std::string_view> names) const;
+    /// Whether areas on these two layers report overlaps (all pairs do by default).
+    void SetLayerCollision(int a, int b, bool collide);
+    bool GetLayerCollision(int a, int b) const { return (_matrix[a] >> b) & 1u; }
+
+    /// Every enabled area under the world point, on the masked layers, oldest first.
+    std::vector<Collider2D*> OverlapPointAll(Vec2 worldPoint, uint32_t layerMask = ~0u) const;
+    Collider2D* OverlapPoint(Vec2 worldPoint, uint32_t layerMask = ~0u) const;
+    /// Every enabled area overlapping the circle, oldest first.
+    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask = ~0u) const;
+
+    /// Runs one fixed step: finds overlapping pairs and reports enter, stay and leave.
+    void Step();
+
+    size_t ColliderCount() const { return _colliders.size(); }
+
+    // Called by colliders as they are enabled and disabled.
+    void Register(Collider2D* c);
+    void Unregister(Collider2D* c);
+
+private:
+    struct Body {
+        Collider2D* collider;
+        uint64_t id;
+        Vec2 center, half;
+        float radius;
+        bool circle;
+        int layer;
+    };
+    struct Pair {
+        uint64_t a, b;  // ids, a < b
+        bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
+        bool operator==(const Pair& o) const = default;
+    };
+    static bool Overlap(const Body& x, const Body& y);
+    void Report(const Pair& p, int kind);
+
+    std::array<std::string, LAYER_COUNT> _layerNames;
+    std::array<uint32_t, LAYER_COUNT> _matrix;
+    std::vector<Collider2D*> _colliders;  // enabled ones; slots kept in Collider2D::_slot
+    uint64_t _nextId = 1;
+    // Step scratch, kept to avoid reallocating every step.
+    std::vector<Body> _bodies;
+    std::vector<std::pair<uint64_t, uint32_t>> _cells;
+    std::vector<Pair> _current, _previous;
+    std::unordered_map<uint64_t, Ref<Collider2D>> _byId;
+    int _stepsSinceSweep = 0;
+};
+
+}  // namespace ks

@@ -1,0 +1,79 @@
+#pragma once
+// Resources found by extensionless path under the game's resources/ folder
+// ("Datas/TowerData", "Sprites/Units/Tomato/TomatoRun01"), and object templates
+// registered as factories under their paths ("Prefabs/Units/RunUnit").
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ks {
+
+class Engine;
+class GameObject;
+
+class Resources {
+public:
+    /// Locates resources/: $KS_RESOURCES, then beside the executable, one folder up,
+    /// and the installed share/kitchen-siege/resources.
+    static std::string FindResourceRoot(const std::string& executablePath);
+
+    void SetRoot(std::string root);
+    const std::string& root() const { return _root; }
+
+    /// The file for an extensionless path, trying the extensions in order
+    /// (all known ones when the list is empty). Empty when none exists.
+    std::string FindFile(std::string_view path, std::initializer_list<std::string_view> extensions = {}) const;
+    bool Exists(std::string_view path, std::initializer_list<std::string_view> extensions = {}) const {
+        return !FindFile(path, extensions).empty();
+    }
+    /// A text resource (.csv, .txt, .json, .bytes); nullopt when missing.
+    std::optional<std::string> LoadText(std::string_view path) const;
+    /// Every extensionless path under a folder ("Sprites/Units"), sorted.
+    std::vector<std::string> List(std::string_view folder) const;
+
+    using Factory = std::function<GameObject*(Engine&, GameObject* parent)>;
+    /// Registers the template for a path; instantiating it calls the factory.
+    void RegisterTemplate(std::string path, Factory factory);
+    bool HasTemplate(std::string_view path) const;
+    /// A new object from the template, or nullptr when none is registered.
+    GameObject* Instantiate(Engine& engine, std::string_view path, GameObject* parent = nullptr) const;
+
+private:
+    void Index() const;
+    std::string _root;
+    mutable bool _indexed = false;
+    // extensionless relative path -> extensions present (".png", ".csv" ...)
+    mutable std::unordered_map<std::string, std::vector<std::string>> _index;
+    std::map<std::string, Factory, std::less<>> _templates;
+};
+
+/// A cache of loaded items of one kind, each loaded once.
+template <class T>
+class ResourceCache {
+public:
+    using Loader = std::function<std::shared_ptr<T>(const std::string& path)>;
+    explicit ResourceCache(Loader loader) : _loader(std::move(loader)) {}
+    /// The cached item, loading it on first request; nullptr (also cached) when missing.
+    std::shared_ptr<T> Get(const std::string& path) {
+        auto it = _items.find(path);
+        if (it != _items.end()) return it->second;
+        auto item = _loader(path);
+        _items.emplace(path, item);
+        return item;
+    }
+    bool Contains(const std::string& path) const { return _items.contains(path); }
+    size_t size() const { return _items.size(); }
+    void Clear() { _items.clear(); }
+
+private:
+    Loader _loader;
+    std::unordered_map<std::string, std::shared_ptr<T>> _items;
+};
+
+}  // namespace ks

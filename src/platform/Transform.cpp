@@ -1,0 +1,168 @@
+#include "platform/Transform.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+
+namespace ks {
+
+Affine Affine::operator*(const Affine& o) const {
+    Affine r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+    r.t = Apply(o.t);
+    return r;
+}
+
+Affine Affine::Inverse() const {
+    const auto& a = m;
+    float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    Affine r;
+    if (std::fabs(det) < 1e-20f) {
+        // A zero scale collapses space; map everything back to the origin of the parent.
+        for (auto& row : r.m)
+            for (float& v : row) v = 0;
+        r.t = {};
+        return r;
+    }
+    float inv = 1.0f / det;
+    r.m[0][0] = (a[1][1] * a[2][2] - a[1][2] * a[2][1]) * inv;
+    r.m[0][1] = (a[0][2] * a[2][1] - a[0][1] * a[2][2]) * inv;
+    r.m[0][2] = (a[0][1] * a[1][2] - a[0][2] * a[1][1]) * inv;
+    r.m[1][0] = (a[1][2] * a[2][0] - a[1][0] * a[2][2]) * inv;
+    r.m[1][1] = (a[0][0] * a[2][2] - a[0][2] * a[2][0]) * inv;
+    r.m[1][2] = (a[0][2] * a[1][0] - a[0][0] * a[1][2]) * inv;
+    r.m[2][0] = (a[1][0] * a[2][1] - a[1][1] * a[2][0]) * inv;
+    r.m[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * inv;
+    r.m[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * inv;
+    r.t = -r.ApplyVector(t);
+    return r;
+}
+
+Affine Affine::TRS(Vec3 p, Vec3 e, Vec3 s) {
+    // Exact values for the right angles the game uses, so a mirrored sprite is exactly mirrored.
+    auto cs = [](float deg, float& c, float& sn) {
+        float r = std::fmod(deg, 360.0f);
+        if (r < 0) r += 360.0f;
+        if (r == 0) { c = 1; sn = 0; }
+        else if (r == 90) { c = 0; sn = 1; }
+        else if (r == 180) { c = -1; sn = 0; }
+        else if (r == 270) { c = 0; sn = -1; }
+        else { c = std::cos(r * DEG2RAD); sn = std::sin(r * DEG2RAD); }
+    };
+    float cx, sx, cy, sy, cz, sz;
+    cs(e.x, cx, sx);
+    cs(e.y, cy, sy);
+    cs(e.z, cz, sz);
+    Affine rx, ry, rz;
+    rx.m[1][1] = cx; rx.m[1][2] = -sx; rx.m[2][1] = sx; rx.m[2][2] = cx;
+    ry.m[0][0] = cy; ry.m[0][2] = sy; ry.m[2][0] = -sy; ry.m[2][2] = cy;
+    rz.m[0][0] = cz; rz.m[0][1] = -sz; rz.m[1][0] = sz; rz.m[1][1] = cz;
+    Affine r = ry * rx * rz;
+    for (int i = 0; i < 3; ++i) {
+        r.m[i][0] *= s.x;
+        r.m[i][1] *= s.y;
+        r.m[i][2] *= s.z;
+    }
+    r.t = p;
+    return r;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!_parent) return 0;
+    auto& sib = _parent->_children;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    auto& sib = _parent->_children;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    size_t at = std::min(static_cast<size_t>(std::max(index, 0)), sib.size());
+    sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == _parent) return;
+    if (newParent && newParent->IsChildOf(this)) return;  // would make a loop
+    Affine world = LocalToWorld();
+    Vec3 worldEuler = eulerAngles();
+    Vec3 worldScale = lossyScale();
+    if (_parent) {
+        auto& sib = _parent->_children;
+        sib.erase(std::find(sib.begin(), sib.end(), this));
+    }
+    _parent = newParent;
+    if (_parent) _parent->_children.push_back(this);
+    if (worldPositionStays) {
+        Affine parentInv = _parent ? _parent->WorldToLocal() : Affine{};
+        localPosition = parentInv.Apply(world.t);
+        Vec3 parentEuler = _parent ? _parent->eulerAngles() : Vec3{};
+        localEulerAngles = worldEuler - parentEuler;
+        Vec3 ps = _parent ? _parent->lossyScale() : Vec3{1, 1, 1};
+        auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
+        localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    _owner->OnParentChanged();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const Transform* next = nullptr;
+        for (Transform* c : cur->_children) {
+            if (c->_owner->name == part && c->_owner->IsAlive()) {
+                next = c;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        cur = next;
+    }
+    return const_cast<Transform*>(cur);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->_parent)
+        if (t == other) return true;
+    return false;
+}
+
+Affine Transform::LocalToWorld() const {
+    Affine m = LocalMatrix();
+    for (const Transform* p = _parent; p; p = p->_parent) m = p->LocalMatrix() * m;
+    return m;
+}
+
+Vec3 Transform::position() const {
+    return _parent ? _parent->LocalToWorld().Apply(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    localPosition = _parent ? _parent->WorldToLocal().Apply(world) : world;
+}
+
+Vec3 Transform::eulerAngles() const {
+    Vec3 e = localEulerAngles;
+    for (const Transform* p = _parent; p; p = p->_parent) e += p->localEulerAngles;
+    return e;
+}
+
+void Transform::SetEulerAngles(Vec3 world) {
+    localEulerAngles = _parent ? world - _parent->eulerAngles() : world;
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale;
+    for (const Transform* p = _parent; p; p = p->_parent) s = Vec3::Scale(s, p->localScale);
+    return s;
+}
+
+}  // namespace ks

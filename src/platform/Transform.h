@@ -1,0 +1,84 @@
+#pragma once
+// Position, rotation and scale of an object, relative to its parent.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace ks {
+
+class GameObject;
+
+/// An affine map of 3D space: a 3x3 linear part and a translation.
+struct Affine {
+    float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    Vec3 t;
+
+    Vec3 Apply(Vec3 p) const {
+        return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + t.x,
+                m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + t.y,
+                m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + t.z};
+    }
+    Vec3 ApplyVector(Vec3 v) const {
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
+                m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+    }
+    Affine operator*(const Affine& o) const;
+    Affine Inverse() const;
+    /// Translation, then rotation (Euler angles in degrees, applied z, then x, then y), then scale.
+    static Affine TRS(Vec3 position, Vec3 eulerDegrees, Vec3 scale);
+};
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : _owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* gameObject() const { return _owner; }
+    Transform* parent() const { return _parent; }
+    const std::vector<Transform*>& children() const { return _children; }
+    int childCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const { return _children.at(static_cast<size_t>(index)); }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(1u << 30)); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+
+    /// Re-parents; with worldPositionStays the object keeps its place in the world.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    /// A descendant by "/"-separated path of names ("Board/Title"), or nullptr.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* other) const;
+
+    Vec3 localPosition;
+    /// Rotation in degrees: z turns in the screen plane, y = 180 mirrors left/right.
+    Vec3 localEulerAngles;
+    Vec3 localScale{1, 1, 1};
+
+    Affine LocalMatrix() const { return Affine::TRS(localPosition, localEulerAngles, localScale); }
+    Affine LocalToWorld() const;
+    Affine WorldToLocal() const { return LocalToWorld().Inverse(); }
+
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    /// Sum of the rotations of this object and its ancestors (enough for flat scenes).
+    Vec3 eulerAngles() const;
+    void SetEulerAngles(Vec3 world);
+    Vec3 lossyScale() const;
+
+    Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().Apply(world); }
+    void Translate(Vec3 delta) { SetPosition(position() + delta); }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* _owner;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};
+
+}  // namespace ks

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace ks {
+
+class TriggerLog : public Component {
+public:
+    std::vector<std::string>* out;
+    explicit TriggerLog(std::vector<std::string>* o) : out(o) {}
+    void OnTriggerEnter2D(Collider2D* other) override { out->push_back(gameObject()->name + " enter " + other->gameObject()->name); }
+    void OnTriggerStay2D(Collider2D* other) override { out->push_back(gameObject()->name + " stay " + other->gameObject()->name); }
+    void OnTriggerExit2D(Collider2D* other) override { out->push_back(gameObject()->name + " exit " + other->gameObject()->name); }
+};
+
+struct PhysicsFixture : ::testing::Test {
+    HeadlessHarness h{0.02f};  // one fixed step per frame
+    std::vector<std::string> events;
+    int unitLayer = 8, towerLayer = 9;
+    void SetUp() override {
+        h.engine().physics.DefineLayer(unitLayer, "Unit");
+        h.engine().physics.DefineLayer(towerLayer, "Tower");
+    }
+    GameObject* Make(const char* name, int layer, Vec2 pos, float radius) {
+        GameObject* o = h.engine().CreateObject(name);
+        o->layer = layer;
+        o->transform.localPosition = pos;
+        o->AddComponent<CircleCollider2D>(radius);
+        o->AddComponent<TriggerLog>(&events);
+        return o;
+    }
+    int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+};
+
+TEST_F(PhysicsFixture, EnterStayLeaveAsAUnitWalksThroughARange) {
+    GameObject* tower = Make("Tower", towerLayer, {0, 0}, 1.0f);
+    GameObject* unit = Make("Unit", unitLayer, {-3, 0}, 0.25f);
+    (void)tower;
+    h.Step();
+    EXPECT_TRUE(events.empty());
+    unit->transform.localPosition = {-1, 0};
+    h.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"Unit enter Tower", "Tower enter Unit"}));
+    events.clear();
+    h.Step(3);
+    EXPECT_EQ(Count("Tower stay Unit"), 3) << "stay is reported at every fixed step";
+    events.clear();
+    unit->transform.localPosition = {3, 0};
+    h.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"Unit exit Tower", "Tower exit Unit"}));
+}
+
+TEST_F(PhysicsFixture, RadiusChangeTakesEffectAtTheNextStep) {
+    GameObject* tower = Make("Tower", towerLayer, {0, 0}, 1.0f);
+    Make("Unit", unitLayer, {2, 0}, 0.25f);
+    h.Step();
+    EXPECT_TRUE(events.empty());
+    tower->GetComponent<CircleCollider2D>()->radius = 2.0f;
+    h.Step();
+    EXPECT_EQ(Count("Tower enter Unit"), 1);
+    tower->GetComponent<CircleCollider2D>()->radius = 1.0f;
+    h.Step();
+    EXPECT_EQ(Count("Tower exit Unit"), 1);
+}
+
+TEST_F(PhysicsFixture, LayersThatDoNotCollideReportNothing) {
+    h.engine().physics.SetLayerCollision(unitLayer, unitLayer, false);
+    Make("A", unitLayer, {0, 0}, 1.0f);
+    Make("B", unitLayer, {0.5f, 0}, 1.0f);
+    Make("T", towerLayer, {0, 0}, 1.0f);
+    h.Step();
+    EXPECT_EQ(Count("A enter B"), 0);
+    EXPECT_EQ(Count("T enter A"), 1);
+    EXPECT_EQ(Count("T enter B"), 1);
+}
+
+TEST_F(PhysicsFixture, DisablingOrDestroyingAnAreaEndsItsOverlaps) {
+    GameObject* tower = Make("Tower", towerLayer, {0, 0}, 1.0f);
+    GameObject* a = Make("A", unitLayer, {0, 0}, 0.25f);
+    GameObject* b = Make("B", unitLayer, {0.2f, 0}, 0.25f);
+    h.Step();
+    events.clear();
+    a->SetActive(false);
+    h.engine().Destroy(b);
+    h.Step();
+    h.Step();
+    EXPECT_EQ(Count("Tower exit A"), 1);
+    EXPECT_EQ(Count("Tower exit B"), 1);
+    EXPECT_EQ(Count("Tower stay A"), 0);
+    (void)tower;
+}
+
+TEST_F(PhysicsFixture, PointQueryListsEveryAreaInCreationOrder) {
+    GameObject* big = Make("Big", towerLayer, {0, 0}, 2.0f);
+    GameObject* slot = h.engine().CreateObject("Slot");
+    slot->layer = unitLayer;
+    slot->AddComponent<BoxCollider2D>(Vec2{1, 1});
+    GameObject* far = Make("Far", unitLayer, {5, 5}, 0.5f);
+    (void)far;
+    auto hits = h.engine().physics.OverlapPointAll({0.4f, 0.4f});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0]->gameObject(), big);
+    EXPECT_EQ(hits[1]->gameObject(), slot);
+    auto units = h.engine().physics.OverlapPointAll({0.4f, 0.4f}, 1u << unitLayer);
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units[0]->gameObject(), slot);
+}
+
+TEST_F(PhysicsFixture, ScaledParentGrowsItsChildrensAreas) {
+    GameObject* parent = h.engine().CreateObject("Parent");
+    parent->transform.localScale = {2, 2, 1};
+    GameObject* child = h.engine().CreateObject("Child", parent);
+    child->AddComponent<CircleCollider2D>(0.5f);
+    EXPECT_TRUE(child->GetComponent<CircleCollider2D>()->OverlapPoint({0.9f, 0}));
+    EXPECT_FALSE(child->GetComponent<CircleCollider2D>()->OverlapPoint({1.1f, 0}));
+}
+
+}  // namespace ks

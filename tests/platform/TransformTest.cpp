@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace ks {
+
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(Transform, ChildFollowsParentMoveTurnScaleAndMirror) {
+    HeadlessHarness h;
+    GameObject* p = h.engine().CreateObject("P");
+    GameObject* c = h.engine().CreateObject("C", p);
+    c->transform.localPosition = {1, 0, 0};
+    p->transform.localPosition = {10, 5, 0};
+    ExpectNear(c->transform.position(), {11, 5, 0});
+    p->transform.localEulerAngles = {0, 0, 90};
+    ExpectNear(c->transform.position(), {10, 6, 0});
+    p->transform.localEulerAngles = {0, 180, 0};  // mirrored left-right
+    ExpectNear(c->transform.position(), {9, 5, 0});
+    p->transform.localEulerAngles = {};
+    p->transform.localScale = {2, 3, 1};
+    ExpectNear(c->transform.position(), {12, 5, 0});
+    ExpectNear(c->transform.lossyScale(), {2, 3, 1});
+}
+
+TEST(Transform, SettingWorldPositionUnderATransformedParent) {
+    HeadlessHarness h;
+    GameObject* p = h.engine().CreateObject("P");
+    p->transform.localPosition = {3, 4, 0};
+    p->transform.localEulerAngles = {0, 0, 90};
+    p->transform.localScale = {2, 2, 1};
+    GameObject* c = h.engine().CreateObject("C", p);
+    c->transform.SetPosition({1, 1, 0});
+    ExpectNear(c->transform.position(), {1, 1, 0});
+    ExpectNear(c->transform.localPosition, {-1.5f, 1, 0});
+}
+
+TEST(Transform, ReparentingKeepsWorldPlaceAndRefusesLoops) {
+    HeadlessHarness h;
+    GameObject* a = h.engine().CreateObject("A");
+    GameObject* b = h.engine().CreateObject("B");
+    a->transform.localPosition = {5, 0, 0};
+    b->transform.localPosition = {1, 2, 0};
+    b->transform.SetParent(&a->transform);
+    ExpectNear(b->transform.position(), {1, 2, 0});
+    ExpectNear(b->transform.localPosition, {-4, 2, 0});
+    a->transform.SetParent(&b->transform);
+    EXPECT_EQ(a->transform.parent(), nullptr);
+    b->transform.SetParent(nullptr, false);
+    ExpectNear(b->transform.position(), {-4, 2, 0});
+}
+
+TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
+    HeadlessHarness h;
+    GameObject* off = h.engine().CreateObject("Off");
+    off->SetActive(false);
+    GameObject* o = h.engine().CreateObject("O");
+    o->transform.SetParent(&off->transform);
+    EXPECT_FALSE(o->activeInHierarchy());
+    o->transform.SetParent(nullptr);
+    EXPECT_TRUE(o->activeInHierarchy());
+}
+
+TEST(Transform, SiblingOrder) {
+    HeadlessHarness h;
+    GameObject* p = h.engine().CreateObject("P");
+    GameObject* a = h.engine().CreateObject("A", p);
+    GameObject* b = h.engine().CreateObject("B", p);
+    GameObject* c = h.engine().CreateObject("C", p);
+    c->transform.SetAsFirstSibling();
+    EXPECT_EQ(p->transform.GetChild(0), &c->transform);
+    a->transform.SetAsLastSibling();
+    EXPECT_EQ(p->transform.GetChild(2), &a->transform);
+    EXPECT_EQ(b->transform.GetSiblingIndex(), 1);
+}
+
+}  // namespace ks
