@@ -76,6 +76,14 @@ void Physics2D::Unregister(Collider2D* c) {
     _colliders[slot]->_slot = static_cast<int>(slot);
     _colliders.pop_back();
     c->_slot = -1;
+    // An area that goes away leaves its partners at once, while it can still be read.
+    std::vector<Pair> gone;
+    std::erase_if(_previous, [&](const Pair& p) {
+        bool mine = p.a == c->_id || p.b == c->_id;
+        if (mine) gone.push_back(p);
+        return mine;
+    });
+    for (const Pair& p : gone) Report(p, 2);
 }
 
 bool Physics2D::Overlap(const Body& x, const Body& y) {
@@ -202,7 +210,8 @@ void Physics2D::Report(const Pair& p, int kind) {
                             });
         }
     };
-    if (kind != 2 && (!a || !b)) return;
+    if (!a || !b) return;
+    if (kind != 2 && (a->_slot < 0 || b->_slot < 0)) return;  // one left during this step
     tell(a, b);
     tell(b, a);
 }

@@ -30,7 +30,7 @@ TEST(Device, DataFolderEndsWithSeparatorSoFileNamesAppend) {
 
 TEST(DateTime, TicksMatchTheCalendarAndTheIsoText) {
     DateTime d = DateTime::FromParts(2026, 12, 22, 21, 48, 11, DateTimeKind::Utc);
-    EXPECT_EQ(d.ticks, 639020932910000000LL);
+    EXPECT_EQ(d.ticks, 639335728910000000LL);
     EXPECT_EQ(d.ToIsoString(), "2026-12-22T21:48:11.0000000Z");
     DateTime back;
     ASSERT_TRUE(DateTime::TryParseIso(d.ToIsoString(), back));

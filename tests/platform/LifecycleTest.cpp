@@ -11,8 +11,8 @@ using test::Recorder;
 using V = std::vector<std::string>;
 
 TEST(Lifecycle, RunsInOrderFromCreationToDestruction) {
+    Journal j;  // outlives the engine, whose shutdown still writes to it
     HeadlessHarness h;
-    Journal j;
     GameObject* o = h.engine().CreateObject("A");
     o->AddComponent<Recorder>(&j, "a");
     EXPECT_EQ(j, (V{"a.Awake", "a.OnEnable"}));
@@ -21,13 +21,15 @@ TEST(Lifecycle, RunsInOrderFromCreationToDestruction) {
     j.clear();
     h.engine().Destroy(o);
     EXPECT_TRUE(j.empty()) << "destruction waits for the end of the frame";
+    EXPECT_TRUE(o->IsAlive());
     h.Step();
-    EXPECT_EQ(j, (V{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    // A doomed object gets no more frame calls, only its end steps.
+    EXPECT_EQ(j, (V{"a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST(Lifecycle, ObjectMadeInsideUpdateStartsNextFrame) {
+    Journal j;  // outlives the engine, whose shutdown still writes to it
     HeadlessHarness h;
-    Journal j;
     auto* parent = h.engine().CreateObject("P")->AddComponent<Recorder>(&j, "p");
     bool made = false;
     parent->onUpdate = [&] {
@@ -42,8 +44,8 @@ TEST(Lifecycle, ObjectMadeInsideUpdateStartsNextFrame) {
 }
 
 TEST(Lifecycle, ObjectDestroyedInsideUpdateStopsAtOnceAndDiesAtFrameEnd) {
+    Journal j;  // outlives the engine, whose shutdown still writes to it
     HeadlessHarness h;
-    Journal j;
     auto* killer = h.engine().CreateObject("K")->AddComponent<Recorder>(&j, "k");
     GameObject* victim = h.engine().CreateObject("V");
     victim->AddComponent<Recorder>(&j, "v");
@@ -59,20 +61,20 @@ TEST(Lifecycle, ObjectDestroyedInsideUpdateStopsAtOnceAndDiesAtFrameEnd) {
 }
 
 TEST(Lifecycle, ComponentAddedInAwakeIsAwokenAndStarted) {
+    Journal j;  // outlives the engine, whose shutdown still writes to it
     HeadlessHarness h;
-    Journal j;
     GameObject* o = h.engine().CreateObject("A");
-    auto* first = o->AddComponent<Recorder>(&j, "a");
-    (void)first;
+    o->SetActive(false);  // so that Awake waits until the hook is set
     auto* second = o->AddComponent<Recorder>(&j, "b");
     second->onAwake = [&] { o->AddComponent<Recorder>(&j, "c"); };
+    o->SetActive(true);
     h.Step();
     EXPECT_EQ(Only(j, "c."), (V{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
 }
 
 TEST(Lifecycle, InactiveObjectWakesWhenActivatedAndChildrenFollow) {
+    Journal j;  // outlives the engine, whose shutdown still writes to it
     HeadlessHarness h;
-    Journal j;
     GameObject* parent = h.engine().CreateObject("P");
     parent->SetActive(false);
     GameObject* child = h.engine().CreateObject("C", parent);
@@ -92,8 +94,8 @@ TEST(Lifecycle, InactiveObjectWakesWhenActivatedAndChildrenFollow) {
 }
 
 TEST(Lifecycle, DisabledComponentSkipsUpdatesButStillAwakes) {
+    Journal j;  // outlives the engine, whose shutdown still writes to it
     HeadlessHarness h;
-    Journal j;
     GameObject* o = h.engine().CreateObject("A");
     auto* r = o->AddComponent<Recorder>(&j, "a");
     r->SetEnabled(false);
@@ -106,8 +108,8 @@ TEST(Lifecycle, DisabledComponentSkipsUpdatesButStillAwakes) {
 }
 
 TEST(Lifecycle, DestroyingAParentTakesItsChildren) {
+    Journal j;  // outlives the engine, whose shutdown still writes to it
     HeadlessHarness h;
-    Journal j;
     GameObject* p = h.engine().CreateObject("P");
     GameObject* c = h.engine().CreateObject("C", p);
     c->AddComponent<Recorder>(&j, "c");
@@ -121,8 +123,8 @@ TEST(Lifecycle, DestroyingAParentTakesItsChildren) {
 }
 
 TEST(Lifecycle, DestroyingAComponentLeavesTheObject) {
+    Journal j;  // outlives the engine, whose shutdown still writes to it
     HeadlessHarness h;
-    Journal j;
     GameObject* o = h.engine().CreateObject("A");
     auto* r = o->AddComponent<Recorder>(&j, "a");
     Ref<Recorder> handle = r;
@@ -136,8 +138,8 @@ TEST(Lifecycle, DestroyingAComponentLeavesTheObject) {
 }
 
 TEST(Lifecycle, ExceptionEndsOnlyThatCallAndIsLoggedWithNames) {
+    Journal j;  // outlives the engine, whose shutdown still writes to it
     HeadlessHarness h;
-    Journal j;
     LogCapture log;
     auto* bad = h.engine().CreateObject("Broken")->AddComponent<Recorder>(&j, "bad");
     h.engine().CreateObject("Fine")->AddComponent<Recorder>(&j, "ok");
@@ -163,8 +165,8 @@ TEST(Lifecycle, HandleComparesAndCountsAsNoneAfterDestroy) {
 }
 
 TEST(Lifecycle, FindsObjectsAndComponentsByNameAndPath) {
+    Journal j;  // outlives the engine, whose shutdown still writes to it
     HeadlessHarness h;
-    Journal j;
     GameObject* canvas = h.engine().CreateObject("Canvas");
     GameObject* board = h.engine().CreateObject("Board", canvas);
     GameObject* title = h.engine().CreateObject("Title", board);

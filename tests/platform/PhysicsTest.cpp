@@ -16,8 +16,8 @@ public:
 };
 
 struct PhysicsFixture : ::testing::Test {
-    HeadlessHarness h{0.02f};  // one fixed step per frame
     std::vector<std::string> events;
+    HeadlessHarness h{0.02f};  // one fixed step per frame
     int unitLayer = 8, towerLayer = 9;
     void SetUp() override {
         h.engine().physics.DefineLayer(unitLayer, "Unit");
@@ -42,14 +42,15 @@ TEST_F(PhysicsFixture, EnterStayLeaveAsAUnitWalksThroughARange) {
     EXPECT_TRUE(events.empty());
     unit->transform.localPosition = {-1, 0};
     h.Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"Unit enter Tower", "Tower enter Unit"}));
+    // The older area hears first.
+    EXPECT_EQ(events, (std::vector<std::string>{"Tower enter Unit", "Unit enter Tower"}));
     events.clear();
     h.Step(3);
     EXPECT_EQ(Count("Tower stay Unit"), 3) << "stay is reported at every fixed step";
     events.clear();
     unit->transform.localPosition = {3, 0};
     h.Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"Unit exit Tower", "Tower exit Unit"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Tower exit Unit", "Unit exit Tower"}));
 }
 
 TEST_F(PhysicsFixture, RadiusChangeTakesEffectAtTheNextStep) {

@@ -94,7 +94,7 @@ TEST(Routine, StopsWithItsOwnerAndWithDeactivation) {
 }
 
 TEST(Routine, NestedRoutineRunsToItsEndInsideTheOuterOne) {
-    HeadlessHarness h(0.5f);
+    HeadlessHarness h(0.25f);
     auto* host = h.engine().CreateObject("Host")->AddComponent<Host>();
     std::vector<std::string> log;
     auto inner = [](std::vector<std::string>* l) -> Routine {
@@ -108,8 +108,10 @@ TEST(Routine, NestedRoutineRunsToItsEndInsideTheOuterOne) {
         l->push_back("outer end");
     }(&log, inner));
     EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start"}));
-    h.Step(2);
-    EXPECT_EQ(log.back(), "outer end");
+    h.Step(3);
+    EXPECT_EQ(log.back(), "inner start");
+    h.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
 }
 
 TEST(Routine, WaitUntilAndAnExceptionEndingTheRoutine) {

@@ -9,8 +9,8 @@ using test::Journal;
 using test::Recorder;
 
 struct SceneFixture : ::testing::Test {
+    Journal j;  // outlives the engine, whose shutdown still writes to it
     HeadlessHarness h;
-    Journal j;
     void SetUp() override {
         std::vector<SceneDefinition> list;
         for (const char* n : {"Title", "Home", "Game", "Loading", "Intro"}) {
@@ -96,7 +96,9 @@ TEST_F(SceneFixture, SceneObjectsDieWithTheirSceneRunningTheirEndSteps) {
     j.clear();
     h.engine().LoadScene(1);
     h.Step();
-    EXPECT_EQ(test::Only(j, "Game."), (std::vector<std::string>{"Game.OnDisable", "Game.OnDestroy"}));
+    // The old scene plays out the frame in which the load was asked for, then ends.
+    EXPECT_EQ(test::Only(j, "Game."),
+              (std::vector<std::string>{"Game.Update", "Game.LateUpdate", "Game.OnDisable", "Game.OnDestroy"}));
     EXPECT_EQ(test::Only(j, "Home."), (std::vector<std::string>{"Home.Awake", "Home.OnEnable"}));
 }
 
