@@ -86,7 +86,7 @@ void Engine::DestroyImmediate(GameObject* object) {
 }
 
 void Engine::DetachFromScene(GameObject* o) {
-    if (!o->_scene) return;
+    if (!o->_scene || o->_scene->_unloading) return;
     auto& roots = o->_scene->_roots;
     auto it = std::find(roots.begin(), roots.end(), o);
     if (it != roots.end()) roots.erase(it);
@@ -323,8 +323,10 @@ void Engine::ProcessSceneOperations() {
 
 void Engine::UnloadScene(Scene* scene) {
     auto roots = scene->_roots;
+    scene->_unloading = true;  // its root list goes as a whole
     for (GameObject* o : roots)
         if (o->IsAlive()) DestroyNow(o);
+    scene->_roots.clear();
     scene->_loaded = false;
     auto it = std::find_if(_scenes.begin(), _scenes.end(), [scene](auto& s) { return s.get() == scene; });
     bool wasActive = _activeScene == scene;
@@ -550,6 +552,7 @@ void Engine::Shutdown() {
     Engine* outer = g_current;
     g_current = this;
     BroadcastLifecycle("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
+    physics.SetReporting(false);
     // Newest first, so the services made at start-up end last, in reverse order of creation.
     for (size_t i = _objects.size(); i-- > 0;) {
         GameObject* o = i < _objects.size() ? _objects[i].get() : nullptr;

@@ -76,6 +76,8 @@ void Physics2D::Unregister(Collider2D* c) {
     _colliders[slot]->_slot = static_cast<int>(slot);
     _colliders.pop_back();
     c->_slot = -1;
+    if (_stepping) _leftDuringStep = true;
+    if (!_reporting) return;
     // An area that goes away leaves its partners at once, while it can still be read.
     std::vector<Pair> gone;
     std::erase_if(_previous, [&](const Pair& p) {
@@ -134,37 +136,56 @@ void Physics2D::Step() {
         const Body& b = _bodies[i];
         int64_t x0 = cellOf(b.center.x - b.half.x), x1 = cellOf(b.center.x + b.half.x);
         int64_t y0 = cellOf(b.center.y - b.half.y), y1 = cellOf(b.center.y + b.half.y);
+        uint64_t tag = (static_cast<uint64_t>(b.layer) << 32) | i;
         for (int64_t x = x0; x <= x1; ++x)
-            for (int64_t y = y0; y <= y1; ++y) _cells.emplace_back(CellKey(x, y), i);
+            for (int64_t y = y0; y <= y1; ++y) _cells.emplace_back(CellKey(x, y), tag);
     }
     std::sort(_cells.begin(), _cells.end());
 
     _current.clear();
+    auto layerOf = [](uint64_t tag) { return static_cast<int>(tag >> 32); };
+    auto bodyOf = [this](uint64_t tag) -> const Body& { return _bodies[static_cast<uint32_t>(tag)]; };
     for (size_t s = 0; s < _cells.size();) {
+        const uint64_t key = _cells[s].first;
         size_t e = s + 1;
-        while (e < _cells.size() && _cells[e].first == _cells[s].first) ++e;
-        for (size_t i = s; i < e; ++i) {
-            const Body& a = _bodies[_cells[i].second];
-            for (size_t j = i + 1; j < e; ++j) {
-                const Body& b = _bodies[_cells[j].second];
-                if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-                if (!GetLayerCollision(a.layer, b.layer)) continue;
-                if (a.collider->gameObject() == b.collider->gameObject()) continue;
-                // Test each pair in one cell only: the one holding the corner of their overlap.
-                float mx = std::max(a.center.x - a.half.x, b.center.x - b.half.x);
-                float my = std::max(a.center.y - a.half.y, b.center.y - b.half.y);
-                if (CellKey(cellOf(mx), cellOf(my)) != _cells[s].first) continue;
-                if (!Overlap(a, b)) continue;
-                _current.push_back(a.id < b.id ? Pair{a.id, b.id} : Pair{b.id, a.id});
+        while (e < _cells.size() && _cells[e].first == key) ++e;
+        // Within a cell the entries are grouped by layer; whole groups that do not
+        // collide with each other are skipped without looking at their members.
+        for (size_t g1 = s; g1 < e;) {
+            size_t g1e = g1 + 1;
+            while (g1e < e && layerOf(_cells[g1e].second) == layerOf(_cells[g1].second)) ++g1e;
+            for (size_t g2 = g1; g2 < e;) {
+                size_t g2e = g2 + 1;
+                while (g2e < e && layerOf(_cells[g2e].second) == layerOf(_cells[g2].second)) ++g2e;
+                if (GetLayerCollision(layerOf(_cells[g1].second), layerOf(_cells[g2].second))) {
+                    for (size_t i = g1; i < g1e; ++i) {
+                        const Body& a = bodyOf(_cells[i].second);
+                        for (size_t j = (g1 == g2 ? i + 1 : g2); j < g2e; ++j) {
+                            const Body& b = bodyOf(_cells[j].second);
+                            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+                            if (a.collider->gameObject() == b.collider->gameObject()) continue;
+                            // Test each pair in one cell only: the one holding the corner of
+                            // their overlap.
+                            float mx = std::max(a.center.x - a.half.x, b.center.x - b.half.x);
+                            float my = std::max(a.center.y - a.half.y, b.center.y - b.half.y);
+                            if (CellKey(cellOf(mx), cellOf(my)) != key) continue;
+                            if (!Overlap(a, b)) continue;
+                            _current.push_back(a.id < b.id ? Pair{a.id, b.id, a.collider, b.collider}
+                                                           : Pair{b.id, a.id, b.collider, a.collider});
+                        }
+                    }
+                }
+                g2 = g2e;
             }
+            g1 = g1e;
         }
         s = e;
     }
     std::sort(_current.begin(), _current.end());
 
     // Narrow phase done: report the differences with the last step, in a stable order.
-    std::vector<std::pair<Pair, int>> reports;
-    reports.reserve(_current.size() + _previous.size());
+    auto& reports = _reports;
+    reports.clear();
     size_t i = 0, j = 0;
     while (i < _current.size() || j < _previous.size()) {
         if (j == _previous.size() || (i < _current.size() && _current[i] < _previous[j])) {
@@ -178,7 +199,10 @@ void Physics2D::Step() {
         }
     }
     std::swap(_previous, _current);
-    for (auto& [p, kind] : reports) Report(p, kind);
+    _stepping = true;
+    _leftDuringStep = false;
+    for (size_t r = 0; r < reports.size(); ++r) Report(reports[r].first, reports[r].second);
+    _stepping = false;
     // Forget areas that were destroyed; their last leave reports have gone out above.
     if (++_stepsSinceSweep >= 64) {
         _stepsSinceSweep = 0;
@@ -191,8 +215,10 @@ void Physics2D::Report(const Pair& p, int kind) {
         auto it = _byId.find(id);
         return it == _byId.end() ? nullptr : it->second.Get();
     };
-    Collider2D* a = find(p.a);
-    Collider2D* b = find(p.b);
+    // The pair's pointers hold for the whole step unless an area left during it (it may
+    // then be gone for good); only then look them up again.
+    Collider2D* a = _leftDuringStep || !_stepping ? find(p.a) : p.ca;
+    Collider2D* b = _leftDuringStep || !_stepping ? find(p.b) : p.cb;
     Engine& engine = Engine::Current();
     auto tell = [&](Collider2D* self, Collider2D* other) {
         if (!self) return;

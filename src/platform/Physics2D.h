@@ -44,6 +44,9 @@ public:
 
     size_t ColliderCount() const { return _colliders.size(); }
 
+    /// While off, areas that go away leave silently (the application is ending).
+    void SetReporting(bool on) { _reporting = on; }
+
     // Called by colliders as they are enabled and disabled.
     void Register(Collider2D* c);
     void Unregister(Collider2D* c);
@@ -59,8 +62,10 @@ private:
     };
     struct Pair {
         uint64_t a, b;  // ids, a < b
+        Collider2D* ca;
+        Collider2D* cb;
         bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
-        bool operator==(const Pair& o) const = default;
+        bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
     };
     static bool Overlap(const Body& x, const Body& y);
     void Report(const Pair& p, int kind);
@@ -71,10 +76,14 @@ private:
     uint64_t _nextId = 1;
     // Step scratch, kept to avoid reallocating every step.
     std::vector<Body> _bodies;
-    std::vector<std::pair<uint64_t, uint32_t>> _cells;
+    std::vector<std::pair<uint64_t, uint64_t>> _cells;  // (cell, layer << 32 | body)
     std::vector<Pair> _current, _previous;
+    std::vector<std::pair<Pair, int>> _reports;
     std::unordered_map<uint64_t, Ref<Collider2D>> _byId;
     int _stepsSinceSweep = 0;
+    bool _reporting = true;
+    bool _stepping = false;
+    bool _leftDuringStep = false;  // pointers of this step's pairs need checking
 };
 
 }  // namespace ks

@@ -40,6 +40,7 @@ private:
     int _buildIndex;
     std::string _name, _path;
     bool _loaded = false;
+    bool _unloading = false;
     std::vector<GameObject*> _roots;
 };
 
