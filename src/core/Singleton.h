@@ -19,7 +19,8 @@ class Singleton : public Component {
 public:
     /// The live instance, made first if there is none (or its object was destroyed).
     static T& Instance() {
-        if (!_instance) CreateNewObject();
+        if (!_instance)
+            CreateNewObject();
         return *_instance.Get();
     }
     /// Makes a new object named after the type, attaches a T (its Awake runs during the
@@ -38,8 +39,8 @@ public:
 
     static std::string TypeNameOf() {
         int status = 0;
-        std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                 std::free);
+        std::unique_ptr<char, void (*)(void*)> d(
+            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
         std::string name = status == 0 && d ? d.get() : typeid(T).name();
         auto colon = name.rfind("::");
         return colon == std::string::npos ? name : name.substr(colon + 2);
