@@ -1,9 +1,22 @@
 #include "app/ToolCommands.h"
 
+#include <cstdio>
+
+#include "content/ContentCheck.h"
+
 namespace ks {
 
 const std::vector<ToolCommand>& ToolCommands() {
-    static const std::vector<ToolCommand> commands = {};
+    static const std::vector<ToolCommand> commands = {
+        {"content", ContentCheck::USAGE, "check every content table and the files it names",
+         [](const std::vector<std::string>& args) {
+             std::string out, err;
+             int status = ContentCheck::Command(args, out, err);
+             std::fputs(out.c_str(), stdout);
+             std::fputs(err.c_str(), stderr);
+             return status;
+         }},
+    };
     return commands;
 }
 

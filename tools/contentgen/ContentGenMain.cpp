@@ -15,16 +15,19 @@ int main(int argc, char** argv) {
         std::cerr << "usage: contentgen DATAS_DIR | --check DATAS_DIR | --print TABLE\n";
         return 2;
     };
-    if (argc < 2) return usage();
+    if (argc < 2)
+        return usage();
     std::string first = argv[1];
     auto tables = ks::contentgen::GenerateTables();
     if (first == "--print") {
-        if (argc != 3 || !tables.contains(argv[2])) return usage();
+        if (argc != 3 || !tables.contains(argv[2]))
+            return usage();
         std::cout << tables[argv[2]];
         return 0;
     }
     bool check = first == "--check";
-    if ((check && argc != 3) || (!check && argc != 2)) return usage();
+    if ((check && argc != 3) || (!check && argc != 2))
+        return usage();
     std::string dir = check ? argv[2] : first;
     int differing = 0;
     for (const auto& [name, text] : tables) {

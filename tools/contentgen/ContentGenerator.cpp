@@ -24,14 +24,22 @@ struct Lcg {
         state = state * 1664525u + 1013904223u;
         return state >> 8;
     }
-    int Range(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
+    int Range(int lo, int hi) {
+        return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1));
+    }
 };
 
-std::string Two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string Two(int v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
 
-std::string StageKey(int theme, int stage) { return std::to_string(4000 + 100 * theme + stage); }
+std::string StageKey(int theme, int stage) {
+    return std::to_string(4000 + 100 * theme + stage);
+}
 
-std::string MapKey(int theme, int map) { return std::to_string(3000 + 100 * theme + map); }
+std::string MapKey(int theme, int map) {
+    return std::to_string(3000 + 100 * theme + map);
+}
 
 // Each theme sends its four ingredients (even numbers, the materials of its dishes) and
 // two kinds of spoiled or junk food (odd numbers).
@@ -53,7 +61,9 @@ std::string MakeMap(int theme, int index) {
     Lcg rng(static_cast<uint32_t>(theme * 31 + index * 7));
     int height = 15 + theme + rng.Range(0, 3);
     std::vector<std::string> cells(static_cast<size_t>(height * WIDTH), "0");
-    auto at = [&](int row, int col) -> std::string& { return cells[static_cast<size_t>(row * WIDTH + col)]; };
+    auto at = [&](int row, int col) -> std::string& {
+        return cells[static_cast<size_t>(row * WIDTH + col)];
+    };
 
     std::vector<std::pair<int, int>> corners;  // (row, column) in walking order
     int col = (index % 2 == 0) ? rng.Range(0, 2) : rng.Range(4, 6);
@@ -62,7 +72,8 @@ std::string MakeMap(int theme, int index) {
     bool wide = index >= 2;  // the later maps of a theme sweep the full width
     while (true) {
         int drop = rng.Range(2, 4);
-        if (row + drop >= height - 2) break;
+        if (row + drop >= height - 2)
+            break;
         row += drop;
         corners.push_back({row, col});
         int target;
@@ -79,16 +90,19 @@ std::string MakeMap(int theme, int index) {
         auto [r0, c0] = corners[i];
         auto [r1, c1] = corners[i + 1];
         for (int r = std::min(r0, r1); r <= std::max(r0, r1); ++r)
-            for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c) at(r, c) = "2";
+            for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c)
+                at(r, c) = "2";
     }
-    if (corners.size() > 26) throw std::logic_error("a map has more waypoints than letters");
+    if (corners.size() > 26)
+        throw std::logic_error("a map has more waypoints than letters");
     for (size_t i = 0; i < corners.size(); ++i)
         at(corners[i].first, corners[i].second) = std::string(1, static_cast<char>('A' + i));
 
     std::string text = MapKey(theme, index + 1);
     for (int r = 0; r < height; ++r) {
         text += "\n";
-        for (int c = 0; c < WIDTH; ++c) text += (c ? "," : "") + at(r, c);
+        for (int c = 0; c < WIDTH; ++c)
+            text += (c ? "," : "") + at(r, c);
     }
     return text;
 }
@@ -158,22 +172,27 @@ Stage MakeStage(int theme, int stage) {
     // Three or four of the theme's ingredients per stage, so every stage rewards at least
     // three materials and the mix changes from stage to stage.
     std::vector<int> mats = Materials(theme);
-    if (stage % 4 != 0 && stage <= 20) mats.erase(mats.begin() + (stage % 4));
+    if (stage % 4 != 0 && stage <= 20)
+        mats.erase(mats.begin() + (stage % 4));
     std::vector<int> junk = Junk(theme);
     int junkKinds = (theme == 1 && stage <= 3) ? 0 : (stage > 10 || theme > 1 ? 2 : 1);
-    double junkShare = junkKinds == 0 ? 0.0 : std::min(0.4, 0.05 + 0.01 * stage + 0.03 * (theme - 1));
+    double junkShare =
+        junkKinds == 0 ? 0.0 : std::min(0.4, 0.05 + 0.01 * stage + 0.03 * (theme - 1));
 
     int m = static_cast<int>(mats.size());
     for (int w = 0; w < waves; ++w) {
-        int total = static_cast<int>(std::lround(4 + stage / 3.0 + 1.0 * (w + 1) + 1.5 * (theme - 1)));
-        if (lesson) total = 4 + 2 * w;
+        int total =
+            static_cast<int>(std::lround(4 + stage / 3.0 + 1.0 * (w + 1) + 1.5 * (theme - 1)));
+        if (lesson)
+            total = 4 + 2 * w;
         int junkCount = static_cast<int>(std::lround(total * junkShare));
         int matCount = total - junkCount;
         int kinds = std::min(m, 2 + w / 3);
         std::vector<Entry> deck;
         for (int k = 0; k < kinds; ++k) {
             int share = matCount / kinds + (k < matCount % kinds ? 1 : 0);
-            if (share > 0) deck.push_back({mats[static_cast<size_t>((w + k) % m)], share, 1});
+            if (share > 0)
+                deck.push_back({mats[static_cast<size_t>((w + k) % m)], share, 1});
         }
         if (junkCount > 0) {
             int used = std::min(junkKinds, junkCount);
@@ -181,14 +200,18 @@ Stage MakeStage(int theme, int stage) {
                 int share = junkCount / used + (k < junkCount % used ? 1 : 0);
                 Entry e{junk[static_cast<size_t>((w + k) % junkKinds)], share, 1};
                 // Junk food walks in the middle of the line, where it is hardest to pick off.
-                deck.insert(deck.begin() + std::min<size_t>(deck.size(), 1 + static_cast<size_t>(k)), e);
+                deck.insert(
+                    deck.begin() + std::min<size_t>(deck.size(), 1 + static_cast<size_t>(k)), e);
             }
         }
         // Every third wave comes as a pack: the first kind walks beside the others.
-        if (w % 3 == 2 && deck.size() >= 2) deck[0].level = 0;
+        if (w % 3 == 2 && deck.size() >= 2)
+            deck[0].level = 0;
         int want = 0;
-        for (const auto& e : deck) want += e.count;
-        if (CalledUnits(deck) != want) throw std::logic_error("a wave leaves units uncalled");
+        for (const auto& e : deck)
+            want += e.count;
+        if (CalledUnits(deck) != want)
+            throw std::logic_error("a wave leaves units uncalled");
         result.waves.push_back(std::move(deck));
     }
     return result;
@@ -196,7 +219,8 @@ Stage MakeStage(int theme, int stage) {
 
 std::string Join(const std::vector<Entry>& deck, int Entry::*field) {
     std::string text;
-    for (size_t i = 0; i < deck.size(); ++i) text += (i ? "|" : "") + std::to_string(deck[i].*field);
+    for (size_t i = 0; i < deck.size(); ++i)
+        text += (i ? "|" : "") + std::to_string(deck[i].*field);
     return text;
 }
 
@@ -217,19 +241,24 @@ std::map<std::string, std::string> GenerateTables() {
                 std::string waveKey = key + Two(static_cast<int>(w) + 1);
                 waveList += (w ? "|" : "") + waveKey;
                 const auto& deck = stage.waves[w];
-                wave += waveKey + "," + Join(deck, &Entry::unit) + "," + Join(deck, &Entry::count) + "," +
-                        Join(deck, &Entry::level) + "\n";
+                wave += waveKey + "," + Join(deck, &Entry::unit) + "," + Join(deck, &Entry::count) +
+                        "," + Join(deck, &Entry::level) + "\n";
             }
             std::string map = MapKey(t, (s - 1) % MAPS_PER_THEME + 1);
-            theme += key + "," + waveList + "," + std::to_string(t) + "," + map + "," + std::to_string(t) + "\n";
+            theme += key + "," + waveList + "," + std::to_string(t) + "," + map + "," +
+                     std::to_string(t) + "\n";
 
             // Rewards grow with the game: from mostly one or two of a material to three or more.
             double x = ((t - 1) * STAGES + (s - 1)) / double(THEMES * STAGES - 1);
-            int p[6] = {static_cast<int>(std::lround(40 - 25 * x)), static_cast<int>(std::lround(35 - 5 * x)),
-                        static_cast<int>(std::lround(15 + 10 * x)), static_cast<int>(std::lround(5 + 10 * x)),
-                        static_cast<int>(std::lround(6 * x)),       static_cast<int>(std::lround(4 * x))};
+            int p[6] = {static_cast<int>(std::lround(40 - 25 * x)),
+                        static_cast<int>(std::lround(35 - 5 * x)),
+                        static_cast<int>(std::lround(15 + 10 * x)),
+                        static_cast<int>(std::lround(5 + 10 * x)),
+                        static_cast<int>(std::lround(6 * x)),
+                        static_cast<int>(std::lround(4 * x))};
             reward += "10" + key.substr(1);
-            for (int v : p) reward += "," + std::to_string(v);
+            for (int v : p)
+                reward += "," + std::to_string(v);
             reward += "\n";
         }
     }
@@ -241,14 +270,16 @@ std::map<std::string, std::string> GenerateTables() {
     // empty cell to the last map.
     std::string maps;
     for (int t = 1; t <= THEMES; ++t)
-        for (int i = 0; i < MAPS_PER_THEME; ++i) maps += (maps.empty() ? "" : "\n") + MakeMap(t, i);
+        for (int i = 0; i < MAPS_PER_THEME; ++i)
+            maps += (maps.empty() ? "" : "\n") + MakeMap(t, i);
     tables["MapData"] = maps;
 
     // Kitchen tool prices rise gently, so each level costs a few more dishes than the last.
     std::string prices = "Level,Price\n";
     for (int level = 1; level <= 50; ++level) {
         double raw = 50 + 40.0 * level + 6.0 * level * level;
-        prices += std::to_string(level) + "," + std::to_string(static_cast<int>(std::lround(raw / 10.0)) * 10) + "\n";
+        prices += std::to_string(level) + "," +
+                  std::to_string(static_cast<int>(std::lround(raw / 10.0)) * 10) + "\n";
     }
     tables["TowerUpgradePriceData"] = prices;
     return tables;

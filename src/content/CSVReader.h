@@ -1,0 +1,53 @@
+#pragma once
+// Reads the game's comma-separated tables: row tables (a header line, then one keyed
+// row per line), the map table (groups of cells under four-character key lines) and a
+// plain row table from a file on the device.
+//
+// A line break is CR LF, LF CR, LF or CR (tried in that order). A comma splits cells
+// only when an even number of double quotes follows it on its line, so quoted text
+// keeps its commas; the quotes themselves stay in the cell. Both rules are applied by a
+// single linear scan; the two patterns are kept as the definition they implement.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/CSVTables.h"
+
+namespace ks {
+
+class CSVReader {
+public:
+    /// The line-break rule as a regular expression.
+    static constexpr const char* LINE_SPLIT_RE = R"(\r\n|\n\r|\n|\r)";
+    /// The cell-separator rule as a regular expression.
+    static constexpr const char* SPLIT_RE = R"(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))";
+
+    /// The text resource "Datas/" + dataFile as a row table. Throws ContentError when the
+    /// table is missing or holds a duplicate row key or column name.
+    static RowTable Read(const std::string& dataFile);
+    /// The text resource "Datas/" + dataFile as a path table.
+    static PathTable ReadForPath(const std::string& dataFile);
+    /// A row table from a file on the device; none for an empty path. Cells are split at
+    /// every comma and nothing is trimmed. Throws ContentError when the file cannot be
+    /// opened or a row is shorter than the header.
+    static std::optional<RowTable> GetStageData(const std::string& path);
+
+    // --- the engine-free core, also used by the tool and the benchmarks ---
+
+    /// Row table from text; `table` names it in errors.
+    static RowTable ParseRows(std::string_view text, const std::string& table);
+    /// Path table from text.
+    static PathTable ParsePaths(std::string_view text, const std::string& table);
+    /// Pieces between line breaks (a trailing break gives a last empty piece).
+    static std::vector<std::string_view> SplitLines(std::string_view text);
+    /// Cells of one line, empty cells included.
+    static std::vector<std::string_view> SplitCells(std::string_view line);
+    /// White space trimmed from both ends.
+    static std::string_view Trim(std::string_view text);
+    /// The text without a leading UTF-8 byte order mark (spreadsheet programs add one).
+    static std::string_view StripBom(std::string_view text);
+};
+
+}  // namespace ks

@@ -1,0 +1,802 @@
+#include "content/ContentCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "content/CSVReader.h"
+#include "content/ContentError.h"
+#include "content/ContentStore.h"
+#include "content/LocalizeController.h"
+#include "platform/Resources.h"
+
+namespace ks {
+
+std::string ContentProblem::ToString() const {
+    std::string text = table;
+    if (!row.empty())
+        text += " row " + row;
+    if (!column.empty())
+        text += " column " + column;
+    return text + ": " + message;
+}
+
+namespace {
+
+using ContentCell::SplitBars;
+using ContentCell::TryParseFloat;
+using ContentCell::TryParseInt;
+
+const std::map<std::string, std::vector<std::string>>& ExpectedColumns() {
+    static const std::map<std::string, std::vector<std::string>> columns = {
+        {"EnemyUnitData", {"Number", "LanguageID", "Name", "Hp", "Speed", "Bounty", "MoveType"}},
+        {"TowerData",
+         {"Number",        "LanguageID",  "Name",     "TreeIndex",   "Sound",      "UpgradeTo",
+          "Refund",        "AttackPower", "Range",    "AttackSpeed", "Cost",       "UpgradeCost",
+          "Type",          "Slow",        "SlowTime", "SlowPercent", "Splash",     "SplashRange",
+          "SplashPercent", "Stun",        "StunTime", "StunPercent", "UnlockLevel"}},
+        {"ThemeData", {"Index", "WaveIndex", "BGType", "MapType", "TileType"}},
+        {"WaveData", {"Index", "UnitIndex", "Count", "DelayLevel"}},
+        {"TileData", {"Number", "Name", "NameKR"}},
+        {"FoodTileData", {"Number", "Name", "NameKR"}},
+        {"CookData",
+         {"Number", "LanguageID", "Name", "Material", "MaterialCount", "SellPrice", "Time",
+          "Mastery"}},
+        {"BackgroundMapData", {"Number", "Name", "SpriteBase"}},
+        {"TowerUpgradePriceData", {"Level", "Price"}},
+        {"StageClearRewardData", {"Index", "1", "2", "3", "4", "5", "6"}},
+        {"TowerTemplateData",
+         {"Name", "AttackType", "SpecialNumber", "BombRotation", "MissileRotation", "AttackPoint",
+          "MissileFrames", "EffectFrames"}},
+        {"LanguageData", {"ID", "EN", "KR", "JP"}},
+    };
+    return columns;
+}
+
+std::string StageKey(int theme, int stage) {
+    return std::to_string(4000 + 100 * theme + stage);
+}
+
+// The spawner's burst rules, followed to count how many of a wave's units it calls.
+int CalledUnits(std::vector<int> counts, const std::vector<int>& levels) {
+    int n = static_cast<int>(counts.size());
+    int current = 0, start = 0, block = n, called = 0, total = 0;
+    for (int guard = 0; guard < 1000000; ++guard) {
+        if (current >= n) {
+            if (called == 0)
+                return total;
+            called = 0;
+            current = start;
+            continue;
+        }
+        int& count = counts[static_cast<size_t>(current)];
+        if (levels[static_cast<size_t>(current)] == 0) {
+            if (count > 0)
+                --count, ++total, ++called;
+            ++current;
+        } else if (count > 0) {
+            --count, ++total;
+            called = 0, block = current, current = start;
+        } else if (called != 0) {
+            called = 0, block = current, current = start;
+        } else if (block + 1 < n) {
+            start = block + 1, block = n, current = start, called = 0;
+        } else {
+            return total;
+        }
+    }
+    return -1;
+}
+
+class Checker {
+public:
+    explicit Checker(const ContentCheckOptions& options) : _options(options) {
+        _resources.SetRoot(options.resourceRoot);
+    }
+
+    std::vector<ContentProblem> Run() {
+        ReadTables();
+        CheckLanguage();
+        CheckUnits();
+        CheckTowers();
+        CheckWaves();
+        CheckMaps();
+        CheckStages();
+        CheckDishes();
+        CheckPrices();
+        CheckRewards();
+        if (_options.checkFiles)
+            CheckFiles();
+        return std::move(_problems);
+    }
+
+    std::vector<std::pair<std::string, std::string>> SpritePaths() {
+        ReadTables();
+        return Named();
+    }
+
+private:
+    void Problem(std::string table, std::string row, std::string column, std::string message) {
+        _problems.push_back(
+            {std::move(table), std::move(row), std::move(column), std::move(message)});
+    }
+
+    int LineOf(const std::string& table, const std::string& key) const {
+        auto it = _rows.find(table);
+        if (it == _rows.end())
+            return 0;
+        for (const auto& e : it->second)
+            if (e.key == key)
+                return e.line;
+        return 0;
+    }
+
+    // ---- reading ----
+
+    std::optional<std::string> Text(const std::string& table) {
+        auto text = _resources.LoadText("Datas/" + table);
+        if (!text)
+            Problem(table, "", "", "the table Datas/" + table + " is missing");
+        return text;
+    }
+
+    void ReadRowTable(const std::string& name, const std::function<void(const RowTable&)>& add) {
+        auto text = Text(name);
+        if (!text)
+            return;
+        RowTable table;
+        try {
+            table = CSVReader::ParseRows(*text, name);
+        } catch (const ContentError& e) {
+            Problem(e.table, e.row, e.column, e.problem);
+            return;
+        }
+        // A column missing from the header is one problem, not one per row.
+        auto header = CSVReader::SplitLines(CSVReader::StripBom(*text));
+        std::set<std::string> present;
+        for (auto cell : CSVReader::SplitCells(header[0]))
+            present.emplace(CSVReader::Trim(cell));
+        bool complete = true;
+        for (const auto& column : ExpectedColumns().at(name))
+            if (!present.contains(column)) {
+                Problem(name, "", column, "the header has no such column");
+                complete = false;
+            }
+        if (!complete)
+            return;
+        for (const auto& e : table) {
+            RowTable one;
+            one.Add(e.key, e.row, e.line);
+            try {
+                add(one);
+            } catch (const ContentError& error) {
+                Problem(name, e.key, error.column,
+                        error.problem + " (line " + std::to_string(e.line) + ")");
+            } catch (const std::exception& error) {
+                Problem(name, e.key, "",
+                        std::string(error.what()) + " (line " + std::to_string(e.line) + ")");
+            }
+        }
+        _rows[name] = std::move(table);
+    }
+
+    void ReadTables() {
+        if (_read)
+            return;
+        _read = true;
+        ReadRowTable("EnemyUnitData", [&](const RowTable& t) { _store.AddUnits(t); });
+        ReadRowTable("TowerData", [&](const RowTable& t) { _store.AddTowers(t); });
+        ReadRowTable("ThemeData", [&](const RowTable& t) { _store.AddStages(t); });
+        ReadRowTable("WaveData", [&](const RowTable& t) { _store.AddWaves(t); });
+        if (auto text = Text("MapData")) {
+            try {
+                _maps = CSVReader::ParsePaths(*text, "MapData");
+                _store.AddMaps(_maps);
+            } catch (const ContentError& e) {
+                Problem(e.table, e.row, e.column, e.problem);
+            }
+        }
+        ReadRowTable("TileData", [&](const RowTable& t) { _store.AddTiles(t); });
+        ReadRowTable("FoodTileData", [&](const RowTable& t) { _store.AddFoodTiles(t); });
+        ReadRowTable("CookData", [&](const RowTable& t) { _store.AddCooks(t); });
+        ReadRowTable("BackgroundMapData", [&](const RowTable& t) { _store.AddBackgrounds(t); });
+        ReadRowTable("TowerUpgradePriceData", [&](const RowTable& t) { _store.AddToolPrices(t); });
+        ReadRowTable("StageClearRewardData",
+                     [&](const RowTable& t) { _store.AddStageClearRewards(t); });
+        ReadRowTable(ContentStore::TOWER_TEMPLATE_TABLE,
+                     [&](const RowTable& t) { _store.AddTowerTemplates(t); });
+        ReadRowTable(LocalizeController::LANGUAGE_TABLE,
+                     [&](const RowTable& t) { LocalizeController::ReadLanguageTable(t, _texts); });
+    }
+
+    // ---- cross references ----
+
+    void NeedText(const std::string& table, const std::string& row, const std::string& column,
+                  const std::string& key) {
+        auto it = _texts.find(key);
+        if (it == _texts.end()) {
+            Problem(table, row, column, "text key " + key + " is not in LanguageData");
+            return;
+        }
+        const LocalizeData& d = it->second;
+        for (auto [language, text] :
+             {std::pair<const char*, const std::string*>{"KR", &d.korean}, {"JP", &d.japanese}})
+            if (text->empty() || *text == "-")
+                Problem("LanguageData", key, language,
+                        "the text is missing for " + table + " row " + row);
+    }
+
+    void CheckLanguage() {
+        for (int i = 1; i <= 25; ++i) {
+            std::string key = std::string("D0") + (i < 10 ? "0" : "") + std::to_string(i);
+            if (!_texts.contains(key))
+                Problem("LanguageData", key, "ID", "the screens need this text key");
+        }
+        for (const auto& [key, d] : _texts)
+            for (auto [language, text] :
+                 {std::pair<const char*, const std::string*>{"KR", &d.korean}, {"JP", &d.japanese}})
+                if (text->empty() || *text == "-")
+                    Problem("LanguageData", key, language, "the text is missing");
+    }
+
+    void CheckUnits() {
+        for (const auto& [number, u] : _store.unitDataList) {
+            if (u.moveType != "Run" && u.moveType != "Roll" && u.moveType != "Jump")
+                Problem("EnemyUnitData", number, "MoveType",
+                        "\"" + u.moveType + "\" is not Run, Roll or Jump");
+            if (u.maxHp <= 0)
+                Problem("EnemyUnitData", number, "Hp", "a unit needs hit points above 0");
+            if (u.speed <= 0)
+                Problem("EnemyUnitData", number, "Speed", "a unit needs a speed above 0");
+            if (u.bounty < 0)
+                Problem("EnemyUnitData", number, "Bounty", "a bounty cannot be negative");
+            int32_t value = 0;
+            if (!TryParseInt(number, value))
+                Problem("EnemyUnitData", number, "Number", "a unit number is a whole number");
+            if (u.name.empty())
+                Problem("EnemyUnitData", number, "Name", "a unit needs a sprite name");
+            NeedText("EnemyUnitData", number, "LanguageID", u.languageID);
+        }
+    }
+
+    void CheckTowers() {
+        std::set<std::string> attackKinds;
+        for (const char* first : {"1001", "1012", "1023", "1034"}) {
+            auto it = _store.towerDataList.find(first);
+            if (it == _store.towerDataList.end() || it->second.IsPlaceholder())
+                Problem("TowerData", first, "Number", "the build panel offers this tower");
+        }
+        for (const auto& [number, d] : _store.towerDataList) {
+            NeedText("TowerData", number, "LanguageID", d.languageID);
+            if (d.IsPlaceholder())
+                continue;
+            if (d.type != "A" && d.type != "B" && d.type != "C" && d.type != "D")
+                Problem("TowerData", number, "Type", "\"" + d.type + "\" is not A, B, C or D");
+            if (d.treeIndex < 1 || d.treeIndex > 4)
+                Problem("TowerData", number, "TreeIndex",
+                        "a tree is 1 to 4 (it picks the tower base)");
+            if (d.attackSpeed <= 0)
+                Problem("TowerData", number, "AttackSpeed", "attacks per second must be above 0");
+            if (d.range <= 0)
+                Problem("TowerData", number, "Range", "a range must be above 0");
+            if (d.cost < 0 || d.upgradeCost < 0)
+                Problem("TowerData", number, "Cost", "costs cannot be negative");
+            if (d.unLockLevel < 0 || d.unLockLevel > MAX_LEVEL)
+                Problem("TowerData", number, "UnlockLevel", "a tool level is 0 to 50");
+            if (d.sound.empty())
+                Problem("TowerData", number, "Sound", "a tower needs an effect sound");
+            // An elite tower offers two branches or none: one branch has no upgrade button.
+            const auto& up = d.upgradeTo;
+            bool end = up.empty() || (up.size() == 1 && up[0] == "NA");
+            if (!end && up.size() != 2)
+                Problem("TowerData", number, "UpgradeTo",
+                        "an upgrade list holds two towers, \"NA\" or \"-\"");
+            if (!end)
+                for (const auto& target : up) {
+                    auto it = _store.towerDataList.find(target);
+                    if (it == _store.towerDataList.end())
+                        Problem("TowerData", number, "UpgradeTo",
+                                "tower " + target + " is not in TowerData");
+                    else if (it->second.IsPlaceholder())
+                        Problem("TowerData", number, "UpgradeTo",
+                                "tower " + target + " is a placeholder");
+                    else if (it->second.type != d.type)
+                        Problem("TowerData", number, "UpgradeTo",
+                                "tower " + target + " belongs to another tree");
+                    else if (target == number)
+                        Problem("TowerData", number, "UpgradeTo",
+                                "a tower cannot upgrade into itself");
+                }
+            auto tt = _store.towerTemplateDataList.find(d.name);
+            if (tt == _store.towerTemplateDataList.end()) {
+                Problem("TowerData", number, "Name",
+                        "tower " + d.name + " has no row in TowerTemplateData");
+                continue;
+            }
+            const TowerTemplateData& t = tt->second;
+            static const std::set<std::string> kinds = {"Direct", "Curve", "Instant", "Near",
+                                                        "Special"};
+            if (!kinds.contains(t.attackType)) {
+                Problem("TowerTemplateData", t.name, "AttackType",
+                        "\"" + t.attackType + "\" is not an attack type");
+            } else if (t.attackType == "Special") {
+                if (t.specialNumber != 1 && t.specialNumber != 2)
+                    Problem("TowerTemplateData", t.name, "SpecialNumber",
+                            "a special attack is number 1 or 2");
+                else if (t.specialNumber == 1 && d.splash != 1)
+                    Problem("TowerData", number, "Splash",
+                            "a special 1 tower strikes every unit in range only when it splashes");
+                attackKinds.insert("Special " + std::to_string(t.specialNumber));
+            } else {
+                attackKinds.insert(t.attackType);
+            }
+            if (t.attackType == "Near" && d.splash != 1)
+                Problem("TowerData", number, "Splash",
+                        "a near tower strikes around itself and needs splash");
+            if (t.bombRotation != "TowerDirection" && t.bombRotation != "MissileDirection" &&
+                t.bombRotation != "Animation")
+                Problem("TowerTemplateData", t.name, "BombRotation",
+                        "\"" + t.bombRotation + "\" is not a rotation");
+            if (t.missileRotation != "None" && t.missileRotation != "LookTarget")
+                Problem("TowerTemplateData", t.name, "MissileRotation",
+                        "\"" + t.missileRotation + "\" is not None or LookTarget");
+            if (t.attackPoint != "UnitBottom" && t.attackPoint != "UnitCenter")
+                Problem("TowerTemplateData", t.name, "AttackPoint",
+                        "\"" + t.attackPoint + "\" is not UnitBottom or UnitCenter");
+            if (t.missileFrames < 1 || t.missileFrames > 5)
+                Problem("TowerTemplateData", t.name, "MissileFrames",
+                        "a missile has 1 to 5 frames");
+            if (t.effectFrames < 1 || t.effectFrames > 9)
+                Problem("TowerTemplateData", t.name, "EffectFrames", "an effect has 1 to 9 frames");
+        }
+        for (const char* kind : {"Direct", "Curve", "Instant", "Near", "Special 1", "Special 2"})
+            if (!_store.towerDataList.empty() && !attackKinds.contains(kind))
+                Problem("TowerTemplateData", "", "AttackType",
+                        std::string("no tower attacks with ") + kind);
+    }
+
+    void CheckWaves() {
+        for (const auto& [number, w] : _store.waveDataList) {
+            auto units = SplitBars(w.numList), counts = SplitBars(w.countList),
+                 levels = SplitBars(w.delayLevelList);
+            if (units.size() != counts.size() || units.size() != levels.size()) {
+                Problem("WaveData", number, "Count",
+                        "UnitIndex, Count and DelayLevel need one entry per group");
+                continue;
+            }
+            std::vector<int> countValues, levelValues;
+            int total = 0;
+            bool ok = true;
+            for (size_t i = 0; i < units.size(); ++i) {
+                int32_t c = 0, l = 0;
+                if (!_store.unitDataList.contains(units[i])) {
+                    Problem("WaveData", number, "UnitIndex",
+                            "unit " + units[i] + " is not in EnemyUnitData");
+                    ok = false;
+                }
+                if (!TryParseInt(counts[i], c) || c <= 0) {
+                    Problem("WaveData", number, "Count",
+                            "\"" + counts[i] + "\" is not a count above 0");
+                    ok = false;
+                }
+                if (!TryParseInt(levels[i], l) || (l != 0 && l != 1)) {
+                    Problem("WaveData", number, "DelayLevel",
+                            "\"" + levels[i] + "\" is not 0 or 1");
+                    ok = false;
+                }
+                countValues.push_back(c);
+                levelValues.push_back(l);
+                total += c;
+            }
+            if (!ok)
+                continue;
+            int called = CalledUnits(countValues, levelValues);
+            if (called != total)
+                Problem("WaveData", number, "DelayLevel",
+                        "the spawner calls " + std::to_string(called) + " of the wave's " +
+                            std::to_string(total) + " units");
+        }
+    }
+
+    void CheckMaps() {
+        for (const auto& [key, map] : _store.pathDataList) {
+            const auto& cells = map.path;
+            int line = 0;
+            for (const auto& e : _maps)
+                if (e.key == key)
+                    line = e.line;
+            auto where = " (map from line " + std::to_string(line) + ")";
+            if (cells.empty() || cells.size() % 7 != 0) {
+                Problem("MapData", key, "",
+                        std::to_string(cells.size()) + " cells is not whole rows of 7" +
+                            (cells.size() % 7 == 1 && !cells.empty() && cells.back().empty()
+                                 ? " (a line break after the last row adds an empty cell)"
+                                 : "") +
+                            where);
+                continue;
+            }
+            int rows = static_cast<int>(cells.size() / 7);
+            if (rows < MIN_MAP_ROWS)
+                Problem("MapData", key, "",
+                        std::to_string(rows) + " rows do not fill the screen" + where);
+            std::map<char, std::pair<int, int>> points;
+            bool ok = true;
+            for (size_t i = 0; i < cells.size(); ++i) {
+                const std::string& c = cells[i];
+                int row = static_cast<int>(i / 7), col = static_cast<int>(i % 7);
+                std::string at =
+                    "row " + std::to_string(row + 1) + " cell " + std::to_string(col + 1);
+                if (c == "0" || c == "2")
+                    continue;
+                if (c.size() != 1 || c[0] < 'A' || c[0] > 'Z') {
+                    Problem("MapData", key, "",
+                            at + ": \"" + c + "\" is not 0, 2 or a waypoint letter" + where);
+                    ok = false;
+                    continue;
+                }
+                if (!points.emplace(c[0], std::pair{row, col}).second) {
+                    Problem("MapData", key, "", at + ": waypoint " + c + " appears twice" + where);
+                    ok = false;
+                }
+            }
+            for (char need : {'A', 'B'})
+                if (!points.contains(need)) {
+                    Problem("MapData", key, "",
+                            std::string("the map has no waypoint ") + need + where);
+                    ok = false;
+                }
+            if (!ok)
+                continue;
+            char expect = 'A';
+            for (const auto& [letter, pos] : points) {
+                if (letter != expect) {
+                    Problem(
+                        "MapData", key, "",
+                        std::string("waypoint ") + expect + " is missing before " + letter + where);
+                    break;
+                }
+                ++expect;
+            }
+            // Units walk straight from one waypoint to the next, over floor only.
+            const std::pair<int, int>* previous = nullptr;
+            char previousLetter = 0;
+            for (const auto& [letter, pos] : points) {
+                if (previous) {
+                    auto [r0, c0] = *previous;
+                    auto [r1, c1] = pos;
+                    std::string leg =
+                        std::string(1, previousLetter) + " to " + std::string(1, letter);
+                    if (r0 != r1 && c0 != c1) {
+                        Problem("MapData", key, "",
+                                "the walk " + leg + " is not along a row or a column" + where);
+                    } else {
+                        for (int r = std::min(r0, r1); r <= std::max(r0, r1); ++r)
+                            for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c)
+                                if (cells[static_cast<size_t>(r * 7 + c)] == "0") {
+                                    Problem("MapData", key, "",
+                                            "the walk " + leg + " crosses the build slot at row " +
+                                                std::to_string(r + 1) + " cell " +
+                                                std::to_string(c + 1) + where);
+                                    r = std::max(r0, r1) + 1;
+                                    break;
+                                }
+                    }
+                }
+                previous = &pos;
+                previousLetter = letter;
+            }
+        }
+    }
+
+    std::vector<std::string> EvenUnitsOf(const StageData& stage) {
+        std::vector<std::string> result;
+        for (const auto& waveKey : SplitBars(stage.waveNumList)) {
+            auto w = _store.waveDataList.find(waveKey);
+            if (w == _store.waveDataList.end())
+                continue;
+            for (const auto& unit : SplitBars(w->second.numList)) {
+                int32_t n = 0;
+                if (TryParseInt(unit, n) && n % 2 == 0 &&
+                    std::find(result.begin(), result.end(), unit) == result.end())
+                    result.push_back(unit);
+            }
+        }
+        return result;
+    }
+
+    void CheckStages() {
+        for (int t = 1; t <= THEMES; ++t)
+            for (int s = 1; s <= STAGES; ++s)
+                if (!_store.stageDataList.contains(StageKey(t, s)))
+                    Problem("ThemeData", StageKey(t, s), "Index",
+                            "the stage page can reach this stage");
+        for (const auto& [key, stage] : _store.stageDataList) {
+            for (const auto& waveKey : SplitBars(stage.waveNumList))
+                if (!_store.waveDataList.contains(waveKey))
+                    Problem("ThemeData", key, "WaveIndex",
+                            "wave " + waveKey + " is not in WaveData");
+            if (!_store.backgroundMapDataList.contains(stage.backgroundImage))
+                Problem("ThemeData", key, "BGType",
+                        "background " + stage.backgroundImage + " is not in BackgroundMapData");
+            if (!_store.pathDataList.contains(stage.mapNumber))
+                Problem("ThemeData", key, "MapType",
+                        "map " + stage.mapNumber + " is not in MapData");
+            if (!_store.foodTileDataList.contains(stage.tileImage))
+                Problem("ThemeData", key, "TileType",
+                        "path tile " + stage.tileImage + " is not in FoodTileData");
+            std::string reward = "10" + key.substr(1);
+            if (!_store.stageClearRewardList.contains(reward))
+                Problem("ThemeData", key, "Index",
+                        "reward row " + reward + " is not in StageClearRewardData");
+            auto materials = EvenUnitsOf(stage);
+            if (static_cast<int>(materials.size()) < REWARD_SLOTS)
+                Problem("ThemeData", key, "WaveIndex",
+                        "the waves send " + std::to_string(materials.size()) +
+                            " kinds of material; the end panel needs " +
+                            std::to_string(REWARD_SLOTS));
+        }
+    }
+
+    void CheckDishes() {
+        for (int t = 1; t <= THEMES; ++t) {
+            // Materials the theme's own stages send: its recipes must be cookable from them.
+            std::set<std::string> sent;
+            for (int s = 1; s <= STAGES; ++s) {
+                auto it = _store.stageDataList.find(StageKey(t, s));
+                if (it == _store.stageDataList.end())
+                    continue;
+                for (const auto& m : EvenUnitsOf(it->second))
+                    sent.insert(m);
+            }
+            for (int i = 0; i < 4; ++i) {
+                std::string number = std::to_string(5997 + 4 * t + i);
+                auto it = _store.cookDataList.find(number);
+                if (it == _store.cookDataList.end()) {
+                    Problem("CookData", number, "Number",
+                            "theme " + std::to_string(t) + " needs this recipe");
+                    continue;
+                }
+                const CookData& d = it->second;
+                auto mats = SplitBars(d.materials), counts = SplitBars(d.materialCounts);
+                if (mats.size() != counts.size())
+                    Problem("CookData", number, "MaterialCount",
+                            "one count per material is needed");
+                if (static_cast<int>(mats.size()) > RECIPE_SLOTS)
+                    Problem("CookData", number, "Material",
+                            "the cooking table has " + std::to_string(RECIPE_SLOTS) +
+                                " material slots");
+                for (size_t k = 0; k < mats.size(); ++k) {
+                    int32_t n = 0;
+                    if (!TryParseInt(mats[k], n) || n % 2 != 0)
+                        Problem("CookData", number, "Material",
+                                mats[k] + " is not a material (an even unit number)");
+                    else if (!_store.unitDataList.contains(mats[k]))
+                        Problem("CookData", number, "Material",
+                                "unit " + mats[k] + " is not in EnemyUnitData");
+                    else if (!sent.contains(mats[k]))
+                        Problem("CookData", number, "Material",
+                                "no stage of theme " + std::to_string(t) + " sends material " +
+                                    mats[k]);
+                    if (k < counts.size() && (!TryParseInt(counts[k], n) || n <= 0))
+                        Problem("CookData", number, "MaterialCount",
+                                "\"" + counts[k] + "\" is not a count above 0");
+                }
+            }
+        }
+        for (const auto& [number, d] : _store.cookDataList) {
+            int32_t v = 0;
+            if (!TryParseInt(d.sellPrice, v) || v <= 0)
+                Problem("CookData", number, "SellPrice", "a price is a whole number above 0");
+            if (!TryParseInt(d.time, v) || v <= 0)
+                Problem("CookData", number, "Time", "a cooking time is whole seconds above 0");
+            NeedText("CookData", number, "LanguageID", d.languageID);
+        }
+    }
+
+    void CheckPrices() {
+        int previous = 0;
+        for (int level = 1; level <= MAX_LEVEL; ++level) {
+            auto it = _store.towerLevelUpDataList.find(level);
+            if (it == _store.towerLevelUpDataList.end()) {
+                Problem("TowerUpgradePriceData", std::to_string(level), "Level",
+                        "the upgrade page needs this price");
+                continue;
+            }
+            if (it->second <= 0)
+                Problem("TowerUpgradePriceData", std::to_string(level), "Price",
+                        "a price is above 0");
+            if (it->second < previous)
+                Problem("TowerUpgradePriceData", std::to_string(level), "Price",
+                        "a level costs less than the one before");
+            previous = it->second;
+        }
+    }
+
+    void CheckRewards() {
+        for (const auto& [index, r] : _store.stageClearRewardList) {
+            int sum = 0;
+            for (size_t i = 0; i < r.rewardPercentList.size(); ++i) {
+                int32_t p = 0;
+                if (!TryParseInt(r.rewardPercentList[i], p) || p < 0 || p > 100) {
+                    Problem("StageClearRewardData", index, std::to_string(i + 1),
+                            "\"" + r.rewardPercentList[i] + "\" is not a percentage");
+                    continue;
+                }
+                sum += p;
+            }
+            if (sum > 100)
+                Problem("StageClearRewardData", index, "",
+                        "the chances add up to " + std::to_string(sum) + "%");
+        }
+    }
+
+    // ---- files ----
+
+    // (table + " row " + key + " column " + column, path) for every sprite and sound.
+    std::vector<std::pair<std::string, std::string>> Named() {
+        std::vector<std::pair<std::string, std::string>> out;
+        auto add = [&](const std::string& where, const std::string& path) {
+            out.emplace_back(where, path);
+        };
+        for (const auto& [number, u] : _store.unitDataList) {
+            std::string base = "Sprites/Units/" + u.name + "/" + u.name;
+            for (const char* frame : {"Run01", "Run02", "Run03", "Run04", "Small"})
+                add("EnemyUnitData|" + number + "|Name", base + frame);
+        }
+        std::set<std::string> sounds;
+        for (const auto& [number, d] : _store.towerDataList) {
+            if (d.IsPlaceholder())
+                continue;
+            std::string base = "Sprites/Towers/" + d.name + "/" + d.name;
+            std::string where = "TowerData|" + number + "|Name";
+            add(where, base + "FrontIdle01");
+            for (int i = 1; i <= 3; ++i) {
+                add(where, base + "FrontAttack0" + std::to_string(i));
+                add(where, base + "BackAttack0" + std::to_string(i));
+            }
+            auto tt = _store.towerTemplateDataList.find(d.name);
+            if (tt != _store.towerTemplateDataList.end()) {
+                for (int i = 1; i <= tt->second.missileFrames; ++i)
+                    add(where, base + "Missile0" + std::to_string(i));
+                for (int i = 1; i <= tt->second.effectFrames; ++i)
+                    add(where, "Sprites/Effects/Towers/" + d.name + "/" + d.name + "Effect0" +
+                                   std::to_string(i));
+            }
+            if (!d.sound.empty() && sounds.insert(d.sound).second)
+                add("TowerData|" + number + "|Sound", "Sounds/Effect/" + d.sound);
+        }
+        for (int tree = 1; tree <= 4; ++tree) {
+            add("TowerData||TreeIndex",
+                "Sprites/Builder/TableBase2/TowerBase" + std::to_string(tree) + "-1");
+            add("TowerData||TreeIndex",
+                "Sprites/Builder/TableBase2/TowerBase" + std::to_string(tree) + "-2");
+            add("TowerData||TreeIndex", "Sprites/TowerBuilder/TowerBuild0" + std::to_string(tree));
+        }
+        for (const char* type : {"A", "B", "C", "D"})
+            add("TowerData||Type", std::string("Sprites/UI/MaterialIcon/") + type);
+        for (const char* icon : {"Slow", "Stun", "Range"})
+            add("TowerData||Slow", std::string("Sprites/UI/RequestBoard/Icon/") + icon);
+        for (const auto& [number, d] : _store.cookDataList)
+            add("CookData|" + number + "|Name", "Sprites/Food/" + d.name);
+        for (const auto& [number, d] : _store.foodTileDataList)
+            add("FoodTileData|" + number + "|Name", "Sprites/FoodWay/" + d.name);
+        add("MapData||", "Sprites/FoodWay/GrayBox");
+        for (const auto& [number, d] : _store.backgroundMapDataList)
+            for (const char* part : {"top", "bottom", "pattern"})
+                add("BackgroundMapData|" + number + "|SpriteBase", d.spriteBase + part);
+        for (char c = '0'; c <= '9'; ++c) {
+            add("EnemyUnitData||Bounty", std::string("Sprites/UI/SpriteNumber/Solid/Yellow/") + c);
+            add("EnemyUnitData||Hp", std::string("Sprites/UI/SpriteNumber/Solid/Red/") + c);
+        }
+        add("EnemyUnitData||Bounty", "Sprites/UI/SpriteNumber/Solid/Yellow/C");
+        return out;
+    }
+
+    void CheckFiles() {
+        auto named = Named();
+        size_t sprites = 0, sounds = 0, missingSprites = 0;
+        for (const auto& [where, path] : named)
+            (path.starts_with("Sounds/") ? sounds : sprites)++;
+        for (const auto& [where, path] : named)
+            if (path.starts_with("Sprites/") && !_resources.Exists(path, {".png"}))
+                ++missingSprites;
+        bool noArt = sprites > 0 && missingSprites == sprites;
+        if (noArt)
+            Problem("Sprites", "", "",
+                    "none of the " + std::to_string(sprites) +
+                        " sprites the content names exists under " + _options.resourceRoot +
+                        " (build the art first, or check the tables alone with --tables-only)");
+        for (const auto& [where, path] : named) {
+            bool sound = path.starts_with("Sounds/");
+            if (!sound && noArt)
+                continue;
+            bool found = sound ? _resources.Exists(path, {".wav", ".ogg"})
+                               : _resources.Exists(path, {".png"});
+            if (found)
+                continue;
+            auto first = where.find('|'), second = where.find('|', first + 1);
+            Problem(where.substr(0, first), where.substr(first + 1, second - first - 1),
+                    where.substr(second + 1),
+                    std::string(sound ? "missing sound " : "missing sprite ") + path +
+                        (sound ? ".wav" : ".png"));
+        }
+        (void)sounds;
+    }
+
+    static constexpr int THEMES = ContentCheck::THEMES;
+    static constexpr int STAGES = ContentCheck::STAGES_PER_THEME;
+    static constexpr int MAX_LEVEL = ContentCheck::MAX_TOOL_LEVEL;
+    static constexpr int REWARD_SLOTS = ContentCheck::REWARD_SLOTS;
+    static constexpr int RECIPE_SLOTS = ContentCheck::RECIPE_SLOTS;
+    static constexpr int MIN_MAP_ROWS = ContentCheck::MIN_MAP_ROWS;
+
+    ContentCheckOptions _options;
+    Resources _resources;
+    bool _read = false;
+    ContentStore _store;
+    PathTable _maps;
+    std::map<std::string, LocalizeData> _texts;
+    std::map<std::string, RowTable> _rows;
+    std::vector<ContentProblem> _problems;
+};
+
+}  // namespace
+
+std::vector<ContentProblem> ContentCheck::Run(const ContentCheckOptions& options) {
+    return Checker(options).Run();
+}
+
+std::vector<std::string> ContentCheck::NamedSprites(const std::string& resourceRoot) {
+    ContentCheckOptions options{resourceRoot, false};
+    std::vector<std::string> paths;
+    std::set<std::string> seen;
+    for (const auto& [where, path] : Checker(options).SpritePaths())
+        if (seen.insert(path).second)
+            paths.push_back(path);
+    return paths;
+}
+
+int ContentCheck::Command(const std::vector<std::string>& args, std::string& out,
+                          std::string& err) {
+    auto usage = [&](const std::string& why) {
+        err += why + "\nusage: kitchen-siege-tool " + std::string(USAGE) + "\n";
+        return 2;
+    };
+    if (args.empty() || args[0] != "check")
+        return usage(args.empty() ? "content: a subcommand is needed"
+                                  : "content: unknown subcommand \"" + args[0] + "\"");
+    ContentCheckOptions options;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--resources") {
+            if (i + 1 >= args.size())
+                return usage("--resources needs a folder");
+            options.resourceRoot = args[++i];
+        } else if (args[i] == "--tables-only") {
+            options.checkFiles = false;
+        } else {
+            return usage("content check: unknown argument \"" + args[i] + "\"");
+        }
+    }
+    if (options.resourceRoot.empty())
+        options.resourceRoot = Resources::FindResourceRoot("");
+    if (options.resourceRoot.empty())
+        return usage("content check: no resources folder found; give one with --resources");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.resourceRoot, ec))
+        return usage("content check: \"" + options.resourceRoot + "\" is not a folder");
+    auto problems = Run(options);
+    for (const auto& p : problems)
+        out += p.ToString() + "\n";
+    if (problems.empty())
+        out += "content check: clean (" + options.resourceRoot +
+               (options.checkFiles ? "" : ", tables only") + ")\n";
+    else
+        out += "content check: " + std::to_string(problems.size()) + " problem" +
+               (problems.size() == 1 ? "" : "s") + " in " + options.resourceRoot + "\n";
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace ks

@@ -1,0 +1,49 @@
+#pragma once
+// The content check of the tool: reads every table as the game does and follows every
+// cross reference the game relies on (stages to waves, maps, backgrounds, path tiles and
+// rewards; waves to units; dishes to materials; towers to their upgrades; every text key
+// in the three languages; every sprite and sound the content names).
+
+#include <string>
+#include <vector>
+
+namespace ks {
+
+struct ContentProblem {
+    std::string table;
+    std::string row;     // row key, "" for the whole table
+    std::string column;  // "" when no single column is at fault
+    std::string message;
+    /// "TowerData row 1003 column UpgradeTo: ..."
+    std::string ToString() const;
+};
+
+struct ContentCheckOptions {
+    std::string resourceRoot;  // the folder holding Datas/, Sprites/ and Sounds/
+    bool checkFiles = true;    // also check that every named sprite and sound exists
+};
+
+class ContentCheck {
+public:
+    /// Reward slots of the end panel: every stage must offer at least this many materials.
+    static constexpr int REWARD_SLOTS = 3;
+    /// Material slots of the cooking table: no recipe may need more kinds.
+    static constexpr int RECIPE_SLOTS = 4;
+    static constexpr int THEMES = 5;
+    static constexpr int STAGES_PER_THEME = 30;
+    static constexpr int MAX_TOOL_LEVEL = 50;
+    /// Rows a map needs to be taller than the phone screen.
+    static constexpr int MIN_MAP_ROWS = 13;
+
+    /// Every problem found, in table order.
+    static std::vector<ContentProblem> Run(const ContentCheckOptions& options);
+    /// Every sprite (PNG) and sound path the content names, for the art and sound builds.
+    static std::vector<std::string> NamedSprites(const std::string& resourceRoot);
+
+    /// The tool command: "check [--resources DIR] [--tables-only]". Writes one line per
+    /// problem and a summary to out; returns 0 when clean, 1 with problems, 2 on bad arguments.
+    static int Command(const std::vector<std::string>& args, std::string& out, std::string& err);
+    static constexpr const char* USAGE = "content check [--resources DIR] [--tables-only]";
+};
+
+}  // namespace ks

@@ -1,0 +1,86 @@
+#pragma once
+// Every content record of the game in keyed maps, read from the content tables in a
+// fixed order. Reading stops at the first fault: the tables before it stay loaded, the
+// faulty table keeps the rows before the bad one, and the tables after it stay empty.
+// Engine-free, so the tool and the benchmarks read the content exactly as the game does.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/CSVTables.h"
+#include "content/CookData.h"
+#include "content/PathData.h"
+#include "content/StageClearRewardData.h"
+#include "content/StageData.h"
+#include "content/TileData.h"
+#include "content/TowerData.h"
+#include "content/TowerTemplateData.h"
+#include "content/UnitData.h"
+#include "content/WaveData.h"
+
+namespace ks {
+
+class ContentStore {
+public:
+    /// Text of a table by name ("TowerData"); nullopt when the table does not exist.
+    using TextSource = std::function<std::optional<std::string>(const std::string& table)>;
+
+    /// The content tables in reading order; all but "MapData" are row tables.
+    static const std::vector<std::string>& TableNames();
+    /// The table of tower template settings, read after the content tables.
+    static constexpr const char* TOWER_TEMPLATE_TABLE = "TowerTemplateData";
+
+    std::map<std::string, UnitData> unitDataList;
+    std::map<std::string, TowerData> towerDataList;
+    std::map<std::string, StageData> stageDataList;
+    std::map<std::string, TileData> tileDataList;
+    std::map<std::string, WaveData> waveDataList;
+    std::map<std::string, PathData> pathDataList;
+    std::map<std::string, FoodTileData> foodTileDataList;
+    std::map<std::string, BackgroundMapData> backgroundMapDataList;
+    std::map<std::string, CookData> cookDataList;
+    std::map<int32_t, int32_t> towerLevelUpDataList;  // tool level -> gold price
+    std::map<std::string, StageClearRewardData> stageClearRewardList;
+    std::map<std::string, TowerTemplateData> towerTemplateDataList;  // by tower name
+
+    /// Reads every table in order; throws ContentError (or std::exception) at the first fault.
+    void Load(const TextSource& source);
+    void Clear();
+
+    // One table each, from its parsed form; a fault throws ContentError naming the row.
+    void AddUnits(const RowTable& table);
+    void AddTowers(const RowTable& table);
+    void AddStages(const RowTable& table);
+    void AddWaves(const RowTable& table);
+    void AddMaps(const PathTable& table);
+    void AddTiles(const RowTable& table);
+    void AddFoodTiles(const RowTable& table);
+    void AddCooks(const RowTable& table);
+    void AddBackgrounds(const RowTable& table);
+    void AddToolPrices(const RowTable& table);
+    void AddStageClearRewards(const RowTable& table);
+    void AddTowerTemplates(const RowTable& table);
+};
+
+/// Cell parsing with errors that name the table, row and column.
+namespace ContentCell {
+/// The cell of a column; ContentError when the row has no such column.
+const std::string& Get(const CSVRow& row, const std::string& table, const std::string& key,
+                       const std::string& column);
+/// A whole decimal number with optional sign (32-bit).
+int32_t ParseInt(const std::string& cell, const std::string& table, const std::string& key,
+                 const std::string& column);
+/// A number with "." as the decimal point.
+float ParseFloat(const std::string& cell, const std::string& table, const std::string& key,
+                 const std::string& column);
+bool TryParseInt(const std::string& cell, int32_t& out);
+bool TryParseFloat(const std::string& cell, float& out);
+/// The parts of a "|" list ("" gives one empty part).
+std::vector<std::string> SplitBars(const std::string& text);
+}  // namespace ContentCell
+
+}  // namespace ks

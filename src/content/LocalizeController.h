@@ -1,0 +1,48 @@
+#pragma once
+// The language service: reads the language table once and answers texts by key in the
+// player's language (0 English, 1 Korean, 2 Japanese). A key that is not in the table
+// answers with the key itself.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "content/CSVTables.h"
+#include "content/LocalizeData.h"
+#include "core/Singleton.h"
+
+namespace ks {
+
+class LocalizeController : public Singleton<LocalizeController> {
+public:
+    static constexpr const char* LANGUAGE_TABLE = "LanguageData";
+    static constexpr int ENGLISH = 0, KOREAN = 1, JAPANESE = 2;
+    /// The font of every listed text: Japanese has its own face.
+    static constexpr const char* JAPANESE_FONT = "Arial.ttf";
+    static constexpr const char* DEFAULT_FONT = "Fonts/BinggraeBold";
+
+    std::map<std::string, LocalizeData> localizeDataList;
+
+    /// Reads the language table; a fault ends the step with the rows before it kept.
+    void Awake() override;
+
+    /// The key's text in the player's current language.
+    std::string GetText(const std::string& key) const { return GetText(key, CurrentLanguage()); }
+    /// The key's text in a given language; any language other than the three gives the key.
+    std::string GetText(const std::string& key, int localType) const;
+
+    /// Where the current language comes from (the player record, once progress is up).
+    void SetLanguageSource(std::function<int()> source) { _languageSource = std::move(source); }
+    int CurrentLanguage() const { return _languageSource ? _languageSource() : ENGLISH; }
+    static const char* FontFor(int localType) {
+        return localType == JAPANESE ? JAPANESE_FONT : DEFAULT_FONT;
+    }
+
+    /// Adds the rows of a language table in order; placeholder rows ("-" in "EN") are skipped.
+    static void ReadLanguageTable(const RowTable& table, std::map<std::string, LocalizeData>& out);
+
+private:
+    std::function<int()> _languageSource;
+};
+
+}  // namespace ks

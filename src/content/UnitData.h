@@ -1,0 +1,29 @@
+#pragma once
+// An enemy unit of the unit table. Even unit numbers are also the cooking materials.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace ks {
+
+struct UnitData {
+    std::string number;
+    std::string languageID;
+    std::string name;  // sprite and animation name
+    float maxHp = 0;
+    float speed = 0;       // before the global speed factor
+    int32_t bounty = 0;    // silver for a kill
+    std::string moveType;  // "Run", "Roll" or "Jump"
+    int32_t combatPower = 0;
+
+    /// Strength used to rank a stage's reward units: hp x ((speed + 5) / 1.5), halves to even.
+    static int32_t CombatPowerOf(float maxHp, float speed) {
+        return static_cast<int32_t>(std::nearbyint(maxHp * ((speed + 5.0f) / 1.5f)));
+    }
+    void ComputeCombatPower() { combatPower = CombatPowerOf(maxHp, speed); }
+    /// Whether the unit is a cooking material (its number is even).
+    bool IsMaterial() const;
+};
+
+}  // namespace ks
