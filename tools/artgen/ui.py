@@ -1,0 +1,516 @@
+"""The interface kit (panels, buttons, icons, gauges, switches, digits), the
+title and loading pictures, the kitchen furniture and the customers. Sizes are
+in 1080x1920 canvas units, drawn 1:1."""
+
+import math
+
+from style import (P, OUTLINE, LINE, circle, ellipse, path, poly, rect, group, svg, f, shade, light, mix,
+                   shadow_ellipse, shine, rounded_poly, star_points, text)
+from faces import face, eyes, cheeks, mouth
+import units
+
+BUTTON_COLOURS = {
+    "Green": "#7CC45A", "Red": "#EE5A4A", "Yellow": "#F8C23C", "Blue": "#4FA3D9", "Orange": "#F28C28",
+    "Grey": "#B7ADA6",
+}
+
+
+# --- digits -------------------------------------------------------------------------
+
+def digit(ch, fill):
+    """A floating-number glyph, 80x100: chunky digit with a thick outline."""
+    w, h = 80, 100
+    if ch == "C":
+        # the coin glyph that leads a bounty
+        o = [circle(40, 52, 34, P["gold_dark"], OUTLINE, 6), circle(40, 48, 30, P["gold"], None, 0),
+             text(40, 64, "C", 44, P["butter"], P["gold_dark"], 4)]
+        return svg(w, h, "".join(o))
+    o = [text(40, 86, ch, 96, shade(fill, 0.25), OUTLINE, 20),
+         text(40, 82, ch, 96, fill, OUTLINE, 0),
+         text(38, 80, ch, 96, light(fill, 0.2), None, 0, extra='fill-opacity="0.0"')]
+    return svg(w, h, "".join(o))
+
+
+# --- pieces -------------------------------------------------------------------------
+
+def panel(w, h, fill, rim, r=40):
+    sw = LINE * 1.5
+    o = [rect(8, 16, w - 16, h - 20, r, shade(rim, 0.35), None, 0),
+         rect(6, 6, w - 12, h - 18, r, rim, OUTLINE, sw),
+         rect(22, 22, w - 44, h - 50, r * 0.7, fill, OUTLINE, sw * 0.6)]
+    o.append(rect(40, 30, w - 80, 14, 7, "#FFFFFF", None, 0, 'fill-opacity="0.35"'))
+    return svg(w, h, "".join(o))
+
+
+def board(w, h):
+    """Wooden board with planks and nails."""
+    sw = LINE * 1.5
+    o = [rect(6, 14, w - 12, h - 18, 30, P["wood_dark"], None, 0),
+         rect(6, 6, w - 12, h - 18, 30, P["wood"], OUTLINE, sw)]
+    for y in range(int(h / 4), h - 20, int(h / 4)):
+        o.append(path("M 24 %d L %d %d" % (y, w - 24, y), None, P["wood_dark"], sw * 0.6))
+    for x, y in ((30, 30), (w - 30, 30), (30, h - 44), (w - 30, h - 44)):
+        o.append(circle(x, y, 6, P["steel"], OUTLINE, 3))
+    return svg(w, h, "".join(o))
+
+
+def button(w, h, col, round_=False):
+    sw = LINE
+    r = h / 2 if round_ else 36
+    o = [rect(4, 12, w - 8, h - 14, r, shade(col, 0.35), OUTLINE, sw),
+         rect(4, 4, w - 8, h - 16, r, col, OUTLINE, sw),
+         rect(18, 12, w - 36, (h - 16) * 0.28, min(r, (h - 16) * 0.14), "#FFFFFF", None, 0, 'fill-opacity="0.35"')]
+    return svg(w, h, "".join(o))
+
+
+def icon(kind, s=96):
+    """White glyphs with the outline, placed on buttons or alone."""
+    sw = 5
+    W = "#FFFFFF"
+    o = []
+    c = s / 2
+    if kind == "Close":
+        o.append(path("M 28 28 L 68 68 M 68 28 L 28 68", None, OUTLINE, 22))
+        o.append(path("M 28 28 L 68 68 M 68 28 L 28 68", None, W, 11))
+    elif kind == "Pause":
+        o.append(rect(26, 22, 16, 52, 6, W, OUTLINE, sw))
+        o.append(rect(54, 22, 16, 52, 6, W, OUTLINE, sw))
+    elif kind == "Play":
+        o.append(path(rounded_poly([(30, 20), (76, 48), (30, 76)], 8), W, OUTLINE, sw))
+    elif kind in ("Speed1", "Speed2"):
+        o.append(path(rounded_poly([(14, 26), (48, 48), (14, 70)], 6), W, OUTLINE, sw))
+        o.append(path(rounded_poly([(46, 26), (80, 48), (46, 70)], 6), W if kind == "Speed2" else P["grey"], OUTLINE, sw))
+    elif kind == "Menu":
+        for y in (26, 46, 66):
+            o.append(rect(20, y - 6, 56, 12, 6, W, OUTLINE, sw))
+    elif kind == "Home":
+        o.append(path(rounded_poly([(48, 14), (82, 44), (72, 44), (72, 80), (24, 80), (24, 44), (14, 44)], 5), W, OUTLINE, sw))
+        o.append(rect(40, 56, 16, 24, 4, P["wood"], OUTLINE, sw * 0.7))
+    elif kind == "Restart":
+        o.append(path("M 70 36 A 26 26 0 1 0 74 56", None, OUTLINE, 20))
+        o.append(path("M 70 36 A 26 26 0 1 0 74 56", None, W, 10))
+        o.append(path(rounded_poly([(60, 20), (84, 30), (66, 48)], 3), W, OUTLINE, sw))
+    elif kind == "Settings":
+        o.append(path(rounded_poly(star_points(c, c, 38, 28, 8), 4), W, OUTLINE, sw))
+        o.append(circle(c, c, 12, P["grey"], OUTLINE, sw))
+    elif kind == "Back":
+        o.append(path(rounded_poly([(16, 48), (50, 18), (50, 36), (80, 36), (80, 60), (50, 60), (50, 78)], 5), W, OUTLINE, sw))
+    elif kind == "Sound":
+        o.append(path(rounded_poly([(14, 36), (30, 36), (52, 16), (52, 80), (30, 60), (14, 60)], 4), W, OUTLINE, sw))
+        o.append(path("M 64 34 Q 74 48 64 62 M 72 24 Q 90 48 72 72", None, OUTLINE, 12))
+        o.append(path("M 64 34 Q 74 48 64 62 M 72 24 Q 90 48 72 72", None, W, 5))
+    elif kind == "Music":
+        o.append(path("M 36 70 L 36 22 L 76 14 L 76 62", None, OUTLINE, 14))
+        o.append(path("M 36 70 L 36 22 L 76 14 L 76 62", None, W, 6))
+        o.append(ellipse(28, 72, 12, 9, W, OUTLINE, sw))
+        o.append(ellipse(68, 64, 12, 9, W, OUTLINE, sw))
+    elif kind == "Heart":
+        o.append(path("M 48 84 C 10 58 8 34 20 22 C 32 10 46 18 48 30 C 50 18 64 10 76 22 C 88 34 86 58 48 84 Z",
+                      P["tomato"], OUTLINE, sw))
+        o.append(ellipse(30, 34, 7, 10, W, None, 0, 'fill-opacity="0.6" transform="rotate(-30 30 34)"'))
+    elif kind == "BreakedHeart":
+        for dx, side in ((-4, -1), (4, 1)):
+            pts = "M 48 84 C 10 58 8 34 20 22 C 32 10 46 18 48 30 L 40 46 L 52 58 L 44 70 Z" if side < 0 else \
+                "M 48 84 L 56 70 L 46 58 L 58 46 L 48 30 C 50 18 64 10 76 22 C 88 34 86 58 48 84 Z"
+            o.append(path(pts, shade(P["tomato"], 0.2), OUTLINE, sw, 'transform="translate(%d %d) rotate(%d 48 60)"' % (dx, 2, side * 8)))
+    elif kind in ("SilverCoin", "GoldCoin", "Coin"):
+        gold = kind == "GoldCoin"
+        base, dark = (P["gold"], P["gold_dark"]) if gold else (P["silver"], P["silver_dark"])
+        o.append(circle(c, c + 4, 38, dark, OUTLINE, sw))
+        o.append(circle(c, c, 38, base, OUTLINE, sw))
+        o.append(circle(c, c, 27, None, dark, 4))
+        o.append(text(c, c + 15, "G" if gold else "S", 40, light(base, 0.3), dark, 4))
+        o.append(shine(34, 30, 6, 10))
+    elif kind == "Diamond":
+        o.append(poly([(24, 34), (36, 18), (60, 18), (72, 34), (48, 80)], P["diamond"], OUTLINE, sw))
+        o.append(path("M 24 34 L 72 34 M 36 18 L 42 34 L 48 80 L 54 34 L 60 18", None, P["diamond_dark"], 3))
+        o.append(poly([(30, 32), (38, 22), (42, 32)], "#FFFFFF", None, 0, 'fill-opacity="0.7"'))
+    elif kind == "Lock":
+        o.append(path("M 30 46 L 30 32 Q 30 14 48 14 Q 66 14 66 32 L 66 46", None, OUTLINE, 18))
+        o.append(path("M 30 46 L 30 32 Q 30 14 48 14 Q 66 14 66 32 L 66 46", None, P["steel"], 8))
+        o.append(rect(20, 42, 56, 42, 10, P["mustard"], OUTLINE, sw))
+        o.append(circle(48, 58, 6, OUTLINE, None, 0))
+        o.append(rect(45, 58, 6, 14, 3, OUTLINE, None, 0))
+    elif kind == "Check":
+        o.append(path("M 18 50 L 40 72 L 80 26", None, OUTLINE, 22))
+        o.append(path("M 18 50 L 40 72 L 80 26", None, P["lettuce"], 11))
+    elif kind == "Advert":
+        o.append(rect(10, 20, 76, 56, 12, P["berry"], OUTLINE, sw))
+        o.append(path(rounded_poly([(40, 34), (62, 48), (40, 62)], 4), W, OUTLINE, sw * 0.7))
+        o.append(path(rounded_poly(star_points(78, 22, 14, 6), 2), P["mustard"], OUTLINE, sw * 0.7))
+    elif kind == "Star":
+        o.append(path(rounded_poly(star_points(c, c + 2, 40, 18), 5), P["gold"], OUTLINE, sw))
+        o.append(shine(38, 36, 4, 8))
+    elif kind == "StarEmpty":
+        o.append(path(rounded_poly(star_points(c, c + 2, 40, 18), 5), P["paper"], OUTLINE, sw))
+    elif kind == "Cook":
+        o.append(path("M 22 50 Q 14 26 34 24 Q 40 8 56 14 Q 80 8 78 32 Q 90 44 74 52 L 72 76 L 26 76 Z", W, OUTLINE, sw))
+        o.append(path("M 28 64 L 70 64", None, OUTLINE, 3))
+    return svg(s, s, "".join(o))
+
+
+def gauge(part):
+    w, h = 520, 64
+    if part == "Frame":
+        return svg(w, h, rect(3, 3, w - 6, h - 6, h / 2 - 3, P["paper"], OUTLINE, LINE) + rect(
+            12, 12, w - 24, h - 24, (h - 24) / 2, shade(P["paper"], 0.15), None, 0))
+    col = {"Fill": P["lettuce"], "FillRed": P["tomato"], "FillYellow": P["mustard"]}[part]
+    return svg(w - 24, h - 24, rect(0, 0, w - 24, h - 24, (h - 24) / 2, col, None, 0)
+               + rect(10, 5, w - 44, 10, 5, "#FFFFFF", None, 0, 'fill-opacity="0.45"'))
+
+
+def tab(on):
+    w, h = 260, 120
+    col = P["mustard"] if on else P["wood_light"]
+    return svg(w, h, rect(4, 4, w - 8, h + 30, 30, col, OUTLINE, LINE) + rect(
+        22, 14, w - 44, 14, 7, "#FFFFFF", None, 0, 'fill-opacity="%s"' % ("0.45" if on else "0.2")))
+
+
+def switch(part):
+    if part == "Knob":
+        return svg(84, 84, circle(42, 46, 34, shade(P["cream"], 0.2), OUTLINE, LINE) + circle(42, 40, 34, "#FFFFFF", OUTLINE, LINE)
+                   + shine(32, 30, 6, 9))
+    col = P["lettuce"] if part == "TrackOn" else P["grey"]
+    return svg(180, 84, rect(4, 8, 172, 70, 35, col, OUTLINE, LINE) + rect(18, 16, 140, 10, 5, "#FFFFFF", None, 0, 'fill-opacity="0.35"'))
+
+
+def loading(part):
+    w, h = 820, 80
+    if part == "Frame":
+        return svg(w, h, rect(4, 4, w - 8, h - 8, (h - 8) / 2, P["wood"], OUTLINE, LINE) + rect(
+            16, 16, w - 32, h - 32, (h - 32) / 2, P["wood_dark"], None, 0))
+    fw, fh = w - 32, h - 32
+    o = [rect(0, 0, fw, fh, fh / 2, P["orange"], None, 0)]
+    for x in range(-40, fw, 40):
+        o.append(path("M %d %d L %d 0 L %d 0 L %d %d Z" % (x, fh, x + 20, x + 40, x + 20, fh), P["mustard"], None, 0))
+    o.append(rect(10, 6, fw - 20, 10, 5, "#FFFFFF", None, 0, 'fill-opacity="0.45"'))
+    return svg(fw, fh, '<clipPath id="lf"><rect width="%d" height="%d" rx="%s"/></clipPath>' % (fw, fh, f(fh / 2))
+               + group("".join(o), extra='clip-path="url(#lf)"'))
+
+
+def top_message(word):
+    w, h = 640, 220
+    col = P["mustard"] if word == "Ready" else P["tomato"]
+    label = "READY?" if word == "Ready" else "START!"
+    return svg(w, h, text(w / 2, 158, label, 150, shade(col, 0.3), OUTLINE, 30) + text(w / 2, 150, label, 150, col, OUTLINE, 0)
+               + path(rounded_poly(star_points(40, 50, 24, 10), 3), P["butter"], OUTLINE, 4)
+               + path(rounded_poly(star_points(600, 170, 20, 8), 3), P["butter"], OUTLINE, 4))
+
+
+# --- title, loading and home backdrops ---------------------------------------------------
+
+def logo():
+    w, h = 960, 560
+    o = []
+    # a chef's hat over a pot, with the name on a ribbon
+    o.append(path("M 330 250 Q 280 170 350 140 Q 380 60 480 90 Q 580 60 610 140 Q 680 170 630 250 Z", "#FFFFFF", OUTLINE, 10))
+    o.append(rect(350, 230, 260, 60, 16, "#FFFFFF", OUTLINE, 10))
+    o.append(path("M 80 300 L 880 300 L 840 400 L 880 480 L 80 480 L 120 400 Z", P["tomato"], OUTLINE, 10))
+    o.append(text(480, 366, "Kitchen", 96, P["butter"], OUTLINE, 22))
+    o.append(text(480, 462, "Siege", 110, "#FFFFFF", OUTLINE, 24))
+    for x, y in ((140, 150), (820, 170)):
+        o.append(path(rounded_poly(star_points(x, y, 36, 15), 4), P["mustard"], OUTLINE, 8))
+    d = units.design_for("Tomato")
+    o.append(group(units.draw_body(d, 0, 0, 150, 134, 9, "lt"), "translate(150 250) rotate(-10)"))
+    d = units.design_for("Carrot")
+    o.append(group(units.draw_body(d, 0, 0, 96, 140, 9, "lc"), "translate(815 270) rotate(12)"))
+    return svg(w, h, "".join(o))
+
+
+def splash():
+    """The studio splash: warm stripes, a ladle-and-spoon badge."""
+    w, h = 1080, 1920
+    o = [rect(0, 0, w, h, 0, P["cream"], None, 0)]
+    o.append(circle(540, 860, 220, P["mustard"], OUTLINE, 12))
+    o.append(circle(540, 860, 180, P["butter"], None, 0))
+    o.append(group(rect(-16, -170, 32, 250, 16, P["wood"], OUTLINE, 10) + ellipse(0, -180, 56, 70, P["wood_light"], OUTLINE, 10),
+                   "translate(480 900) rotate(-25)"))
+    o.append(group(rect(-16, -170, 32, 250, 16, P["steel"], OUTLINE, 10) + circle(0, -190, 60, P["steel"], OUTLINE, 10)
+                   + circle(0, -190, 40, light(P["steel"], 0.3), None, 0), "translate(600 900) rotate(25)"))
+    o.append(text(540, 1220, "Warm Spoon Games", 72, P["tomato"], OUTLINE, 14))
+    return svg(w, h, "".join(o))
+
+
+def kitchen_wall(w, h, seed=0):
+    """Tiled kitchen wall above a wooden floor: the shared home and title backdrop."""
+    o = [rect(0, 0, w, h, 0, "#FFF1D6", None, 0)]
+    t = 120
+    for j in range(0, int(h * 0.62), t):
+        for i in range(0, w, t):
+            if (i // t + j // t) % 2 == 0:
+                o.append(rect(i, j, t, t, 0, "#FBE3B8", None, 0))
+    o.append(rect(0, h * 0.62, w, h * 0.38, 0, P["wood"], None, 0))
+    for y in range(int(h * 0.62) + 90, h, 90):
+        o.append(rect(0, y, w, 6, 0, P["wood_dark"], None, 0))
+    o.append(rect(0, h * 0.62 - 24, w, 36, 0, P["tomato"], OUTLINE, LINE))
+    return o
+
+
+def main_background():
+    w, h = 1080, 1920
+    o = kitchen_wall(w, h)
+    # shelf with jars
+    o.append(rect(120, 420, 840, 28, 10, P["wood"], OUTLINE, LINE))
+    for i, col in enumerate((P["tomato"], P["mustard"], P["lettuce"], P["berry"], P["sky"])):
+        x = 170 + i * 160
+        o.append(rect(x, 330, 100, 92, 22, light(col, 0.3), OUTLINE, LINE))
+        o.append(rect(x + 10, 310, 80, 28, 10, P["wood_light"], OUTLINE, LINE))
+        o.append(rect(x + 18, 360, 64, 36, 10, col, None, 0))
+    d = [units.design_for(n) for n in ("Tomato", "Egg", "Carrot", "Mushroom", "Cheese")]
+    for i, dd in enumerate(d):
+        x = 160 + i * 190
+        o.append(shadow_ellipse(x, 1420, 70, 14))
+        o.append(units.draw_body(dd, x, 1340, 130, 130 / max(0.75, dd.get("aspect", 1)), 8, "mb%d" % i))
+    return svg(w, h, "".join(o))
+
+
+# --- the kitchen page ---------------------------------------------------------------
+
+def counter():
+    """A cooking counter with its stove top, 320x300."""
+    w, h = 320, 300
+    o = [rect(10, 90, 300, 200, 24, P["wood"], OUTLINE, LINE),
+         rect(30, 130, 120, 140, 14, P["wood_light"], OUTLINE, LINE * 0.8),
+         rect(170, 130, 120, 140, 14, P["wood_light"], OUTLINE, LINE * 0.8),
+         circle(136, 200, 7, P["steel"], OUTLINE, 3), circle(184, 200, 7, P["steel"], OUTLINE, 3),
+         rect(0, 60, 320, 44, 16, P["steel"], OUTLINE, LINE),
+         ellipse(160, 70, 90, 14, P["charcoal"], OUTLINE, LINE * 0.7)]
+    return svg(w, h, "".join(o))
+
+
+def pan():
+    w, h = 260, 140
+    o = [rect(190, 52, 70, 20, 10, P["wood"], OUTLINE, LINE),
+         path("M 10 50 L 200 50 Q 196 120 105 122 Q 14 120 10 50 Z", P["charcoal"], OUTLINE, LINE),
+         ellipse(105, 50, 95, 18, shade(P["charcoal"], 0.2), OUTLINE, LINE * 0.8)]
+    return svg(w, h, "".join(o))
+
+
+def flame():
+    w, h = 200, 80
+    o = []
+    for x in (40, 80, 120, 160):
+        o.append(path("M %d 76 Q %d 40 %d 8 Q %d 40 %d 76 Z" % (x - 16, x - 20, x, x + 20, x + 16), P["orange"], OUTLINE, 4))
+        o.append(path("M %d 76 Q %d 54 %d 34 Q %d 54 %d 76 Z" % (x - 8, x - 10, x, x + 10, x + 8), P["mustard"], None, 0))
+    return svg(w, h, "".join(o))
+
+
+def food_box():
+    w, h = 160, 150
+    o = [shadow_ellipse(80, 140, 60, 8),
+         rect(16, 50, 128, 90, 14, P["wood_light"], OUTLINE, LINE),
+         path("M 10 54 L 80 24 L 150 54 L 80 74 Z", P["tomato"], OUTLINE, LINE),
+         rect(70, 50, 20, 90, 0, P["tomato"], None, 0),
+         rect(16, 50, 128, 90, 14, None, OUTLINE, LINE),
+         path("M 80 30 Q 56 4 50 26 Q 64 36 80 30 Q 104 4 110 26 Q 96 36 80 30", P["berry"], OUTLINE, 4)]
+    return svg(w, h, "".join(o))
+
+
+def shelf_background():
+    w, h = 1080, 1920
+    o = kitchen_wall(w, h)
+    o.append(rect(60, 240, 960, 24, 10, P["wood"], OUTLINE, LINE))
+    for i in range(6):
+        x = 120 + i * 150
+        o.append(rect(x, 150, 80, 92, 20, light((P["tomato"], P["mustard"], P["lettuce"])[i % 3], 0.3), OUTLINE, LINE))
+    o.append(rect(380, 380, 320, 200, 20, "#BFE3F5", OUTLINE, LINE))
+    o.append(path("M 540 380 L 540 580 M 380 480 L 700 480", None, OUTLINE, LINE))
+    return svg(w, h, "".join(o))
+
+
+def table_and_light(part):
+    if part == "Table":
+        w, h = 240, 160
+        return svg(w, h, rect(10, 30, 220, 40, 14, P["wood"], OUTLINE, LINE) + rect(30, 66, 20, 84, 6, P["wood_dark"], OUTLINE, LINE * 0.8)
+                   + rect(190, 66, 20, 84, 6, P["wood_dark"], OUTLINE, LINE * 0.8))
+    if part == "Light":
+        w, h = 260, 260
+        return svg(w, h, '<radialGradient id="g"><stop offset="0" stop-color="#FFF4B0" stop-opacity="0.9"/>'
+                         '<stop offset="1" stop-color="#FFF4B0" stop-opacity="0"/></radialGradient>'
+                   + circle(130, 130, 128, "url(#g)", None, 0))
+    # the up arrow that bounces over a tool that can be bought
+    w, h = 96, 110
+    return svg(w, h, path(rounded_poly([(48, 6), (90, 52), (64, 52), (64, 104), (32, 104), (32, 52), (6, 52)], 8),
+                          P["lettuce"], OUTLINE, LINE))
+
+
+def stage_button(state):
+    """A stage on the stage page: open, cleared (with a star) or locked."""
+    w, h = 180, 180
+    col = {"Open": P["mustard"], "Clear": P["lettuce"], "Lock": P["grey"]}[state]
+    o = [circle(90, 96, 78, shade(col, 0.35), OUTLINE, LINE), circle(90, 88, 78, col, OUTLINE, LINE),
+         ellipse(64, 52, 22, 12, "#FFFFFF", None, 0, 'fill-opacity="0.4" transform="rotate(-25 64 52)"')]
+    if state == "Lock":
+        o.append(group(icon_body("Lock"), "translate(42 40)"))
+    if state == "Clear":
+        o.append(path(rounded_poly(star_points(140, 40, 30, 13), 3), P["gold"], OUTLINE, LINE * 0.8))
+    return svg(w, h, "".join(o))
+
+
+def icon_body(kind):
+    s = icon(kind)
+    return s[s.index(">") + 1: s.rindex("</svg>")]
+
+
+# --- customers ----------------------------------------------------------------------
+
+CUSTOMERS = {
+    "Black": dict(skin="#3A2B26", shirt="#3A2B26", hair="#3A2B26", extra=None),
+    "Basic": dict(skin="#FFD7B5", shirt=P["sky"], hair="#6B3A22", extra=None),
+    "ChildA": dict(skin="#FFD7B5", shirt=P["mustard"], hair="#3A2118", extra="cap", small=True),
+    "ChildB": dict(skin="#F3C49B", shirt=P["berry"], hair="#8A4B2A", extra="pigtails", small=True),
+    "Doll": dict(skin="#FFE3D3", shirt="#FF9CC9", hair="#F6C143", extra="bow"),
+    "Employee": dict(skin="#F3C49B", shirt="#FFFFFF", hair="#3A2118", extra="tie"),
+    "Farmer": dict(skin="#E8B48A", shirt=P["lettuce"], hair="#8A4B2A", extra="strawhat"),
+    "GrandMother": dict(skin="#FFD7B5", shirt=P["lilac"], hair="#DCDCDC", extra="bun"),
+    "Hero": dict(skin="#FFD7B5", shirt=P["tomato"], hair="#3A2118", extra="mask"),
+    "Hiphap": dict(skin="#C98A5B", shirt=P["orange"], hair="#3A2118", extra="backcap"),
+    "Panda": dict(skin="#FFFFFF", shirt="#3A3A3A", hair="#FFFFFF", extra="panda"),
+    "Spy": dict(skin="#F3C49B", shirt="#5B4A44", hair="#3A2118", extra="fedora"),
+    "Youtuber": dict(skin="#FFD7B5", shirt=P["plum"], hair="#E86A92", extra="headset"),
+}
+
+
+def customer(kind, look):
+    """A customer in line, 240x320. Look 1 faces the kitchen (the player sees the face);
+    look 2 has turned around to leave with the dish."""
+    c = CUSTOMERS[kind]
+    w, h = 240, 320
+    small = c.get("small", False)
+    sc = 0.82 if small else 1.0
+    sw = LINE
+    front = look == 1
+    o = [shadow_ellipse(120, 310, 70, 10)]
+    g = []
+    hx, hy, hr = 120, 118, 62
+    body = path("M 56 310 L 60 220 Q 62 186 120 184 Q 178 186 180 220 L 184 310 Z", c["shirt"], OUTLINE, sw)
+    g.append(body)
+    if c["extra"] == "tie" and front:
+        g.append(poly([(120, 190), (132, 206), (124, 262), (120, 270), (116, 262), (108, 206)], P["tomato"], OUTLINE, sw * 0.7))
+    if c["extra"] == "mask" and not front:
+        g.append(path("M 70 196 Q 120 180 170 196 L 190 310 L 50 310 Z", P["sky"], OUTLINE, sw))
+    if c["extra"] == "bun":
+        g.append(circle(120, 48, 26, c["hair"], OUTLINE, sw))
+    if c["extra"] == "pigtails":
+        g.append(circle(58, 112, 22, c["hair"], OUTLINE, sw))
+        g.append(circle(182, 112, 22, c["hair"], OUTLINE, sw))
+    if c["extra"] == "panda":
+        g.append(circle(70, 66, 22, "#3A3A3A", OUTLINE, sw))
+        g.append(circle(170, 66, 22, "#3A3A3A", OUTLINE, sw))
+    g.append(circle(hx, hy, hr, c["skin"], OUTLINE, sw))
+    if front:
+        if c["extra"] != "panda":
+            g.append(path("M 60 110 Q 56 50 120 52 Q 184 50 180 110 Q 160 78 120 80 Q 80 78 60 110 Z", c["hair"], OUTLINE, sw))
+        else:
+            g.append(ellipse(96, 122, 16, 20, "#3A3A3A", None, 0, 'transform="rotate(20 96 122)"'))
+            g.append(ellipse(144, 122, 16, 20, "#3A3A3A", None, 0, 'transform="rotate(-20 144 122)"'))
+        if kind == "Black":
+            g.append(ellipse(98, 124, 8, 10, "#FFFFFF", None, 0))
+            g.append(ellipse(142, 124, 8, 10, "#FFFFFF", None, 0))
+        else:
+            g.append(eyes(120, 124, 16, 0))
+            g.append(cheeks(120, 124, 16))
+            g.append(mouth(120, 136, 16, "smile"))
+        if c["extra"] == "mask":
+            g.append(path("M 74 112 Q 120 98 166 112 L 162 134 Q 120 124 78 134 Z", P["ink"], None, 0, 'fill-opacity="0.0"'))
+            g.append(path("M 72 110 Q 120 96 168 110", None, P["tomato"], sw * 1.6))
+        if c["extra"] == "fedora":
+            g.append(rect(80, 114, 80, 20, 8, P["ink"], OUTLINE, sw * 0.6))
+    else:
+        g.append(circle(hx, hy, hr, c["hair"], OUTLINE, sw))
+        if c["extra"] == "panda":
+            g.append(circle(hx, hy, hr, "#FFFFFF", OUTLINE, sw))
+    # hats last, so they sit over the hair
+    ex = c["extra"]
+    if ex == "cap":
+        g.append(path("M 62 92 Q 64 44 120 44 Q 176 44 178 92 Z", P["tomato"], OUTLINE, sw))
+        if front:
+            g.append(rect(110, 82, 90, 16, 8, P["tomato"], OUTLINE, sw))
+    if ex == "backcap":
+        g.append(path("M 62 92 Q 64 44 120 44 Q 176 44 178 92 Z", P["lettuce"], OUTLINE, sw))
+        if not front:
+            g.append(rect(90, 82, 60, 14, 7, P["lettuce"], OUTLINE, sw))
+    if ex == "strawhat":
+        g.append(ellipse(120, 74, 96, 18, P["butter"], OUTLINE, sw))
+        g.append(path("M 76 72 Q 78 30 120 30 Q 162 30 164 72 Z", P["butter"], OUTLINE, sw))
+        g.append(rect(76, 60, 88, 10, 0, P["tomato"], None, 0))
+    if ex == "fedora":
+        g.append(ellipse(120, 72, 92, 16, "#5B4A44", OUTLINE, sw))
+        g.append(path("M 80 72 Q 80 26 120 32 Q 160 26 160 72 Z", "#5B4A44", OUTLINE, sw))
+    if ex == "bow":
+        g.append(path("M 120 60 L 86 40 L 90 78 Z M 120 60 L 154 40 L 150 78 Z", P["berry"], OUTLINE, sw * 0.8))
+        g.append(circle(120, 60, 10, P["berry"], OUTLINE, sw * 0.8))
+    if ex == "headset":
+        g.append(path("M 62 116 Q 60 50 120 50 Q 180 50 178 116", None, OUTLINE, sw * 2.2))
+        g.append(path("M 62 116 Q 60 50 120 50 Q 180 50 178 116", None, P["charcoal"], sw))
+        g.append(rect(48, 100, 22, 36, 10, P["charcoal"], OUTLINE, sw * 0.7))
+        g.append(rect(170, 100, 22, 36, 10, P["charcoal"], OUTLINE, sw * 0.7))
+    if kind == "Black":
+        g = [x.replace(OUTLINE, "#2A1E1A") for x in g]
+    tf = "translate(120 320) scale(%s) translate(-120 -320)" % f(sc) if small else ""
+    o.append(group("".join(g), tf))
+    return svg(w, h, "".join(o))
+
+
+# --- everything ----------------------------------------------------------------------
+
+def kit():
+    out = {}
+    red, yellow = "#F0523F", P["gold"]
+    for d in "0123456789":
+        out["Sprites/UI/SpriteNumber/Solid/Red/" + d] = digit(d, red)
+        out["Sprites/UI/SpriteNumber/Solid/Yellow/" + d] = digit(d, yellow)
+    out["Sprites/UI/SpriteNumber/Solid/Yellow/C"] = digit("C", yellow)
+    out["Sprites/UI/Top/Ready"] = top_message("Ready")
+    out["Sprites/UI/Top/Start"] = top_message("Start")
+    out["Sprites/UI/Top/BreakedHeart"] = icon("BreakedHeart")
+    out["Sprites/UI/Top/Coin"] = icon("SilverCoin")
+
+    out["Sprites/UI/Panel/Panel"] = panel(640, 640, P["cream"], P["mustard"])
+    out["Sprites/UI/Panel/PanelWide"] = panel(960, 560, P["cream"], P["mustard"])
+    out["Sprites/UI/Panel/PanelTall"] = panel(900, 1300, P["cream"], P["mustard"])
+    out["Sprites/UI/Panel/PanelRed"] = panel(640, 640, P["cream"], P["tomato"])
+    out["Sprites/UI/Panel/Board"] = board(900, 600)
+    out["Sprites/UI/Panel/Bar"] = panel(1000, 160, P["cream"], P["wood"], 36)
+    out["Sprites/UI/Panel/Slot"] = svg(160, 160, rect(6, 6, 148, 148, 28, P["paper"], OUTLINE, LINE) + rect(
+        18, 18, 124, 124, 20, shade(P["paper"], 0.08), None, 0))
+    out["Sprites/UI/Panel/Dim"] = svg(64, 64, rect(0, 0, 64, 64, 0, "#2A1A12", None, 0, 'fill-opacity="0.6"'))
+    for name, col in BUTTON_COLOURS.items():
+        out["Sprites/UI/Button/Round" + name] = button(160, 172, col, True)
+        out["Sprites/UI/Button/Wide" + name] = button(420, 150, col)
+    for k in ("Close", "Pause", "Play", "Speed1", "Speed2", "Menu", "Home", "Restart", "Settings", "Back", "Sound", "Music",
+              "Heart", "SilverCoin", "GoldCoin", "Diamond", "Lock", "Check", "Advert", "Star", "StarEmpty", "Cook"):
+        out["Sprites/UI/Icon/" + k] = icon(k)
+    for k in ("Frame", "Fill", "FillRed", "FillYellow"):
+        out["Sprites/UI/Gauge/" + k] = gauge(k)
+    out["Sprites/UI/Tab/On"] = tab(True)
+    out["Sprites/UI/Tab/Off"] = tab(False)
+    for k in ("Track", "TrackOn", "Knob"):
+        out["Sprites/UI/Switch/" + k] = switch(k)
+    out["Sprites/UI/Loading/Frame"] = loading("Frame")
+    out["Sprites/UI/Loading/Fill"] = loading("Fill")
+    out["Sprites/UI/Title/Logo"] = logo()
+    out["Sprites/UI/Title/Splash"] = splash()
+    out["Sprites/UI/Title/MainBackground"] = main_background()
+
+    kp = "Sprites/HomeScene/KitchenPage/"
+    out[kp + "Background"] = shelf_background()
+    out[kp + "Counter"] = counter()
+    out[kp + "Pan"] = pan()
+    out[kp + "Flame"] = flame()
+    out[kp + "FoodBox"] = food_box()
+    out[kp + "CounterLock"] = svg(320, 300, rect(10, 60, 300, 230, 24, P["charcoal"], OUTLINE, LINE, 'fill-opacity="0.75"')
+                                  + group(icon_body("Lock"), "translate(112 110)"))
+    for kind in CUSTOMERS:
+        out[kp + "Customer/%s1" % kind] = customer(kind, 1)
+        out[kp + "Customer/%s2" % kind] = customer(kind, 2)
+    up = "Sprites/HomeScene/UpgradePage/"
+    out[up + "Table"] = table_and_light("Table")
+    out[up + "Light"] = table_and_light("Light")
+    out[up + "Arrow"] = table_and_light("Arrow")
+    out[up + "Background"] = shelf_background()
+    pp = "Sprites/HomeScene/PlayPage/"
+    for st in ("Open", "Clear", "Lock"):
+        out[pp + "Stage" + st] = stage_button(st)
+    out["Sprites/HomeScene/CookPage/Background"] = panel(960, 1400, P["cream"], P["wood"])
+    return out

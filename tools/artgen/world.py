@@ -1,0 +1,164 @@
+"""Battle ground: the path tiles of each theme, the blocked GrayBox cells and
+each theme's top bar, bottom bar and background pattern.
+
+A map cell is a 90 px tile: the battle scales tiles by 1.714, so a 90 px
+tile covers exactly one 1.543-unit step of the grid (154 px on screen)."""
+
+import math
+import random
+
+from style import (P, OUTLINE, LINE, circle, ellipse, path, poly, rect, group, svg, f, shade, light, mix,
+                   rounded_poly, star_points)
+
+TILE = 90
+PATTERN = 512
+BAR_W = 1080
+TOP_H = 220
+BOTTOM_H = 260
+
+THEMES = {
+    "Garden": dict(ground="#8CC152", deep="#6FA83E", accent="#FFE39A", trim=P["wood"], sky="#BDE3A0"),
+    "Breakfast": dict(ground="#FCE3A8", deep="#F6C143", accent="#FFFFFF", trim=P["tomato"], sky="#FFF1C9"),
+    "Seaside": dict(ground="#8ED1E8", deep="#5FB3D6", accent="#FFFFFF", trim="#E9C98E", sky="#CFEFF8"),
+    "SpiceMarket": dict(ground="#E39A5B", deep="#C9713A", accent="#FFE39A", trim=P["plum"], sky="#F6C89A"),
+    "DessertCastle": dict(ground="#F9C6D8", deep="#EE96B7", accent="#FFFFFF", trim="#8A4B2A", sky="#FDE3EC"),
+}
+
+TILE_LOOKS = {
+    "GardenPath": dict(fill="#C79A63", mark="#A97A46", dots="#E2C08E", kind="pebbles"),
+    "ToastPath": dict(fill="#F1C27D", mark="#D9A05A", dots="#FBE3B2", kind="crumbs"),
+    "SandPath": dict(fill="#F3DDA6", mark="#E0C07F", dots="#FFFFFF", kind="shells"),
+    "BambooPath": dict(fill="#D8C27A", mark="#B59E56", dots="#EEDDA0", kind="slats"),
+    "CookiePath": dict(fill="#D9A25F", mark="#6B3A22", dots="#EBC28A", kind="chips"),
+}
+
+
+def _rng(name):
+    return random.Random(sum(ord(c) * (i + 1) for i, c in enumerate(name)))
+
+
+def path_tile(name):
+    """A path cell that tiles seamlessly: flat fill, texture marks kept clear of the edges."""
+    look = TILE_LOOKS.get(name)
+    if look is None:
+        r = _rng(name)
+        look = dict(fill=mix(P["tile"], P["wood"], r.random() * 0.5), mark=P["tile_dark"], dots=P["cream"], kind="pebbles")
+    s = TILE
+    o = [rect(0, 0, s, s, 0, look["fill"], None, 0)]
+    r = _rng(name)
+    kind = look["kind"]
+    if kind == "slats":
+        for y in (0, 30, 60):
+            o.append(rect(0, y + 2, s, 26, 0, look["dots"], None, 0))
+            o.append(rect(0, y + 26, s, 4, 0, look["mark"], None, 0))
+            o.append(rect(28 if y != 30 else 62, y + 2, 3, 26, 0, look["mark"], None, 0))
+    else:
+        spots = [(22, 20), (64, 16), (44, 46), (16, 66), (70, 62), (40, 78)]
+        for i, (x, y) in enumerate(spots):
+            x += r.uniform(-4, 4)
+            y += r.uniform(-4, 4)
+            if kind == "pebbles":
+                o.append(ellipse(x, y, 7 + (i % 3), 5 + (i % 2), look["dots"], look["mark"], 2.5))
+            elif kind == "crumbs":
+                o.append(circle(x, y, 3 + (i % 2), look["mark"], None, 0))
+                o.append(circle(x + 8, y + 4, 2, look["dots"], None, 0))
+            elif kind == "shells":
+                if i % 2 == 0:
+                    o.append(path("M %s %s a 7 7 0 0 1 14 0 Z" % (f(x - 7), f(y)), "#FFE9DD", look["mark"], 2.5))
+                else:
+                    o.append(circle(x, y, 2.5, look["mark"], None, 0))
+            elif kind == "chips":
+                o.append(path(rounded_poly([(x - 5, y - 4), (x + 6, y - 5), (x + 4, y + 5), (x - 6, y + 4)], 2),
+                              look["mark"], None, 0))
+                o.append(circle(x + 10, y - 8, 2, look["dots"], None, 0))
+    return svg(s, s, "".join(o))
+
+
+def gray_box():
+    """Blocked cell above and below the map: a grey kitchen wall tile. Its edges
+    meet the next box with a thin grout line, so a row reads as a tiled wall."""
+    s = TILE
+    o = [rect(0, 0, s, s, 0, "#8E837C", None, 0)]
+    o.append(rect(3, 3, s - 6, s - 6, 12, P["grey"], OUTLINE, 3, 'stroke-opacity="0.55"'))
+    o.append(rect(10, 8, s - 28, 10, 5, light(P["grey"], 0.35), None, 0))
+    o.append(rect(12, s - 18, s - 24, 6, 3, shade(P["grey"], 0.15), None, 0))
+    return svg(s, s, "".join(o))
+
+
+def _flower(x, y, r, col):
+    o = "".join(circle(x + math.cos(math.radians(a)) * r, y + math.sin(math.radians(a)) * r, r * 0.75, col, OUTLINE, 2.5)
+                for a in range(0, 360, 72))
+    return o + circle(x, y, r * 0.6, P["mustard"], OUTLINE, 2.5)
+
+
+def _motif(theme, x, y, s, t):
+    """One small picture of a theme's pattern, centred at (x, y)."""
+    if theme == "Garden":
+        return _flower(x, y, 9 * s, "#FFFFFF") if t % 2 == 0 else path(
+            "M %s %s q %s %s %s %s q %s %s %s %s" % (f(x - 10 * s), f(y + 6 * s), f(5 * s), f(-14 * s), f(10 * s), f(-6 * s),
+                                                   f(5 * s), f(-14 * s), f(10 * s), f(6 * s)), None, "#5E9A34", 4)
+    if theme == "Breakfast":
+        if t % 2 == 0:
+            return ellipse(x, y, 16 * s, 13 * s, "#FFFFFF", OUTLINE, 3) + circle(x + 2 * s, y, 7 * s, P["mustard"], OUTLINE, 2.5)
+        return rect(x - 12 * s, y - 12 * s, 24 * s, 24 * s, 6 * s, "#E0A458", OUTLINE, 3) + rect(
+            x - 7 * s, y - 7 * s, 14 * s, 14 * s, 3 * s, "#F6D39A", None, 0)
+    if theme == "Seaside":
+        if t % 2 == 0:
+            return path("M %s %s q %s %s %s %s t %s %s t %s %s" % (f(x - 24 * s), f(y), f(6 * s), f(-8 * s), f(12 * s), 0,
+                                                                   f(12 * s), 0, f(12 * s), 0), None, "#FFFFFF", 4)
+        return path(rounded_poly(star_points(x, y, 13 * s, 6 * s), 2), "#FFB38A", OUTLINE, 2.5)
+    if theme == "SpiceMarket":
+        if t % 2 == 0:
+            return path(rounded_poly([(x, y - 14 * s), (x + 14 * s, y), (x, y + 14 * s), (x - 14 * s, y)], 3),
+                        P["butter"], OUTLINE, 2.5) + circle(x, y, 4 * s, P["tomato"], None, 0)
+        return path("M %s %s Q %s %s %s %s" % (f(x - 10 * s), f(y + 8 * s), f(x), f(y - 16 * s), f(x + 10 * s),
+                                               f(y - 4 * s)), None, P["cherry"], 6)
+    # DessertCastle
+    if t % 2 == 0:
+        return rect(x - 8 * s, y - 3 * s, 16 * s, 6 * s, 3 * s, ("#FFFFFF", P["sky"], P["butter"])[t % 3], None, 0,
+                    'transform="rotate(%d %s %s)"' % (30 * (t % 5), f(x), f(y)))
+    return circle(x, y, 8 * s, "#FFFFFF", OUTLINE, 2.5) + circle(x, y - 6 * s, 4 * s, P["cherry"], OUTLINE, 2)
+
+
+def background(theme, part):
+    th = THEMES.get(theme) or THEMES["Garden"]
+    if part == "pattern":
+        s = PATTERN
+        o = [rect(0, 0, s, s, 0, th["ground"], None, 0)]
+        # diagonal checker of two tones, then motifs on a grid that wraps at the edges
+        n = 4
+        c = s / n
+        for i in range(n):
+            for j in range(n):
+                if (i + j) % 2:
+                    o.append(rect(i * c, j * c, c, c, 0, mix(th["ground"], th["deep"], 0.35), None, 0))
+        for i in range(n):
+            for j in range(n):
+                o.append(_motif(theme, i * c + c / 2, j * c + c / 2, 1.4, i + j * 3))
+        return svg(s, s, "".join(o))
+    if part == "top":
+        w, h = BAR_W, TOP_H
+        o = [rect(0, 0, w, h, 0, th["sky"], None, 0)]
+        for i in range(0, w, 60):
+            o.append(_motif(theme, i + 30, 60 + (i // 60 % 2) * 40, 1.1, i // 60))
+        # awning scallops along the bottom edge of the bar
+        o.append(rect(0, h - 60, w, 40, 0, th["trim"], None, 0))
+        for i in range(0, w, 90):
+            col = th["trim"] if (i // 90) % 2 == 0 else P["cream"]
+            o.append(path("M %d %d L %d %d L %d %d A 45 45 0 0 1 %d %d Z" % (i, h - 40, i + 90, h - 40, i + 90, h - 34, i, h - 34),
+                          col, OUTLINE, LINE))
+        o.append(rect(-10, h - 66, w + 20, 28, 0, shade(th["trim"], 0.1), OUTLINE, LINE))
+        return svg(w, h, "".join(o))
+    # bottom: a wooden counter with the theme's cloth along its top
+    w, h = BAR_W, BOTTOM_H
+    o = [rect(0, 0, w, h, 0, P["wood"], None, 0)]
+    for y in (80, 150, 220):
+        o.append(rect(0, y, w, 6, 0, P["wood_dark"], None, 0))
+    for x in (170, 520, 860):
+        o.append(rect(x, 86, 6, 64, 0, P["wood_dark"], None, 0))
+    o.append(rect(0, 0, w, 44, 0, th["ground"], None, 0))
+    for i in range(0, w, 60):
+        o.append(rect(i, 0, 30, 44, 0, th["deep"], None, 0))
+    o.append(path("M 0 44 L %d 44" % w, None, OUTLINE, LINE))
+    o.append(rect(0, 44, w, 14, 0, shade(P["wood"], 0.2), None, 0))
+    return svg(w, h, "".join(o))
