@@ -46,10 +46,10 @@ def vessel_back(kind, sw):
 def vessel_front(kind, c, sw):
     """Bowls and pots drawn over the food so the food sits inside them."""
     if kind == "bowl":
-        return (path("M 20 104 Q 24 170 100 172 Q 176 170 180 104 Z", P["cream"], OUTLINE, sw)
+        return (path("M 20 110 Q 24 172 100 174 Q 176 172 180 110 Z", P["cream"], OUTLINE, sw)
                 + path("M 34 132 Q 100 150 166 132", None, P["sky"], sw * 0.9))
     if kind == "stone":
-        return (path("M 22 104 Q 26 168 100 170 Q 174 168 178 104 Z", P["charcoal"], OUTLINE, sw)
+        return (path("M 22 110 Q 26 170 100 172 Q 174 170 178 110 Z", P["charcoal"], OUTLINE, sw)
                 + ellipse(100, 176, 60, 8, shade(P["charcoal"], 0.2), OUTLINE, sw * 0.6))
     if kind == "pot":
         return (path("M 24 104 L 176 104 L 168 164 Q 100 176 32 164 Z", P["tomato"], OUTLINE, sw)

@@ -390,8 +390,6 @@ def tower_frame(name, tree, arch, c1, c2, tier, view, pose):
         c1, c2 = shade(c1, 0.12), shade(c2, 0.12)
     body, fp = tool(arch, c1, c2, sw, front)
     body += tool_face(fp, front)
-    if not front:
-        body += circle(fp[0], fp[1], 4, shade(c1, 0.3), None, 0) + circle(fp[0] + 14, fp[1], 4, shade(c1, 0.3), None, 0)
     # squash and lean about the foot of the tower; it faces left, so a wind-up leans right
     tf = {"idle": "", "wind": "translate(80 150) rotate(7) scale(1.04 0.94) translate(-80 -150)",
           "strike": "translate(80 150) rotate(-9) scale(0.96 1.05) translate(-80 -150)",
@@ -425,8 +423,9 @@ def missile_frame(kind, c1, c2, k, n):
         o.append(circle(c, c, 6, c2, OUTLINE, sw * 0.7))
     elif kind in ("fireball", "pepperball", "flame", "bomb"):
         core = {"fireball": P["tomato"], "pepperball": P["charcoal"], "flame": P["orange"], "bomb": c1}[kind]
+        # an eight-point star repeats every 45 degrees, so the frames share that turn
         o.append(group(path(rounded_poly(star_points(c, c, 27, 17, 8), 3), P["mustard"], OUTLINE, sw * 0.8),
-                       "rotate(%s 32 32)" % f(spin / 2)))
+                       "rotate(%s 32 32)" % f(spin / 8)))
         o.append(circle(c, c, 15, core, OUTLINE, sw))
         o.append(shine(c - 5, c - 6, 3, 5))
     elif kind == "spark":
@@ -437,11 +436,11 @@ def missile_frame(kind, c1, c2, k, n):
         o.append(path("M 44 8 Q 6 32 44 56", None, "#FFFFFF", sw * 2.2))
         o.append(path("M 44 8 Q 6 32 44 56", None, OUTLINE, sw * 0.5))
     elif kind == "drop":
-        o.append(group(path("M 6 32 Q 30 12 50 18 Q 62 32 50 46 Q 30 52 6 32 Z", c2, OUTLINE, sw)
+        o.append(group(path("M 6 32 Q 30 12 50 18 Q 62 32 50 46 Q 30 52 6 32 Z", c1, OUTLINE, sw)
                        + ellipse(44, 26, 4, 3, "#FFFFFF", None, 0, 'fill-opacity="0.7"'),
                        "rotate(%s 32 32)" % f(spin if n > 2 else 0)))
     elif kind == "gear":
-        o.append(group(path(rounded_poly(star_points(c, c, 26, 19, 8), 3), c1, OUTLINE, sw), "rotate(%s 32 32)" % f(spin / 4)))
+        o.append(group(path(rounded_poly(star_points(c, c, 26, 19, 8), 3), c1, OUTLINE, sw), "rotate(%s 32 32)" % f(spin / 8)))
         o.append(circle(c, c, 8, P["steel"], OUTLINE, sw * 0.7))
     elif kind == "bolt":
         o.append(path("M 38 4 L 16 36 L 30 36 L 24 60 L 48 26 L 34 26 Z", P["mustard"], OUTLINE, sw))
@@ -525,13 +524,16 @@ def tower_set(name, tree, attack_type, missile_frames, effect_frames, splash, ti
         out[base + "FrontAttack0%d" % k] = tower_frame(name, tree, arch, c1, c2, tier, "front", pose)
         out[base + "BackAttack0%d" % k] = tower_frame(name, tree, arch, c1, c2, tier, "back", pose)
     mk = MISSILE_KIND.get(arch, "spark")
+    # what a sauce tower throws: a bottle squirts its own colour, a boat or cloud its sauce
+    sauce = c1 if arch in ("bottle", "sprinkler") else c2
+    mc1 = sauce if mk == "drop" else c1
     for k in range(1, missile_frames + 1):
-        out[base + "Missile0%d" % k] = missile_frame(mk, c1, c2, k, missile_frames)
+        out[base + "Missile0%d" % k] = missile_frame(mk, mc1, c2, k, missile_frames)
     near = attack_type == "Near"
     size = EFFECT_SPLASH if (splash or near) else EFFECT_SINGLE
     style = TREE_EFFECT[tree]
-    ec1 = {1: P["steel"], 2: P["tomato"], 3: c2, 4: P["sky"]}[tree]
-    ec2 = c2 if tree == 3 else c1
+    ec1 = {1: P["steel"], 2: P["tomato"], 3: sauce, 4: P["sky"]}[tree]
+    ec2 = sauce if tree == 3 else c1
     for k in range(1, effect_frames + 1):
         out["Sprites/Effects/Towers/%s/%sEffect0%d" % (name, name, k)] = effect_frame(
             style, ec1, ec2, k, effect_frames, size, near)

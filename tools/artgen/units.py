@@ -52,6 +52,14 @@ def body_path(kind, cx, cy, w, h):
                    f(x0 + w * 0.2), f(y0 - h * 0.05), f(x1 + w * 0.05), f(y0), f(x1), f(cy),
                    f(x1 - w * 0.02), f(y1 + h * 0.05), f(cx), f(y1 + h * 0.02), f(x0 + w * 0.05), f(cy + h * 0.3),
                    f(x0 - w * 0.04), f(cy + h * 0.15), f(x0), f(cy), f(x0 + w * 0.1), f(cy - h * 0.15)))
+    if kind == "shell":
+        # clam shell or dumpling: a fan, flat along the bottom
+        return ("M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Q %s %s %s %s Z"
+                % (f(x0), f(y1 - h * 0.12), f(x0 - w * 0.02), f(y0 - h * 0.1), f(x1 + w * 0.02), f(y0 - h * 0.1),
+                   f(x1), f(y1 - h * 0.12), f(x1 + w * 0.01), f(y1 + h * 0.02), f(cx + w * 0.3), f(y1),
+                   f(cx), f(y1), f(x0 + w * 0.06), f(y1), f(x0), f(y1 - h * 0.12)))
+    if kind == "cup":
+        return rounded_poly([(x0, y0), (x1, y0), (x1 - w * 0.14, y1), (x0 + w * 0.14, y1)], w * 0.12)
     if kind == "mushroom":
         # cap only; the stem is drawn under it by the unit
         return ("M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Q %s %s %s %s Z"
@@ -124,7 +132,14 @@ DESIGNS = {
     "mayo": dict(kind="capsule", color="#FFF6D8", top="nozzle", marks="label", aspect=0.62),
     "sauce": dict(kind="capsule", color="#8A3A25", top="nozzle", marks="label", aspect=0.62),
     "oil": dict(kind="capsule", color="#F4D35E", top="cork", marks="label", aspect=0.6),
+    "clam": dict(kind="shell", color="#F2C6A0", top=None, marks="ridges", aspect=1.3),
+    "wheat": dict(kind="drop", color="#F2C14E", top="sprout", marks="grains", aspect=0.8),
+    "dumpling": dict(kind="shell", color="#F5E6CC", top=None, marks="pleats", aspect=1.35),
+    "toast": dict(kind="box", color="#C98A4B", top="crust", marks="toastface", aspect=1.05),
     # troublemakers: junk food and sweets that crowd the kitchen
+    "fishbone": dict(kind="bean", color="#E6E1D8", top=None, marks="ribs", aspect=1.45),
+    "tincan": dict(kind="capsule", color=P["steel"], top="can", marks="label", aspect=0.78),
+    "ramen": dict(kind="cup", color="#FFFFFF", top="noodletop", marks="cupband", aspect=1.0),
     "burger": dict(kind="round", color="#E7A34B", top=None, marks="burger", aspect=1.25),
     "donut": dict(kind="round", color="#F4A7C3", top=None, marks="donut", aspect=1.2),
     "candy": dict(kind="round", color="#FF7BA9", top=None, marks="swirl", aspect=1.0),
@@ -136,11 +151,17 @@ DESIGNS = {
     "hotdog": dict(kind="capsule", color="#E8B66A", top=None, marks="hotdog", aspect=1.7),
     "cake": dict(kind="box", color="#FCE3EC", top="cream", marks="layers", aspect=1.1),
     "cookie": dict(kind="round", color="#D9A25F", top=None, marks="chips", aspect=1.0),
-    "icecream": dict(kind="carrot", color="#E8B06A", top="scoop", marks="waffle", aspect=0.8),
+    "icecream": dict(kind="round", color="#F4A7C3", top="cone", marks="drips", aspect=1.25),
     "jelly": dict(kind="box", color="#8FD15A", top=None, marks="wobble", aspect=1.05),
     "gum": dict(kind="round", color="#FF9CC9", top=None, marks=None, aspect=1.1),
     "popcorn": dict(kind="box", color="#FFFFFF", top="popcorn", marks="stripesv", aspect=0.85),
 }
+
+# how far above the body each topper reaches, as a share of the body width
+TOP_ROOM = {"greens": 0.38, "sprout": 0.32, "sprout_short": 0.2, "fries": 0.42, "florets": 0.3, "calyx": 0.16,
+            "leaf": 0.28, "stem": 0.18, "stem_cap": 0.22, "husk": 0.22, "scoop": 0.5, "cone": 0.36, "noodletop": 0.38,
+            "antenna": 0.24, "mantle": 0.22, "nozzle": 0.34, "cream": 0.2, "popcorn": 0.2, "can": 0.2, "carton": 0.22,
+            "leaf_big": 0.14, "shaker": 0.14, "lid": 0.14, "cork": 0.14, "sack": 0.14, "fin": 0.18}
 
 KEYWORDS = sorted(DESIGNS, key=len, reverse=True)
 SPOILED = ("rotten", "spoiled", "spoil", "moldy", "mold", "burnt", "burned", "stale", "bad", "junk", "evil")
@@ -278,6 +299,18 @@ def topper(kind, cx, top, w, color, sw):
             s += rect(cx + dx * w - w * 0.06, top - hh * w, w * 0.12, hh * w + w * 0.2, w * 0.03, P["mustard"],
                       OUTLINE, sw * 0.7)
         return s
+    if kind == "cone":
+        # the cone sits upside down on the melted scoop like a party hat
+        return (path(rounded_poly([(cx - w * 0.26, top + w * 0.08), (cx + w * 0.26, top + w * 0.08), (cx + w * 0.04, top - w * 0.34)], 4),
+                     "#E8B06A", OUTLINE, sw * 0.8)
+                + path("M %s %s L %s %s" % (f(cx - w * 0.12), f(top - w * 0.06), f(cx + w * 0.16), f(top + w * 0.04)), None,
+                       "#C98A4B", sw * 0.5))
+    if kind == "noodletop":
+        return (path("M %s %s q %s %s %s %s q %s %s %s %s q %s %s %s %s" % (
+            f(cx - w * 0.44), f(top + w * 0.04), f(w * 0.14), f(-w * 0.18), f(w * 0.3), 0, f(w * 0.14), f(-w * 0.18), f(w * 0.3), 0,
+            f(w * 0.14), f(-w * 0.18), f(w * 0.3), 0), "#F7D98B", OUTLINE, sw * 0.8)
+            + rect(cx + w * 0.12, top - w * 0.36, w * 0.05, w * 0.36, 2, P["wood_light"], OUTLINE, sw * 0.5)
+            + rect(cx + w * 0.24, top - w * 0.32, w * 0.05, w * 0.32, 2, P["wood_light"], OUTLINE, sw * 0.5))
     if kind == "crimp":
         return rect(cx - w * 0.52, top - w * 0.04, w * 1.04, w * 0.12, w * 0.02, P["steel"], OUTLINE, sw * 0.7)
     if kind == "scoop":
@@ -412,6 +445,30 @@ def marks(kind, cx, cy, w, h, color, sw):
     elif kind == "stripesv":
         for dx in (-0.3, 0, 0.3):
             out.append(rect(cx + dx * w - w * 0.06, cy - h, w * 0.12, h * 2, 0, P["tomato"], None, 0))
+    elif kind == "ridges":
+        for dx in (-0.3, -0.1, 0.1, 0.3):
+            out.append(path("M %s %s L %s %s" % (f(cx + dx * w * 0.4), f(cy + h * 0.45), f(cx + dx * w * 1.2), f(cy - h * 0.3)),
+                            None, d, sw * 0.5))
+    elif kind == "grains":
+        for dy in (-0.15, 0.12, 0.36):
+            for dx in (-0.18, 0.18):
+                out.append(ellipse(cx + dx * w, cy + dy * h, w * 0.09, h * 0.06, shade(color, 0.12), None, 0,
+                                   'transform="rotate(%d %s %s)"' % (30 if dx < 0 else -30, f(cx + dx * w), f(cy + dy * h))))
+    elif kind == "pleats":
+        for dx in (-0.25, -0.08, 0.08, 0.25):
+            out.append(path("M %s %s q %s %s %s %s" % (f(cx + dx * w), f(cy - h * 0.42), f(w * 0.02), f(h * 0.1), 0, f(h * 0.2)),
+                            None, d, sw * 0.5))
+    elif kind == "toastface":
+        out.append(rect(cx - w * 0.38, cy - h * 0.3, w * 0.76, h * 0.72, w * 0.14, "#6B4326", None, 0))
+    elif kind == "ribs":
+        out.append(path("M %s %s L %s %s" % (f(cx - w * 0.45), f(cy), f(cx + w * 0.45), f(cy)), None, d, sw * 0.8))
+        for dx in (-0.25, -0.05, 0.15):
+            out.append(path("M %s %s L %s %s" % (f(cx + dx * w), f(cy - h * 0.4), f(cx + dx * w), f(cy + h * 0.4)), None, d, sw * 0.6))
+    elif kind == "cupband":
+        out.append(rect(cx - w, cy + h * 0.1, w * 2, h * 0.22, 0, P["tomato"], None, 0))
+    elif kind == "drips":
+        for dx, hh in ((-0.3, 0.2), (0.0, 0.3), (0.28, 0.16)):
+            out.append(rect(cx + dx * w - w * 0.06, cy + h * 0.1, w * 0.12, hh * h + h * 0.2, w * 0.06, "#FFF4DF", None, 0))
     elif kind == "wobble":
         out.append(path("M %s %s L %s %s" % (f(cx + w * 0.25), f(cy - h * 0.35), f(cx + w * 0.35), f(cy - h * 0.1)),
                         None, "#FFFFFF", sw * 0.8, 'stroke-opacity="0.6"'))
@@ -495,6 +552,12 @@ def run_frame(d, k, size=RUN_SIZE):
     bw = min(base_w, base_w * aspect)
     bh = min(base_w, base_w / aspect)
     bh = max(bh, 60 * s)
+    # keep tall leaves and lids inside the frame
+    room = TOP_ROOM.get(d.get("top"), 0.06)
+    limit = (118 - 12 - 6) * s
+    if bh + room * bw > limit:
+        k_fit = limit / (bh + room * bw)
+        bw, bh = bw * k_fit, bh * k_fit
     contact = k in (1, 3)
     sq = (1.07, 0.93) if contact else (0.96, 1.05)
     lift = 0 if contact else -7 * s
@@ -537,7 +600,12 @@ def small_icon(d, size=SMALL_SIZE):
     base = 70 * s
     bw = min(base, base * aspect)
     bh = max(min(base, base / aspect), 48 * s)
-    cx, cy = size / 2, size / 2 + 6 * s
+    room = TOP_ROOM.get(d.get("top"), 0.06)
+    limit = (size - 14 * s)
+    if bh + room * bw > limit:
+        k_fit = limit / (bh + room * bw)
+        bw, bh = bw * k_fit, bh * k_fit
+    cx, cy = size / 2, size - 10 * s - bh / 2
     out = [shadow_ellipse(cx, size - 8 * s, bw * 0.42, 5 * s)]
     out.append(draw_body(d, cx, cy, bw, bh, sw, "s", look=0.0))
     return svg(size, size, "".join(out))
