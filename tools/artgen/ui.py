@@ -208,7 +208,7 @@ def logo():
     o.append(path("M 80 300 L 880 300 L 840 400 L 880 480 L 80 480 L 120 400 Z", P["tomato"], OUTLINE, 10))
     o.append(text(480, 366, "Kitchen", 96, P["butter"], OUTLINE, 22))
     o.append(text(480, 462, "Siege", 110, "#FFFFFF", OUTLINE, 24))
-    for x, y in ((140, 150), (820, 170)):
+    for x, y in ((60, 90), (900, 110)):
         o.append(path(rounded_poly(star_points(x, y, 36, 15), 4), P["mustard"], OUTLINE, 8))
     d = units.design_for("Tomato")
     o.append(group(units.draw_body(d, 0, 0, 150, 134, 9, "lt"), "translate(150 250) rotate(-10)"))
