@@ -15,6 +15,7 @@ test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   mono-devel
+  python3
   xvfb
 )
 

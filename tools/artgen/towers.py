@@ -561,8 +561,9 @@ def base_plate(tree, elite):
 def tree_icon(tree, cx, cy, s, sw):
     """Small symbol of a tree: knife, chili, sauce drop, gear."""
     if tree == 1:
-        return group(path("M -20 6 L 4 -10 L 8 -10 L 8 6 Z", P["steel"], OUTLINE, sw)
-                     + rect(6, -8, 18, 12, 5, P["wood"], OUTLINE, sw), "translate(%s %s) scale(%s)" % (f(cx), f(cy), f(s)))
+        # a chef's knife lying edge down, tip to the left
+        return group(path("M -24 4 Q -16 -12 4 -12 L 6 -12 L 6 6 Z", P["steel"], OUTLINE, sw)
+                     + rect(4, -8, 22, 12, 5, P["wood"], OUTLINE, sw), "translate(%s %s) rotate(-20) scale(%s)" % (f(cx), f(cy), f(s)))
     if tree == 2:
         return group(path("M -16 -4 Q -4 -12 12 -8 Q 18 -2 10 6 Q -6 18 -22 8 Q -14 4 -16 -4 Z", P["tomato"], OUTLINE, sw)
                      + path("M 12 -8 Q 16 -16 22 -16", None, P["leaf"], sw * 1.4), "translate(%s %s) scale(%s)" % (f(cx), f(cy), f(s)))

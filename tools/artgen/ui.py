@@ -26,8 +26,7 @@ def digit(ch, fill):
              text(40, 64, "C", 44, P["butter"], P["gold_dark"], 4)]
         return svg(w, h, "".join(o))
     o = [text(40, 86, ch, 96, shade(fill, 0.25), OUTLINE, 20),
-         text(40, 82, ch, 96, fill, OUTLINE, 0),
-         text(38, 80, ch, 96, light(fill, 0.2), None, 0, extra='fill-opacity="0.0"')]
+         text(40, 82, ch, 96, fill, OUTLINE, 0)]
     return svg(w, h, "".join(o))
 
 

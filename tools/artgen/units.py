@@ -10,7 +10,7 @@ from style import (P, OUTLINE, LINE, circle, ellipse, path, poly, rect, group, s
 from faces import face
 
 RUN_SIZE = 128  # run frames, pixels (1.28 world units)
-SMALL_SIZE = 96  # reward and roll/jump icon
+SMALL_SIZE = 128  # roll/jump body in battle, the same size as the run frames
 
 
 # --- body outlines -----------------------------------------------------------
@@ -133,7 +133,7 @@ DESIGNS = {
     "sauce": dict(kind="capsule", color="#8A3A25", top="nozzle", marks="label", aspect=0.62),
     "oil": dict(kind="capsule", color="#F4D35E", top="cork", marks="label", aspect=0.6),
     "clam": dict(kind="shell", color="#F2C6A0", top=None, marks="ridges", aspect=1.3),
-    "wheat": dict(kind="drop", color="#F2C14E", top="sprout", marks="grains", aspect=0.8),
+    "wheat": dict(kind="capsule", color="#F2C14E", top="awns", marks="grains", aspect=0.66),
     "dumpling": dict(kind="shell", color="#F5E6CC", top=None, marks="pleats", aspect=1.35),
     "toast": dict(kind="box", color="#C98A4B", top="crust", marks="toastface", aspect=1.05),
     # troublemakers: junk food and sweets that crowd the kitchen
@@ -161,7 +161,7 @@ DESIGNS = {
 TOP_ROOM = {"greens": 0.38, "sprout": 0.32, "sprout_short": 0.2, "fries": 0.42, "florets": 0.3, "calyx": 0.16,
             "leaf": 0.28, "stem": 0.18, "stem_cap": 0.22, "husk": 0.22, "scoop": 0.5, "cone": 0.36, "noodletop": 0.38,
             "antenna": 0.24, "mantle": 0.22, "nozzle": 0.34, "cream": 0.2, "popcorn": 0.2, "can": 0.2, "carton": 0.22,
-            "leaf_big": 0.14, "shaker": 0.14, "lid": 0.14, "cork": 0.14, "sack": 0.14, "fin": 0.18}
+            "leaf_big": 0.14, "awns": 0.3, "shaker": 0.14, "lid": 0.14, "cork": 0.14, "sack": 0.14, "fin": 0.18}
 
 KEYWORDS = sorted(DESIGNS, key=len, reverse=True)
 SPOILED = ("rotten", "spoiled", "spoil", "moldy", "mold", "burnt", "burned", "stale", "bad", "junk", "evil")
@@ -299,6 +299,10 @@ def topper(kind, cx, top, w, color, sw):
             s += rect(cx + dx * w - w * 0.06, top - hh * w, w * 0.12, hh * w + w * 0.2, w * 0.03, P["mustard"],
                       OUTLINE, sw * 0.7)
         return s
+    if kind == "awns":
+        # the whiskers on top of an ear of wheat
+        return "".join(path("M %s %s L %s %s" % (f(cx + dx * w * 0.3), f(top + w * 0.06), f(cx + dx * w * 0.7), f(top - w * 0.3)),
+                            None, P["wood_dark"], sw * 0.6) for dx in (-1, -0.35, 0.35, 1))
     if kind == "cone":
         # the cone sits upside down on the melted scoop like a party hat
         return (path(rounded_poly([(cx - w * 0.26, top + w * 0.08), (cx + w * 0.26, top + w * 0.08), (cx + w * 0.04, top - w * 0.34)], 4),
