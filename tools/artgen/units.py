@@ -597,7 +597,7 @@ def run_frame(d, k, size=RUN_SIZE):
 
 
 def small_icon(d, size=SMALL_SIZE):
-    """Reward and roll/jump picture: the body alone, face front, centred."""
+    """The body of roll and jump units: the body alone, face front, centred."""
     s = size / 96.0
     sw = LINE * s * 0.9
     aspect = d.get("aspect", 1.0)
@@ -609,7 +609,9 @@ def small_icon(d, size=SMALL_SIZE):
     if bh + room * bw > limit:
         k_fit = limit / (bh + room * bw)
         bw, bh = bw * k_fit, bh * k_fit
-    cx, cy = size / 2, size - 10 * s - bh / 2
-    out = [shadow_ellipse(cx, size - 8 * s, bw * 0.42, 5 * s)]
+    # centred (leaves included) so a rolling unit turns about its middle; no ground
+    # shadow, since the picture itself rolls and bounces
+    cx, cy = size / 2, size / 2 + room * bw / 2
+    out = []
     out.append(draw_body(d, cx, cy, bw, bh, sw, "s", look=0.0))
     return svg(size, size, "".join(out))
