@@ -1,5 +1,6 @@
 #include "content/CSVReader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -41,34 +42,51 @@ std::string_view CSVReader::StripBom(std::string_view text) {
 
 std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
+    SplitLines(text, lines);
+    return lines;
+}
+
+void CSVReader::SplitLines(std::string_view text, std::vector<std::string_view>& lines) {
+    lines.clear();
     size_t start = 0;
     size_t i = 0;
     const size_t n = text.size();
+    const char* data = text.data();
     while (i < n) {
-        char c = text[i];
-        if (c != '\r' && c != '\n') {
+        unsigned char c = static_cast<unsigned char>(data[i]);
+        if (c > '\r' || (c != '\r' && c != '\n')) {
             ++i;
             continue;
         }
         lines.push_back(text.substr(start, i - start));
         // CR LF and LF CR are one break each; a lone CR or LF is one break.
         bool pair =
-            i + 1 < n && ((c == '\r' && text[i + 1] == '\n') || (c == '\n' && text[i + 1] == '\r'));
+            i + 1 < n && ((c == '\r' && data[i + 1] == '\n') || (c == '\n' && data[i + 1] == '\r'));
         i += pair ? 2 : 1;
         start = i;
     }
     lines.push_back(text.substr(start));
-    return lines;
 }
 
 std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
-    // A comma separates when the quotes after it pair up: count them once, then walk.
-    size_t quotesAfter = 0;
-    for (char c : line)
-        if (c == '"')
-            ++quotesAfter;
     std::vector<std::string_view> cells;
+    SplitCells(line, cells);
+    return cells;
+}
+
+void CSVReader::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
+    // A comma separates when the quotes after it pair up: count them once, then walk.
+    size_t quotesAfter = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
     size_t start = 0;
+    if (quotesAfter == 0) {
+        // Most lines hold no quotes: every comma separates.
+        for (size_t comma; (comma = line.find(',', start)) != std::string_view::npos;
+             start = comma + 1)
+            cells.push_back(line.substr(start, comma - start));
+        cells.push_back(line.substr(start));
+        return;
+    }
     for (size_t i = 0; i < line.size(); ++i) {
         char c = line[i];
         if (c == '"') {
@@ -79,7 +97,6 @@ std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
         }
     }
     cells.push_back(line.substr(start));
-    return cells;
 }
 
 std::string_view CSVReader::Trim(std::string_view text) {
@@ -128,8 +145,9 @@ PathTable CSVReader::ParsePaths(std::string_view text, const std::string& table)
     bool haveKey = false;
     int keyLine = 0;
     std::vector<std::string> group;
+    std::vector<std::string_view> cells;
     for (size_t i = 0; i < lines.size(); ++i) {
-        auto cells = SplitCells(lines[i]);
+        SplitCells(lines[i], cells);
         if (cells[0].size() == 4) {
             if (haveKey && !result.Add(key, std::move(group), keyLine))
                 throw ContentError(table, key, "", "the map key appears twice");

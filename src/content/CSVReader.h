@@ -42,8 +42,11 @@ public:
     static PathTable ParsePaths(std::string_view text, const std::string& table);
     /// Pieces between line breaks (a trailing break gives a last empty piece).
     static std::vector<std::string_view> SplitLines(std::string_view text);
+    /// The same into a reused list.
+    static void SplitLines(std::string_view text, std::vector<std::string_view>& lines);
     /// Cells of one line, empty cells included.
     static std::vector<std::string_view> SplitCells(std::string_view line);
+    static void SplitCells(std::string_view line, std::vector<std::string_view>& cells);
     /// White space trimmed from both ends.
     static std::string_view Trim(std::string_view text);
     /// The text without a leading UTF-8 byte order mark (spreadsheet programs add one).
