@@ -49,7 +49,8 @@ def cell(row, col, table, line):
 
 
 def build(datas):
-    """Every (relative path without extension) -> SVG text."""
+    """Every (relative path with extension) -> file text: the SVG sources, and the
+    JSON files that sit beside a few pictures to give their pixels per unit."""
     out = {}
 
     for i, r in enumerate(read_table(datas, "EnemyUnitData"), start=2):
@@ -98,7 +99,9 @@ def build(datas):
     for i, r in enumerate(read_table(datas, "FoodTileData"), start=2):
         name = cell(r, "Name", "FoodTileData", i)
         out["Sprites/FoodWay/" + name] = world.path_tile(name)
+        out["Sprites/FoodWay/%s.json" % name] = world.tile_sidecar()
     out["Sprites/FoodWay/GrayBox"] = world.gray_box()
+    out["Sprites/FoodWay/GrayBox.json"] = world.tile_sidecar()
 
     for i, r in enumerate(read_table(datas, "BackgroundMapData"), start=2):
         base = cell(r, "SpriteBase", "BackgroundMapData", i)
@@ -107,7 +110,7 @@ def build(datas):
             out[base + part] = world.background(name, part)
 
     out.update(ui.kit())
-    return out
+    return {(k if k.endswith(".json") else k + ".svg"): v for k, v in out.items()}
 
 
 def main():
@@ -124,13 +127,12 @@ def main():
     existing = set()
     for root, _, names in os.walk(a.out):
         for n in names:
-            if n.endswith(".svg"):
-                rel = os.path.relpath(os.path.join(root, n), a.out)[:-4].replace(os.sep, "/")
-                existing.add(rel)
+            if n.endswith(".svg") or n.endswith(".json"):
+                existing.add(os.path.relpath(os.path.join(root, n), a.out).replace(os.sep, "/"))
     stale = sorted(existing - set(files))
     changed = []
     for rel, text in sorted(files.items()):
-        p = os.path.join(a.out, rel + ".svg")
+        p = os.path.join(a.out, rel)
         old = None
         if rel in existing:
             with open(p, encoding="utf-8") as fh:
@@ -143,13 +145,13 @@ def main():
                     fh.write(text)
     if a.check:
         for rel in changed:
-            print("out of date: art/%s.svg" % rel)
+            print("out of date: art/%s" % rel)
         for rel in stale:
-            print("not made by the generator: art/%s.svg" % rel)
+            print("not made by the generator: art/%s" % rel)
         return 1 if changed or stale else 0
     for rel in stale:
-        os.remove(os.path.join(a.out, rel + ".svg"))
-    print("artgen: %d sources, %d written, %d removed" % (len(files), len(changed), len(stale)))
+        os.remove(os.path.join(a.out, rel))
+    print("artgen: %d files, %d written, %d removed" % (len(files), len(changed), len(stale)))
     return 0
 
 

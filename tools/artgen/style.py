@@ -158,6 +158,15 @@ def svg(w, h, body, defs=""):
     )
 
 
+def svg_scaled(w, h, vw, vh, body, defs=""):
+    """A picture drawn in a vw x vh space and rasterised at w x h pixels."""
+    d = "<defs>%s</defs>" % defs if defs else ""
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s%s</svg>\n'
+        % (w, h, vw, vh, d, body)
+    )
+
+
 def shadow_ellipse(cx, cy, rx, ry, alpha=0.22):
     return ellipse(cx, cy, rx, ry, OUTLINE, None, 0, 'fill-opacity="%s"' % f(alpha))
 

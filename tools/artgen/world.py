@@ -1,16 +1,21 @@
 """Battle ground: the path tiles of each theme, the blocked GrayBox cells and
 each theme's top bar, bottom bar and background pattern.
 
-A map cell is a 90 px tile: the battle scales tiles by 1.714, so a 90 px
-tile covers exactly one 1.543-unit step of the grid (154 px on screen)."""
+The battle scales every tile by 1.714 and steps 1.543 world units from cell to
+cell, so a tile is 0.9 world units before scaling. Tiles are drawn in a 90-unit
+space and rasterised at 156 px with a pixels-per-unit of 172.4 (a file beside
+the picture says so): each tile then covers its cell with a hair of overlap,
+and is drawn at the size it is shown, 155 px, instead of being blown up."""
 
 import math
 import random
 
-from style import (P, OUTLINE, LINE, circle, ellipse, path, poly, rect, group, svg, f, shade, light, mix,
-                   rounded_poly, star_points)
+from style import (P, OUTLINE, LINE, circle, ellipse, path, poly, rect, group, svg, svg_scaled, f, shade, light,
+                   mix, rounded_poly, star_points)
 
-TILE = 90
+TILE = 90  # drawing space of a tile
+TILE_PX = 156  # pixels of the rasterised tile
+TILE_PPU = 172.4  # 156 px / 172.4 = 0.905 world units, 1.551 units on the map
 PATTERN = 512
 BAR_W = 1080
 TOP_H = 220
@@ -71,7 +76,12 @@ def path_tile(name):
                 o.append(path(rounded_poly([(x - 5, y - 4), (x + 6, y - 5), (x + 4, y + 5), (x - 6, y + 4)], 2),
                               look["mark"], None, 0))
                 o.append(circle(x + 10, y - 8, 2, look["dots"], None, 0))
-    return svg(s, s, "".join(o))
+    return svg_scaled(TILE_PX, TILE_PX, s, s, "".join(o))
+
+
+def tile_sidecar():
+    """The file beside a tile's picture that gives its pixels per world unit."""
+    return '{"pixelsPerUnit": %s}\n' % TILE_PPU
 
 
 def gray_box():
@@ -82,7 +92,7 @@ def gray_box():
     o.append(rect(3, 3, s - 6, s - 6, 12, P["grey"], OUTLINE, 3, 'stroke-opacity="0.55"'))
     o.append(rect(10, 8, s - 28, 10, 5, light(P["grey"], 0.35), None, 0))
     o.append(rect(12, s - 18, s - 24, 6, 3, shade(P["grey"], 0.15), None, 0))
-    return svg(s, s, "".join(o))
+    return svg_scaled(TILE_PX, TILE_PX, s, s, "".join(o))
 
 
 def _flower(x, y, r, col):
