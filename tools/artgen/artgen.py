@@ -17,6 +17,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # keep the source folder free of caches
 
 import units  # noqa: E402
 import towers  # noqa: E402
@@ -38,6 +39,8 @@ def read_table(datas, name):
             rows = list(csv.DictReader(fh))
     except OSError as e:
         raise ContentError("cannot read %s: %s" % (p, e.strerror))
+    except (UnicodeDecodeError, csv.Error) as e:
+        raise ContentError("%s is not a readable UTF-8 table: %s" % (p, e))
     return rows
 
 
@@ -83,13 +86,17 @@ def build(datas):
         t = templates.get(name)
         if t is None:
             raise ContentError("TowerData row %d: tower %s has no row in TowerTemplateData" % (i, name))
-        try:
-            missiles = int(t["MissileFrames"])
-            effects = int(t["EffectFrames"])
-        except (KeyError, ValueError):
-            raise ContentError("TowerTemplateData: %s has no whole MissileFrames/EffectFrames" % name)
-        splash = r.get("Splash", "").strip() == "1"
-        out.update(towers.tower_set(name, tree, t["AttackType"].strip(), missiles, effects, splash, tier))
+        frames = {}
+        for col in ("MissileFrames", "EffectFrames"):
+            v = (t.get(col) or "").strip()
+            # frame names carry one digit ("Missile01" .. "Missile09")
+            if not v.isdigit() or not 1 <= int(v) <= 9:
+                raise ContentError("TowerTemplateData: %s column %s is %r, not a whole number from 1 to 9"
+                                   % (name, col, v))
+            frames[col] = int(v)
+        attack = (t.get("AttackType") or "").strip()
+        splash = (r.get("Splash") or "").strip() == "1"
+        out.update(towers.tower_set(name, tree, attack, frames["MissileFrames"], frames["EffectFrames"], splash, tier))
     out.update(towers.shared())
 
     for i, r in enumerate(read_table(datas, "CookData"), start=2):
