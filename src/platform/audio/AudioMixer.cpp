@@ -1,0 +1,307 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ks {
+
+AudioMixer::AudioMixer(Engine& engine)
+    : _engine(engine), _clips([&engine](const std::string& path) {
+          return AudioClip::Load(engine.resources, path);
+      }) {
+    _engine.AddFrameHook(this);
+}
+
+AudioMixer::~AudioMixer() {
+    _engine.RemoveFrameHook(this);
+    if (AudioOutput* out = _output.exchange(nullptr))
+        out->DetachFromMixer();
+}
+
+// --- game thread ---
+
+AudioMixer::Command AudioMixer::Make(CommandType type, SourceId id) {
+    Command c;
+    c.type = type;
+    c.id = id;
+    return c;
+}
+
+void AudioMixer::Post(Command command) {
+    std::lock_guard lock(_queueMutex);
+    _pending.push_back(std::move(command));
+}
+
+AudioMixer::SourceId AudioMixer::CreateSource(std::shared_ptr<AudioVoiceStatus> status) {
+    Command c = Make(CommandType::Create, 0);
+    c.id = _nextId++;
+    c.status = std::move(status);
+    const SourceId id = c.id;
+    Post(std::move(c));
+    return id;
+}
+
+void AudioMixer::ReleaseSource(SourceId id) {
+    Post(Make(CommandType::Release, id));
+}
+
+void AudioMixer::Play(SourceId id, std::shared_ptr<const AudioClip> clip, uint32_t play,
+                      double startSeconds) {
+    Command c = Make(CommandType::Play, id);
+    c.clip = std::move(clip);
+    c.play = play;
+    c.seconds = startSeconds;
+    Post(std::move(c));
+}
+
+void AudioMixer::Stop(SourceId id) {
+    Post(Make(CommandType::Stop, id));
+}
+
+void AudioMixer::SetPaused(SourceId id, bool paused) {
+    Command c = Make(CommandType::Pause, id);
+    c.flag = paused;
+    Post(std::move(c));
+}
+
+void AudioMixer::SetParams(SourceId id, float volume, bool mute, bool loop, float rate) {
+    Command c = Make(CommandType::Params, id);
+    c.volume = volume;
+    c.flag = mute;
+    c.loop = loop;
+    c.rate = rate;
+    Post(std::move(c));
+}
+
+void AudioMixer::Seek(SourceId id, double seconds) {
+    Command c = Make(CommandType::Seek, id);
+    c.seconds = seconds;
+    Post(std::move(c));
+}
+
+void AudioMixer::PlayOneShot(SourceId id, std::shared_ptr<const AudioClip> clip,
+                             float volumeScale) {
+    Command c = Make(CommandType::OneShot, id);
+    c.clip = std::move(clip);
+    c.volume = volumeScale;
+    Post(std::move(c));
+}
+
+void AudioMixer::SetMasterVolume(float volume) {
+    _master.store(std::clamp(volume, 0.0f, 4.0f));
+}
+
+// --- device ---
+
+void AudioMixer::AttachOutput(AudioOutput* output, int sampleRate) {
+    std::lock_guard lock(_renderMutex);
+    _sampleRate.store(std::max(1000, sampleRate));
+    _output.store(output);
+}
+
+void AudioMixer::DetachOutput(AudioOutput* output) {
+    std::lock_guard lock(_renderMutex);
+    AudioOutput* expected = output;
+    _output.compare_exchange_strong(expected, nullptr);
+    _frameDebt = 0;
+}
+
+// --- renderer ---
+
+AudioMixer::Source* AudioMixer::FindSource(SourceId id) {
+    for (auto& s : _sources)
+        if (s.id == id)
+            return &s;
+    return nullptr;
+}
+
+void AudioMixer::ApplyCommands() {
+    {
+        std::lock_guard lock(_queueMutex);
+        _applying.swap(_pending);
+    }
+    for (const Command& c : _applying)
+        Apply(c);
+    _applying.clear();
+}
+
+void AudioMixer::Apply(const Command& c) {
+    if (c.type == CommandType::Create) {
+        Source s;
+        s.id = c.id;
+        s.status = c.status;
+        _sources.push_back(std::move(s));
+        return;
+    }
+    if (c.type == CommandType::Release) {
+        std::erase_if(_sources, [&](const Source& s) { return s.id == c.id; });
+        return;
+    }
+    Source* s = FindSource(c.id);
+    if (!s)
+        return;
+    switch (c.type) {
+        case CommandType::Play:
+            s->clip = c.clip;
+            s->play = c.play;
+            s->paused = false;
+            s->playing = s->clip && s->clip->frames() > 0;
+            s->position =
+                s->clip ? std::clamp(c.seconds, 0.0, s->clip->length()) * s->clip->sampleRate : 0;
+            if (!s->playing && s->status)
+                s->status->endedPlay.store(c.play);
+            break;
+        case CommandType::Stop:
+            s->playing = false;
+            s->paused = false;
+            s->position = 0;
+            s->shots.clear();
+            break;
+        case CommandType::Pause:
+            s->paused = c.flag;
+            break;
+        case CommandType::Params:
+            s->volume = c.volume;
+            s->mute = c.flag;
+            s->loop = c.loop;
+            s->rate = c.rate;
+            break;
+        case CommandType::Seek:
+            if (s->clip)
+                s->position = std::clamp(c.seconds, 0.0, s->clip->length()) * s->clip->sampleRate;
+            break;
+        case CommandType::OneShot:
+            if (c.clip && c.clip->frames() > 0)
+                s->shots.push_back({c.clip, 0, c.volume});
+            break;
+        default:
+            break;
+    }
+    if (s->status && s->clip && s->clip->sampleRate > 0)
+        s->status->position.store(s->position / s->clip->sampleRate);
+}
+
+namespace {
+
+// Catmull-Rom through four neighbouring samples: smooth enough that pitched-down
+// music does not buzz, cheap enough for a dozen voices.
+inline float Cubic(float y0, float y1, float y2, float y3, float t) {
+    const float a = -0.5f * y0 + 1.5f * y1 - 1.5f * y2 + 0.5f * y3;
+    const float b = y0 - 2.5f * y1 + 2.0f * y2 - 0.5f * y3;
+    const float c = -0.5f * y0 + 0.5f * y2;
+    return ((a * t + b) * t + c) * t + y1;
+}
+
+}  // namespace
+
+bool AudioMixer::MixVoice(const AudioClip& clip, double& position, double step, bool loop,
+                          float gain, float* out, size_t frames) {
+    const int64_t length = static_cast<int64_t>(clip.frames());
+    const int ch = clip.channels;
+    const float* data = clip.samples.data();
+    auto sample = [&](int64_t i, int c) -> float {
+        if (i < 0 || i >= length) {
+            if (!loop)
+                return i < 0 ? data[c] : 0.0f;
+            i = ((i % length) + length) % length;
+        }
+        return data[i * ch + c];
+    };
+    for (size_t f = 0; f < frames; ++f) {
+        const int64_t i = static_cast<int64_t>(position);
+        const float t = static_cast<float>(position - static_cast<double>(i));
+        float l, r;
+        if (i >= 1 && i + 2 < length) {  // the common case, no wrapping
+            const float* p = data + (i - 1) * ch;
+            l = Cubic(p[0], p[ch], p[2 * ch], p[3 * ch], t);
+            r = ch == 2 ? Cubic(p[1], p[ch + 1], p[2 * ch + 1], p[3 * ch + 1], t) : l;
+        } else {
+            l = Cubic(sample(i - 1, 0), sample(i, 0), sample(i + 1, 0), sample(i + 2, 0), t);
+            r = ch == 2
+                    ? Cubic(sample(i - 1, 1), sample(i, 1), sample(i + 1, 1), sample(i + 2, 1), t)
+                    : l;
+        }
+        out[2 * f] += l * gain;
+        out[2 * f + 1] += r * gain;
+        position += step;
+        if (position >= static_cast<double>(length)) {
+            if (!loop)
+                return false;
+            position = std::fmod(position, static_cast<double>(length));
+        }
+    }
+    return true;
+}
+
+void AudioMixer::Render(float* out, size_t frames) {
+    std::lock_guard lock(_renderMutex);
+    ApplyCommands();
+    std::fill(out, out + 2 * frames, 0.0f);
+    const double outRate = _sampleRate.load();
+    const float master = _master.load();
+    int audible = 0, playing = 0;
+    for (Source& s : _sources) {
+        const bool running = s.rate > 0 && !s.paused;
+        const float gain = s.mute ? 0.0f : s.volume * master;
+        if (s.playing && s.clip) {
+            ++playing;
+            if (running) {
+                if (gain > 0)
+                    ++audible;
+                const double step = s.clip->sampleRate / outRate * s.rate;
+                if (!MixVoice(*s.clip, s.position, step, s.loop, gain, out, frames)) {
+                    s.playing = false;
+                    s.position = 0;
+                    if (s.status)
+                        s.status->endedPlay.store(s.play);
+                }
+                if (s.status)
+                    s.status->position.store(s.position / s.clip->sampleRate);
+            }
+        }
+        if (running)
+            for (Shot& shot : s.shots) {
+                const double step = shot.clip->sampleRate / outRate * s.rate;
+                if (!MixVoice(*shot.clip, shot.position, step, false, gain * shot.scale, out,
+                              frames))
+                    shot.clip = nullptr;
+            }
+        std::erase_if(s.shots, [](const Shot& shot) { return !shot.clip; });
+    }
+    _audibleVoices.store(audible);
+    _playingVoices.store(playing);
+}
+
+void AudioMixer::RenderS16(int16_t* out, size_t frames) {
+    thread_local std::vector<float> buffer;
+    if (buffer.size() < frames * 2)
+        buffer.resize(frames * 2);
+    Render(buffer.data(), frames);
+    for (size_t i = 0; i < frames * 2; ++i)
+        out[i] = static_cast<int16_t>(std::lround(std::clamp(buffer[i], -1.0f, 1.0f) * 32767.0f));
+}
+
+void AudioMixer::StartCapture() {
+    _capturing = true;
+    _capture.clear();
+}
+
+std::vector<float> AudioMixer::StopCapture() {
+    _capturing = false;
+    return std::move(_capture);
+}
+
+void AudioMixer::Render(Engine& engine) {
+    if (_output.load())
+        return;  // the device pulls on its own
+    _frameDebt += engine.time.unscaledDeltaTime * static_cast<double>(_sampleRate.load());
+    const size_t frames = static_cast<size_t>(_frameDebt);
+    _frameDebt -= static_cast<double>(frames);
+    if (_scratch.size() < frames * 2)
+        _scratch.resize(frames * 2);
+    Render(_scratch.data(), frames);
+    if (_capturing)
+        _capture.insert(_capture.end(), _scratch.begin(), _scratch.begin() + frames * 2);
+}
+
+}  // namespace ks

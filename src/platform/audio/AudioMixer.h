@@ -1,0 +1,153 @@
+#pragma once
+// Our own mixer: every playing audio source is a voice, resampled for its playback rate
+// (speed and pitch together) and summed into stereo. The game thread only posts
+// commands; whoever renders (the sound card's thread, or the frame hook when no device
+// pulls) applies them at the start of each block, so the two sides never share a voice.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/audio/AudioClip.h"
+
+namespace ks {
+
+/// What the renderer tells the game about one source, readable from any thread.
+struct AudioVoiceStatus {
+    /// The play that last reached the end of its clip (Play() counts plays from 1).
+    std::atomic<uint32_t> endedPlay{0};
+    /// Playhead of the main clip, in seconds of the clip.
+    std::atomic<double> position{0};
+};
+
+/// A device that pulls from the mixer; the mixer tells it to let go before it dies.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual void DetachFromMixer() = 0;
+};
+
+class AudioMixer : public FrameHook {
+public:
+    using SourceId = uint32_t;
+
+    explicit AudioMixer(Engine& engine);
+    ~AudioMixer() override;
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    static constexpr int DEFAULT_SAMPLE_RATE = 48000;
+
+    /// Clips by extensionless resource path, each loaded once (nullptr when missing).
+    std::shared_ptr<AudioClip> Clip(const std::string& path) { return _clips.Get(path); }
+
+    // --- game thread ---
+    SourceId CreateSource(std::shared_ptr<AudioVoiceStatus> status);
+    void ReleaseSource(SourceId id);
+    /// Starts the clip from `startSeconds`; `play` is the source's play counter.
+    void Play(SourceId id, std::shared_ptr<const AudioClip> clip, uint32_t play,
+              double startSeconds);
+    void Stop(SourceId id);
+    void SetPaused(SourceId id, bool paused);
+    void SetParams(SourceId id, float volume, bool mute, bool loop, float rate);
+    void Seek(SourceId id, double seconds);
+    /// Plays a clip once over whatever the source plays, following its volume, mute and rate.
+    void PlayOneShot(SourceId id, std::shared_ptr<const AudioClip> clip, float volumeScale);
+
+    /// Scales everything the mixer outputs.
+    void SetMasterVolume(float volume);
+
+    // --- the device ---
+    /// A device now pulls blocks (from its own thread); the frame hook stops rendering.
+    void AttachOutput(AudioOutput* output, int sampleRate);
+    void DetachOutput(AudioOutput* output);
+    bool hasOutput() const { return _output.load() != nullptr; }
+    int sampleRate() const { return _sampleRate.load(); }
+
+    /// Mixes the next `frames` stereo frames (interleaved left/right) into `out`.
+    void Render(float* out, size_t frames);
+    void RenderS16(int16_t* out, size_t frames);
+
+    // --- without a device ---
+    /// While no device pulls, each frame renders the frame's unscaled time of sound; while
+    /// capturing, that sound is kept so tests can measure what a player would hear.
+    void StartCapture();
+    std::vector<float> StopCapture();
+    /// Voices that produced sound (non-zero rate, not muted) in the last rendered block.
+    int audibleVoices() const { return _audibleVoices.load(); }
+    /// Voices playing a clip (at any rate), as of the last rendered block.
+    int playingVoices() const { return _playingVoices.load(); }
+
+    void Render(Engine& engine) override;
+
+private:
+    enum class CommandType { Create, Release, Play, Stop, Pause, Params, Seek, OneShot };
+    struct Command {
+        CommandType type = CommandType::Create;
+        SourceId id = 0;
+        std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<AudioVoiceStatus> status;
+        double seconds = 0;
+        float volume = 1;
+        float rate = 1;
+        uint32_t play = 0;
+        bool flag = false;  // paused / mute
+        bool loop = false;
+    };
+    struct Shot {
+        std::shared_ptr<const AudioClip> clip;
+        double position = 0;
+        float scale = 1;
+    };
+    struct Source {
+        SourceId id = 0;
+        std::shared_ptr<AudioVoiceStatus> status;
+        std::shared_ptr<const AudioClip> clip;
+        double position = 0;  // in clip frames
+        uint32_t play = 0;
+        bool playing = false;
+        bool paused = false;
+        float volume = 1;
+        float rate = 1;
+        bool mute = false;
+        bool loop = false;
+        std::vector<Shot> shots;
+    };
+
+    static Command Make(CommandType type, SourceId id);
+    void Post(Command command);
+    void ApplyCommands();
+    void Apply(const Command& c);
+    Source* FindSource(SourceId id);
+    /// Adds one clip voice into out; returns false when it reached the clip's end.
+    bool MixVoice(const AudioClip& clip, double& position, double step, bool loop, float gain,
+                  float* out, size_t frames);
+
+    Engine& _engine;
+    ResourceCache<AudioClip> _clips;
+    std::atomic<int> _sampleRate{DEFAULT_SAMPLE_RATE};
+    std::atomic<float> _master{1};
+    std::atomic<AudioOutput*> _output{nullptr};
+    SourceId _nextId = 1;
+
+    std::mutex _queueMutex;  // guards _pending (game thread posts, renderer takes)
+    std::vector<Command> _pending;
+    std::mutex _renderMutex;  // one renderer at a time; guards everything below
+    std::vector<Command> _applying;
+    std::vector<Source> _sources;
+    std::atomic<int> _audibleVoices{0};
+    std::atomic<int> _playingVoices{0};
+
+    // frame-driven rendering (game thread only)
+    double _frameDebt = 0;
+    std::vector<float> _scratch;
+    bool _capturing = false;
+    std::vector<float> _capture;
+};
+
+}  // namespace ks
