@@ -390,6 +390,12 @@ def tower_frame(name, tree, arch, c1, c2, tier, view, pose):
         c1, c2 = shade(c1, 0.12), shade(c2, 0.12)
     body, fp = tool(arch, c1, c2, sw, front)
     body += tool_face(fp, front)
+    if not front:
+        # the back of a tool: a little maker's plate where the face would be
+        x, y, fs = fp
+        body += rect(x - fs * 1.6, y - fs * 0.7, fs * 3.2, fs * 1.5, fs * 0.5, shade(c1, 0.18), OUTLINE, sw * 0.5)
+        body += circle(x - fs * 1.0, y + fs * 0.05, fs * 0.22, P["steel"], None, 0)
+        body += circle(x + fs * 1.0, y + fs * 0.05, fs * 0.22, P["steel"], None, 0)
     # squash and lean about the foot of the tower; it faces left, so a wind-up leans right
     tf = {"idle": "", "wind": "translate(80 150) rotate(7) scale(1.04 0.94) translate(-80 -150)",
           "strike": "translate(80 150) rotate(-9) scale(0.96 1.05) translate(-80 -150)",

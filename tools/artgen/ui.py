@@ -226,7 +226,7 @@ def splash():
                    "translate(480 900) rotate(-25)"))
     o.append(group(rect(-16, -170, 32, 250, 16, P["steel"], OUTLINE, 10) + circle(0, -190, 60, P["steel"], OUTLINE, 10)
                    + circle(0, -190, 40, light(P["steel"], 0.3), None, 0), "translate(600 900) rotate(25)"))
-    o.append(text(540, 1220, "Warm Spoon Games", 72, P["tomato"], OUTLINE, 14))
+    o.append(text(540, 1220, "Kitchen Siege Crew", 72, P["tomato"], OUTLINE, 14))
     return svg(w, h, "".join(o))
 
 

@@ -573,6 +573,12 @@ def run_frame(d, k, size=RUN_SIZE):
     tilt = (-4 if k == 1 else 4 if k == 3 else 0)
     lc = limbs_color(d)
     out = [shadow_ellipse(cx, ground + 2 * s, 34 * s * (1.0 if contact else 0.85), 6 * s)]
+    if contact:
+        # a puff of flour kicked up behind the back foot
+        bx = cx - 36 * s if k == 1 else cx - 42 * s
+        for dx, dy, r in ((0, 0, 5.5), (-8, -5, 4), (-13, 2, 3)):
+            out.append(circle(bx + dx * s, ground - 4 * s + dy * s, r * s, P["cream"], OUTLINE, sw * 0.35,
+                              'fill-opacity="0.9" stroke-opacity="0.5"'))
     # feet: apart on contact, tucked while passing
     if contact:
         fx = ((cx - 18 * s, cx + 22 * s) if k == 1 else (cx - 24 * s, cx + 16 * s))
