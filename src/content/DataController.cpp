@@ -30,7 +30,6 @@ void DataController::Awake() {
     _streamWriter.open(_exceptionLogPath, std::ios::binary | std::ios::trunc);
     if (!_streamWriter)
         Log::Warning("The exception log cannot be written: " + _exceptionLogPath);
-    Log::Info("DATALOAD");
     Load([&e](const std::string& table) { return e.resources.LoadText("Datas/" + table); });
 }
 

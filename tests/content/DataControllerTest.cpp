@@ -33,7 +33,6 @@ TEST_F(DataControllerTest, ReadsTheShippedContent) {
     EXPECT_EQ(data.pathDataList.at(data.stageDataList.at("4101").mapNumber).path.size() % 7, 0u);
     EXPECT_EQ(data.towerLevelUpDataList.size(), 50u);
     EXPECT_EQ(data.towerTemplateDataList.size(), data.towerDataList.size());
-    EXPECT_TRUE(log.Contains("DATALOAD"));
 }
 
 TEST_F(DataControllerTest, DamagedTableEndsTheStepAndTheGameGoesOn) {
