@@ -1,0 +1,25 @@
+#include "platform/anim/AnimatorLibrary.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace ks {
+
+std::shared_ptr<const AnimatorController> AnimatorLibrary::Get(const std::string& path) {
+    auto it = _cache.find(path);
+    if (it != _cache.end())
+        return it->second;
+    std::shared_ptr<const AnimatorController> c;
+    if (auto text = _engine.resources.LoadText(path)) {
+        std::string error;
+        c = AnimatorController::Parse(path, *text, error);
+        if (!c)
+            Log::Error("Invalid Animator : " + error);
+    } else {
+        Log::Error("Invalid Animator Path : " + path);
+    }
+    _cache.emplace(path, c);
+    return c;
+}
+
+}  // namespace ks

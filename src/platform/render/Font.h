@@ -1,0 +1,55 @@
+#pragma once
+// Fonts by the names the game uses. "Fonts/BinggraeBold" (English and Korean screens) and
+// the built-in "Arial.ttf" (Japanese screens) are both served by Noto Sans CJK from the
+// system's fonts: the Korean bold face and the Japanese regular face, each with the other
+// as a fallback so a stray Hangul or kana character still shows a real glyph.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ks {
+
+class Engine;
+
+struct FontFace {
+    std::string file;
+    /// Face index inside a collection (.ttc).
+    int index = 0;
+    /// Text the face's family name must contain ("CJK KR"); the backend picks the face of a
+    /// collection by it when the index does not match. Empty: take the index as it is.
+    std::string familyHint;
+};
+
+struct Font {
+    std::string name;
+    /// The first face that has every glyph of a text draws it.
+    std::vector<FontFace> faces;
+};
+
+class FontLibrary {
+public:
+    explicit FontLibrary(Engine& engine);
+
+    /// The font for a name: a font file among the game's resources, else a built-in font.
+    /// nullptr (with an error in the log) when neither exists.
+    std::shared_ptr<Font> Get(const std::string& name);
+    /// A font file among the game's resources (.ttf, .otf, .ttc), without logging.
+    std::shared_ptr<Font> LoadResourceFont(const std::string& path);
+    /// One of the engine's built-in fonts ("Arial.ttf", "Fonts/BinggraeBold"), or nullptr.
+    std::shared_ptr<Font> Builtin(const std::string& name);
+    /// The font text widgets use until given one.
+    std::shared_ptr<Font> Default();
+
+    /// Where a system font family lives, searched in known folders and then with fc-match.
+    static std::string FindSystemFontFile(const std::string& fileName, const std::string& family,
+                                          bool bold);
+
+private:
+    Engine& _engine;
+    std::shared_ptr<Font> _bold, _regular;
+    bool _searched = false;
+    void SearchSystemFonts();
+};
+
+}  // namespace ks

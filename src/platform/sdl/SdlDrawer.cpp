@@ -1,0 +1,183 @@
+#include "platform/sdl/SdlDrawer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace ks {
+
+namespace {
+Uint8 Channel(float v) {
+    return Uint8(std::lround(Clamp01(v) * 255));
+}
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SDL_Texture* target)
+    : _renderer(renderer), _target(target), _text(renderer) {}
+
+SdlDrawer::~SdlDrawer() {
+    for (auto& [id, u] : _textures)
+        if (u.texture)
+            SDL_DestroyTexture(u.texture);
+}
+
+SDL_Texture* SdlDrawer::Upload(const std::shared_ptr<Texture>& t) {
+    auto it = _textures.find(t->id());
+    if (it != _textures.end() && (t->isFile() || it->second.revision == t->revision()))
+        return it->second.texture;
+    Uploaded& u = _textures[t->id()];
+    u.owner = t;
+    u.revision = t->revision();
+    if (t->isFile()) {
+        SDL_Surface* s = IMG_Load(t->file().c_str());
+        if (!s) {
+            Log::Error("Cannot read the picture " + t->file() + ": " + IMG_GetError());
+            return nullptr;
+        }
+        u.texture = SDL_CreateTextureFromSurface(_renderer, s);
+        SDL_FreeSurface(s);
+    } else {
+        if (t->width() <= 0 || t->height() <= 0)
+            return nullptr;
+        if (!u.texture || u.width != t->width() || u.height != t->height()) {
+            if (u.texture)
+                SDL_DestroyTexture(u.texture);
+            u.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STREAMING, t->width(), t->height());
+            u.width = t->width();
+            u.height = t->height();
+        }
+        if (u.texture)
+            SDL_UpdateTexture(u.texture, nullptr, t->pixels().data(), t->width() * 4);
+    }
+    if (u.texture)
+        SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+    return u.texture;
+}
+
+void SdlDrawer::DrawQuad(const DrawCommand& c) {
+    SDL_Color col = ToSdl(c.color);
+    if (col.a == 0)
+        return;
+    SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
+    if (!c.texture) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, col.r, col.g, col.b, col.a);
+        if (c.angle == 0) {
+            SDL_RenderFillRectF(_renderer, &dst);
+            return;
+        }
+        // A turned flat rectangle: two triangles about its centre.
+        float a = c.angle * DEG2RAD, cs = std::cos(a), sn = std::sin(a);
+        Vec2 centre{dst.x + dst.w / 2, dst.y + dst.h / 2};
+        Vec2 local[4] = {{-dst.w / 2, -dst.h / 2},
+                         {dst.w / 2, -dst.h / 2},
+                         {dst.w / 2, dst.h / 2},
+                         {-dst.w / 2, dst.h / 2}};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = {{centre.x + local[i].x * cs - local[i].y * sn,
+                     centre.y + local[i].x * sn + local[i].y * cs},
+                    col,
+                    {0, 0}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(_renderer, nullptr, v, 4, idx, 6);
+        return;
+    }
+    SDL_Texture* tex = Upload(c.texture);
+    if (!tex)
+        return;
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_Rect src{int(std::lround(c.src.x)), int(std::lround(c.src.y)),
+                 std::max(1, int(std::lround(c.src.w))), std::max(1, int(std::lround(c.src.h)))};
+    int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (c.angle == 0 && flip == 0)
+        SDL_RenderCopyF(_renderer, tex, &src, &dst);
+    else
+        SDL_RenderCopyExF(_renderer, tex, &src, &dst, c.angle, nullptr, SDL_RendererFlip(flip));
+}
+
+void SdlDrawer::DrawTriangles(const DrawCommand& c) {
+    if (c.vertices.empty())
+        return;
+    SDL_Texture* tex = c.texture ? Upload(c.texture) : nullptr;
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    std::vector<SDL_Vertex> v;
+    v.reserve(c.vertices.size());
+    for (const DrawVertex& d : c.vertices)
+        v.push_back({{d.position.x, d.position.y}, ToSdl(d.color), {d.uv.x, d.uv.y}});
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_renderer, tex, v.data(), int(v.size()), nullptr, 0);
+}
+
+void SdlDrawer::DrawText(const DrawCommand& c) {
+    const SdlText::Label* label = _text.Get(c, _frame);
+    if (!label)
+        return;
+    SDL_Color col = ToSdl(c.color);
+    SDL_SetTextureColorMod(label->texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(label->texture, col.a);
+    int h = int(c.alignment) % 3, v = int(c.alignment) / 3;
+    float x = c.dst.x, y = c.dst.y;
+    float w = float(label->width), hgt = float(label->height);
+    if (h == 1)
+        x += (c.dst.w - w) / 2;
+    if (h == 2)
+        x += c.dst.w - w;
+    if (v == 1)
+        y += (c.dst.h - hgt) / 2;
+    if (v == 2)
+        y += c.dst.h - hgt;
+    // Whole pixels keep glyph edges crisp.
+    SDL_FRect dst{std::round(x), std::round(y), w, hgt};
+    SDL_RenderCopyF(_renderer, label->texture, nullptr, &dst);
+}
+
+void SdlDrawer::Draw(const DrawList& frame) {
+    ++_frame;
+    if (_target)
+        SDL_SetRenderTarget(_renderer, _target);
+    for (const DrawCommand& c : frame.commands()) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Clear: {
+                SDL_Color col = ToSdl(c.color);
+                SDL_SetRenderDrawColor(_renderer, col.r, col.g, col.b, 255);
+                SDL_RenderClear(_renderer);
+                break;
+            }
+            case DrawCommand::Kind::Quad:
+                DrawQuad(c);
+                break;
+            case DrawCommand::Kind::Triangles:
+                DrawTriangles(c);
+                break;
+            case DrawCommand::Kind::Text:
+                DrawText(c);
+                break;
+        }
+    }
+    if (_frame % 60 == 0) {
+        _text.Trim(_frame);
+        for (auto it = _textures.begin(); it != _textures.end();) {
+            if (it->second.owner.expired()) {
+                if (it->second.texture)
+                    SDL_DestroyTexture(it->second.texture);
+                it = _textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+}  // namespace ks

@@ -1,0 +1,45 @@
+#pragma once
+// Plays a frame's draw list on an SDL renderer: uploads textures (once per file, again
+// whenever in-memory pixels change), tints, turns and mirrors them, and draws text.
+
+#include <SDL.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/DrawList.h"
+#include "platform/sdl/SdlText.h"
+
+namespace ks {
+
+class SdlDrawer : public RenderDevice {
+public:
+    explicit SdlDrawer(SDL_Renderer* renderer, SDL_Texture* target);
+    ~SdlDrawer() override;
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    void Draw(const DrawList& frame) override;
+    SdlText& text() { return _text; }
+    uint64_t frameCount() const { return _frame; }
+
+private:
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        uint64_t revision = 0;
+        int width = 0, height = 0;
+        std::weak_ptr<Texture> owner;
+    };
+    SDL_Texture* Upload(const std::shared_ptr<Texture>& t);
+    void DrawQuad(const DrawCommand& c);
+    void DrawTriangles(const DrawCommand& c);
+    void DrawText(const DrawCommand& c);
+
+    SDL_Renderer* _renderer;
+    SDL_Texture* _target;
+    SdlText _text;
+    std::unordered_map<uint64_t, Uploaded> _textures;
+    uint64_t _frame = 0;
+};
+
+}  // namespace ks
