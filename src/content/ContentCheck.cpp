@@ -275,9 +275,12 @@ private:
                 continue;
             if (d.type != "A" && d.type != "B" && d.type != "C" && d.type != "D")
                 Problem("TowerData", number, "Type", "\"" + d.type + "\" is not A, B, C or D");
-            if (d.treeIndex < 1 || d.treeIndex > 4)
+            // The tree picks the tower base: 1 knife, 2 spicy, 3 sauce, 4 machine, as the kind.
+            if (d.type.size() == 1 && d.type[0] >= 'A' && d.type[0] <= 'D' &&
+                d.treeIndex != d.type[0] - 'A' + 1)
                 Problem("TowerData", number, "TreeIndex",
-                        "a tree is 1 to 4 (it picks the tower base)");
+                        "a tower of kind " + d.type + " stands on tree " +
+                            std::to_string(d.type[0] - 'A' + 1));
             if (d.attackSpeed <= 0)
                 Problem("TowerData", number, "AttackSpeed", "attacks per second must be above 0");
             if (d.range <= 0)

@@ -66,6 +66,8 @@ TEST(ContentCheck, FindsEachPlantedFaultAndNamesTableRowAndColumn) {
          "TowerData row 1001 column UpgradeTo: tower 1013 belongs to another tree"},
         {"TowerData", "1001,T1001,ParingKnife", "1001,T1001,PeelingKnife",
          "TowerData row 1001 column Name: tower PeelingKnife has no row in TowerTemplateData"},
+        {"TowerData", "1013,T1013,ChiliCannon,2,", "1013,T1013,ChiliCannon,3,",
+         "TowerData row 1013 column TreeIndex: a tower of kind B stands on tree 2"},
         {"TowerTemplateData", "KnifeStorm,Special,1", "KnifeStorm,Special,3",
          "TowerTemplateData row KnifeStorm column SpecialNumber: a special attack is number 1 or "
          "2"},
