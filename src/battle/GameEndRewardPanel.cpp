@@ -1,0 +1,138 @@
+#include "battle/GameEndRewardPanel.h"
+
+#include "battle/BattleRecord.h"
+#include "battle/EndPanelView.h"
+#include "battle/GameScene.h"
+#include "content/DataController.h"
+#include "core/SceneChanger.h"
+#include "core/TimeController.h"
+#include "platform/Log.h"
+
+namespace ks {
+
+namespace {
+constexpr int DEFAULT_SLOTS = 3;
+}
+
+void GameEndRewardPanel::Show() {
+    _visible = true;
+    if (view)
+        view->SetVisible(true);
+}
+
+void GameEndRewardPanel::Hide() {
+    _visible = false;
+    if (view)
+        view->SetVisible(false);
+}
+
+void GameEndRewardPanel::SetReward() {
+    const ContentStore& content = DataController::Instance();
+    const std::string stage = currentScene ? currentScene->currentStageIndex : std::string();
+    std::vector<int32_t> kinds = rewardController.GetMaterialUnit(stage, content);
+    const int slots = view ? view->SlotCount() : DEFAULT_SLOTS;
+    _shown.clear();
+    BattleRecord& record = CurrentBattleRecord();
+    for (int i = 0; i < slots; ++i) {
+        // A stage with fewer material kinds than slots leaves the extra slots empty.
+        if (static_cast<size_t>(i) >= kinds.size()) {
+            if (view)
+                view->SetSlot(i, "", false, "");
+            continue;
+        }
+        int32_t count = rewardController.GetRewardProbability(content, engine().random);
+        const std::string kind = std::to_string(kinds[static_cast<size_t>(i)]);
+        const std::string& name = content.unitDataList.at(kind).name;
+        if (view)
+            view->SetSlot(i, "Sprites/Units/" + name + "/" + name + "Run01", true,
+                          "x" + std::to_string(count));
+        _shown.push_back({kind, count});
+        record.AddMaterial(kind, count);
+    }
+    record.Save();
+    _isClear = true;
+    if (view) {
+        view->ShowPage(0);
+        view->SetTitle(true);
+        view->SetX2Mark(false);
+    }
+}
+
+void GameEndRewardPanel::NoReward() {
+    _shown.clear();
+    if (view)
+        for (int i = 0; i < view->SlotCount(); ++i)
+            view->SetSlot(i, "", false, "x0");
+    _isClear = false;
+    if (view) {
+        view->SetTitle(false);
+        view->ShowPage(2);
+        view->SetX2Mark(false);
+    }
+}
+
+void GameEndRewardPanel::SetScore(int32_t kill, int32_t fail, int32_t maxCombo) {
+    if (view)
+        view->SetScore(std::to_string(kill), std::to_string(fail), std::to_string(maxCombo));
+}
+
+void GameEndRewardPanel::OnTouchAcceptButton(GameObject* button) {
+    if (view)
+        view->ShowPage(1);
+    if (currentScene && button)
+        currentScene->PlaySmallParticle(button->transform.position());
+}
+
+void GameEndRewardPanel::OnTouchAdsButton() {
+    if (!showAdForReward)
+        return;
+    Ref<GameEndRewardPanel> self(this);
+    showAdForReward([self] {
+        if (!self)
+            return;
+        self->isShowAds = true;
+        if (self->view)
+            self->view->SetX2Mark(true);
+    });
+}
+
+void GameEndRewardPanel::LeavingGrant() {
+    // The advert doubles what the panel showed; nothing is rolled again.
+    if (!_isClear || !isShowAds)
+        return;
+    BattleRecord& record = CurrentBattleRecord();
+    for (const Reward& r : _shown)
+        record.AddMaterial(r.kind, r.count);
+    record.Save();
+}
+
+void GameEndRewardPanel::OnTouchRestartButton(GameObject* button) {
+    if (_left)
+        return;
+    _left = true;
+    LeavingGrant();
+    if (currentScene && button)
+        currentScene->PlaySmallParticle(button->transform.position());
+    TimeController::Instance().SetPowerPause(false);
+    SceneChanger& changer = SceneChanger::Instance();
+    changer.SetNextSceneIndex(SceneIndex::GameScene, true);
+    changer.ChangeScene(SceneIndex::LoadingScene);
+}
+
+void GameEndRewardPanel::OnTouchExitButton(GameObject* button) {
+    if (_left)
+        return;
+    _left = true;
+    BattleRecord& record = CurrentBattleRecord();
+    record.SetClearState(_isClear ? BattleResult::Clear : BattleResult::Fail);
+    LeavingGrant();
+    if (currentScene && button)
+        currentScene->PlaySmallParticle(button->transform.position());
+    if (currentScene)
+        currentScene->InitializeGameScene();
+    SceneChanger& changer = SceneChanger::Instance();
+    changer.SetNextSceneIndex(SceneIndex::HomeScene, true);
+    changer.ChangeScene(SceneIndex::LoadingScene);
+}
+
+}  // namespace ks

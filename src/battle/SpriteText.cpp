@@ -1,0 +1,89 @@
+#include "battle/SpriteText.h"
+
+#include <cmath>
+
+#include "battle/PoolingController.h"
+#include "core/TimeController.h"
+
+namespace ks {
+
+float SpriteNumber::FirstGlyphX(int n, float w, float a) {
+    if (n % 2 == 1)
+        return -w * std::floor(a * static_cast<float>(n));
+    return a * w - a * static_cast<float>(n) * w;
+}
+
+void SpriteNumber::AddSpriteList(SpriteLook* glyph) {
+    if (!glyph)
+        return;
+    glyph->SetSorting("ObjectUI", glyph->sortingOrder());
+    _spriteList.push_back(glyph);
+    glyph->transform().SetParent(&transform(), true);
+    SortObject();
+}
+
+void SpriteNumber::AddSpriteList(const std::vector<SpriteLook*>& glyphs) {
+    for (SpriteLook* g : glyphs) {
+        if (!g)
+            continue;
+        g->SetSorting("ObjectUI", g->sortingOrder());
+        _spriteList.push_back(g);
+        g->transform().SetParent(&transform(), true);
+    }
+    SortObject();
+}
+
+void SpriteNumber::SortObject() {
+    int n = TextLength();
+    if (n == 0)
+        return;
+    float first = FirstGlyphX(n, _sortWidth, _anchorPoint);
+    for (int i = 0; i < n; ++i) {
+        Transform& t = _spriteList[static_cast<size_t>(i)]->transform();
+        t.localPosition = {first + _sortWidth * static_cast<float>(i), 0, 0};
+        t.localScale = {1, 1, 1};
+    }
+}
+
+std::vector<SpriteLook*> SpriteNumber::Clear(ClearType type) {
+    std::vector<SpriteLook*> out;
+    if (type == ClearType::Return) {
+        out = _spriteList;
+    } else {
+        for (SpriteLook* g : _spriteList)
+            engine().Destroy(g->gameObject());
+    }
+    _spriteList.clear();
+    return out;
+}
+
+void SpriteText::Awake() {
+    if (!spriteNumber) {
+        spriteNumber = gameObject()->GetComponentInChildren<SpriteNumber>(true);
+        if (!spriteNumber)
+            spriteNumber = gameObject()->AddComponent<SpriteNumber>();
+    }
+}
+
+void SpriteText::Update() {
+    Tick(TimeController::Instance().DeltaTime());
+}
+
+void SpriteText::Tick(float step) {
+    if (!_move)
+        return;
+    if (_moveTime > 0) {
+        if (step > 0)
+            transform().Translate({0, step, 0});
+        _moveTime -= step;
+        return;
+    }
+    // Risen one unit over one second of game time: back to the pool.
+    _move = false;
+    _moveTime = 1;
+    used = false;
+    if (poolingController)
+        poolingController->ReturnSpriteText(this);
+}
+
+}  // namespace ks

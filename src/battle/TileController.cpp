@@ -1,0 +1,128 @@
+#include "battle/TileController.h"
+
+#include "battle/GameScene.h"
+#include "battle/SpriteLook.h"
+#include "battle/UnitController.h"
+#include "core/GlobalConstant.h"
+
+namespace ks {
+
+void TileController::Awake() {
+    _tileStartPoint = {_tileOffset.x * -3, _tileOffset.y * -2, -5};
+}
+
+GameObject* TileController::CellParent() const {
+    if (gameScene && gameScene->hooks.cellParent)
+        if (GameObject* p = gameScene->hooks.cellParent())
+            return p;
+    return gameObject();
+}
+
+void TileController::SetFieldImage(const std::string& mapType) {
+    if (applyBackground) {
+        if (topUIBackImage)
+            applyBackground(topUIBackImage.Get(), mapType + "top");
+        if (bottomUIBackImage)
+            applyBackground(bottomUIBackImage.Get(), mapType + "bottom");
+    }
+    for (auto& o : bgPatternList)
+        if (o)
+            if (auto* look = o->GetComponent<SpriteLook>())
+                look->SetSprite(mapType + "pattern");
+}
+
+GameObject* TileController::MakeTile(const std::string& sprite, int column, int row) {
+    GameObject* tile = engine().CreateObject("tile");
+    tile->AddComponent<MoveIndicator>();
+    GameObject* r = engine().CreateObject("Renderer", tile);
+    r->transform.localPosition = {0, -0.1f, 0};
+    auto* look = r->AddComponent<SpriteLook>();
+    look->SetSprite(sprite);
+    look->SetSorting("Tile", 0);
+    tile->transform.SetPosition(_tileStartPoint + Vec3{_tileOffset.x * static_cast<float>(column),
+                                                       _tileOffset.y * static_cast<float>(row),
+                                                       -0.1f * static_cast<float>(row)});
+    tile->transform.SetParent(&CellParent()->transform, true);
+    tile->transform.localScale = {_tileSizeAdjust, _tileSizeAdjust, 0};
+    objectList.push_back(tile);
+    return tile;
+}
+
+void TileController::SetTileForTowerAndUnit(const std::vector<std::string>& mapPoint,
+                                            const std::string& tileSpritePath) {
+    if (!tileInit)
+        return;
+    for (auto& d : _destinationList)
+        if (d)
+            engine().Destroy(d->gameObject());
+    _destinationList.clear();
+    for (auto& o : objectList)
+        if (o)
+            engine().Destroy(o.Get());
+    objectList.clear();
+    _tileTypeList = mapPoint;
+
+    int row = -1;
+    for (size_t i = 0; i < _tileTypeList.size(); ++i) {
+        const int column = static_cast<int>(i % static_cast<size_t>(_tileLength));
+        if (column == 0)
+            ++row;
+        const std::string& code = _tileTypeList[i];
+        if (code != "0") {
+            GameObject* tile = MakeTile(tileSpritePath, column, row);
+            if (code == "2" || code.empty())
+                continue;
+            auto* point = tile->GetComponent<MoveIndicator>();
+            point->pointNumber = PointNumberOf(code);
+            _destinationList.push_back(point);
+            if (unitController) {
+                if (!unitController->firstPoint && point->pointNumber == 48)
+                    unitController->firstPoint = point;
+                else if (!unitController->secondPoint && point->pointNumber == 49)
+                    unitController->secondPoint = point;
+            }
+        } else {
+            GameObject* zone =
+                engine().Instantiate(GlobalConstant::ETC_TOWERZONE_PATH, CellParent());
+            if (!zone)
+                zone = engine().CreateObject("towerZone", CellParent());
+            zone->name = "towerZone";
+            zone->transform.SetPosition(
+                _tileStartPoint +
+                Vec3{_tileOffset.x * static_cast<float>(column),
+                     _tileOffset.y * static_cast<float>(row),
+                     0.01f * static_cast<float>(column) - 0.1f * static_cast<float>(row)});
+            if (gameScene && gameScene->hooks.setupTowerZone)
+                gameScene->hooks.setupTowerZone(zone, column);
+            objectList.push_back(zone);
+        }
+    }
+    lastRow = row;
+    for (int blockRow : {-2, -1, row + 1, row + 2})
+        for (int c = 0; c < _tileLength; ++c)
+            MakeTile(blockTileSpritePath, c, blockRow);
+
+    const float Y = _tileStartPoint.y, dy = _tileOffset.y, S = cameraSize;
+    cameraTop = Y - 3 * dy + dy * (S * 0.5f);
+    cameraBottom = Y + dy * static_cast<float>(row + 1) - dy * (S * 0.5f);
+    if (gameScene && gameScene->hooks.initPlayerCamera)
+        gameScene->hooks.initPlayerCamera(cameraTop, cameraBottom);
+
+    // The path follows the waypoint codes, not the order of the cells.
+    for (size_t i = 0; i < _destinationList.size(); ++i)
+        for (size_t j = 0; j < _destinationList.size(); ++j)
+            if (_destinationList[i]->pointNumber < _destinationList[j]->pointNumber)
+                std::swap(_destinationList[i], _destinationList[j]);
+    for (size_t i = 0; i + 1 < _destinationList.size(); ++i)
+        _destinationList[i]->nextPoint = _destinationList[i + 1];
+    if (!_destinationList.empty())
+        _destinationList.back()->nextPoint.Reset();
+    if (!_destinationList.empty()) {
+        if (startPoint)
+            startPoint->transform.SetPosition(_destinationList.front()->transform().position());
+        if (endPoint)
+            endPoint->transform.SetPosition(_destinationList.back()->transform().position());
+    }
+}
+
+}  // namespace ks

@@ -1,0 +1,32 @@
+#pragma once
+// The short effect left where a unit died: it plays once at the game speed, then goes
+// back to its pool.
+
+#include "battle/SpriteLook.h"
+#include "battle/UnitAnimator.h"
+#include "platform/Engine.h"
+
+namespace ks {
+
+class AnimatorController;
+class PoolingController;
+
+class UnitSoul : public Component {
+public:
+    Ref<UnitAnimator> animator;
+    Ref<AnimatorController> animatorController;
+    Ref<PoolingController> poolingController;
+    Ref<SpriteLook> look;
+    bool used = false;
+
+    void InitSoul(PoolingController* pools, AnimatorController* animators);
+    void PlaySoul();
+    /// The animation's end: back to the pool.
+    void EndAnimation();
+    void Update() override;
+
+private:
+    void Finish();
+};
+
+}  // namespace ks
