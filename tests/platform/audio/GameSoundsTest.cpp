@@ -1,0 +1,87 @@
+// The built sounds: every sound the tower table names exists, effects are short, and
+// the music loops are long, stereo and join without a jump at the seam.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/audio/AudioMixer.h"
+
+namespace ks {
+namespace {
+
+struct GameSounds : ::testing::Test {
+    Engine engine;
+    void SetUp() override {
+        engine.resources.SetRoot(Resources::FindResourceRoot(""));
+        if (!engine.resources.Exists("Datas/TowerData"))
+            GTEST_SKIP() << "built resources not found";
+    }
+    std::shared_ptr<AudioClip> Clip(const std::string& path) {
+        return engine.Extension<AudioMixer>().Clip(path);
+    }
+};
+
+std::set<std::string> TowerSoundNames(const std::string& table) {
+    std::istringstream in(table);
+    std::string line;
+    std::getline(in, line);
+    std::vector<std::string> header;
+    std::stringstream hs(line);
+    for (std::string cell; std::getline(hs, cell, ',');)
+        header.push_back(cell);
+    const size_t column =
+        static_cast<size_t>(std::find(header.begin(), header.end(), "Sound") - header.begin());
+    std::set<std::string> names;
+    while (std::getline(in, line)) {
+        std::stringstream row(line);
+        std::string cell;
+        for (size_t i = 0; i <= column && std::getline(row, cell, ','); ++i) {
+        }
+        if (!cell.empty() && cell != "-")
+            names.insert(cell);
+    }
+    return names;
+}
+
+TEST_F(GameSounds, EveryTowerSoundNameHasAShortEffect) {
+    const auto names = TowerSoundNames(*engine.resources.LoadText("Datas/TowerData"));
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        auto clip = Clip("Sounds/Effect/" + name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GT(clip->length(), 0.05) << name;
+        EXPECT_LT(clip->length(), 1.0) << name;
+    }
+    for (const char* path : {"Sounds/testEffect1", "Sounds/testEffect2"}) {
+        auto clip = Clip(path);
+        ASSERT_TRUE(clip) << path;
+        EXPECT_LT(clip->length(), 1.0) << path;
+    }
+}
+
+TEST_F(GameSounds, MusicLoopsJoinWithoutAClick) {
+    for (const char* path : {"Sounds/testBGM1", "Sounds/testBGM2"}) {
+        auto clip = Clip(path);
+        ASSERT_TRUE(clip) << path;
+        EXPECT_EQ(clip->channels, 2);
+        EXPECT_GT(clip->length(), 20.0) << path;
+        // The step from the last frame to the first must look like any other step.
+        const auto& s = clip->samples;
+        std::vector<float> steps;
+        for (size_t i = 2; i < s.size(); i += 2)
+            steps.push_back(std::abs(s[i] - s[i - 2]));
+        std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 99 / 100),
+                         steps.end());
+        const float p99 = steps[steps.size() * 99 / 100];
+        for (size_t ch = 0; ch < 2; ++ch)
+            EXPECT_LE(std::abs(s[ch] - s[s.size() - 2 + ch]), p99) << path;
+    }
+}
+
+}  // namespace
+}  // namespace ks
