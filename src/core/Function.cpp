@@ -7,6 +7,10 @@
 
 #include "core/ResourceController.h"
 #include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 namespace ks {
 
@@ -144,6 +148,88 @@ Vec3 Function::GetQuaternionAngleForLeftLookSprite(Vec3 start, const GameObject*
 Vec3 Function::GetPointOnQuadraticBezierCurve(Vec3 p0, Vec3 p1, Vec3 p2, float t, float curvature) {
     float u = 1 - t;
     return p0 * (u * u) + p1 * (u * curvature * t) + p2 * (t * t);
+}
+
+bool Function::ChangeSpriteForSpriteRenderer(GameObject* target, const std::string& filePath,
+                                             bool autoAdd, const std::string& sortingLayerName) {
+    SpriteRenderer* renderer = target ? target->GetComponent<SpriteRenderer>() : nullptr;
+    if (!renderer) {
+        if (!target || !autoAdd) {
+            Log::Error("SpriteRenderer is null");
+            return false;
+        }
+        renderer = target->AddComponent<SpriteRenderer>();
+    }
+    renderer->sprite = ResourceController::Instance().GetSpriteForKey(filePath, true);
+    if (!sortingLayerName.empty())
+        renderer->SetSortingLayer(sortingLayerName);
+    return true;
+}
+
+bool Function::ChangeSpriteForImage(GameObject* target, const std::string& filePath,
+                                    bool setNativeSize, bool autoCreate) {
+    if (!target || (!target->GetComponent<Image>() && !autoCreate)) {
+        Log::Error("Image is null");
+        return false;
+    }
+    return ChangeSpriteForImage(target,
+                                ResourceController::Instance().GetSpriteForKey(filePath, true),
+                                setNativeSize, autoCreate);
+}
+
+bool Function::ChangeSpriteForImage(GameObject* target, std::shared_ptr<Sprite> sprite,
+                                    bool setNativeSize, bool autoCreate) {
+    Image* image = target ? target->GetComponent<Image>() : nullptr;
+    if (!image) {
+        if (!target || !autoCreate) {
+            Log::Error("Image is null");
+            return false;
+        }
+        EnsureRectTransform(target);
+        image = target->AddComponent<Image>();
+    }
+    image->sprite = std::move(sprite);
+    if (setNativeSize)
+        image->SetNativeSize();
+    return true;
+}
+
+void Function::SetScaleForImage(Image* image, Vec2 size) {
+    image->transform().localScale = {size.x, size.y, 0};
+}
+
+void Function::SetScaleForImage(Image* image, Vec2 size, bool setNativeSize) {
+    if (setNativeSize)
+        image->SetNativeSize();
+    SetScaleForImage(image, size);
+}
+
+void Function::SetScaleForImage(Image* image, Vec2 size, bool relativeToAnchor,
+                                bool setNativeSize) {
+    if (setNativeSize)
+        image->SetNativeSize();
+    SetScaleForRectTransform(image->gameObject(), size, relativeToAnchor);
+}
+
+void Function::SetScaleForRectTransform(GameObject* obj, Vec2 size, bool relativeToAnchor) {
+    if (relativeToAnchor)
+        EnsureRectTransform(obj)->SetSizeDelta(size);
+    else
+        obj->transform.localScale = {size.x, size.y, 0};
+}
+
+void Function::SetAnchordPositionForRectTransform(GameObject* obj, Vec2 pos, Vec2 anchor) {
+    RectTransform* rt = EnsureRectTransform(obj);
+    if (anchor != Vec2{0, 0})
+        rt->SetPivot(anchor);
+    rt->SetAnchoredPosition(pos);
+}
+
+Vec3 Function::MousePositionToCanvasSpace(const Canvas* canvas, Vec2 mousePosition) {
+    Camera* cam = Camera::main();
+    Vec3 world = cam ? cam->ScreenToWorldPoint(Vec3{mousePosition.x, mousePosition.y, 0}) : Vec3{};
+    float distance = canvas ? canvas->planeDistance : 1.0f;
+    return {world.x * distance, world.y * distance, 0};
 }
 
 bool Function::DistinguishLayerName(const GameObject* obj, std::string_view layerName) {

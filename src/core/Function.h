@@ -3,6 +3,7 @@
 // seconds split into hours/minutes/seconds, 2D geometry and scene-object conveniences.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 #include "platform/Math.h"
 
 namespace ks {
+
+class Canvas;
+class Image;
+struct Sprite;
 
 class Function {
 public:
@@ -45,6 +50,37 @@ public:
     static Vec3 GetPointOnQuadraticBezierCurve(Vec3 p0, Vec3 p1, Vec3 p2, float t, float curvature);
 
     // --- scene objects ---
+    /// Sets the sprite at `filePath` (through the resource cache) on the target's sprite
+    /// renderer, adding one with `autoAdd`; without a renderer logs "SpriteRenderer is null"
+    /// and returns false. A non-empty `sortingLayerName` moves it to that layer.
+    static bool ChangeSpriteForSpriteRenderer(GameObject* target, const std::string& filePath,
+                                              bool autoAdd = false,
+                                              const std::string& sortingLayerName = "");
+    /// The same for an interface image ("Image is null"); `setNativeSize` then gives the
+    /// image the sprite's own size.
+    static bool ChangeSpriteForImage(GameObject* target, const std::string& filePath,
+                                     bool setNativeSize = false, bool autoCreate = false);
+    static bool ChangeSpriteForImage(GameObject* target, std::shared_ptr<Sprite> sprite,
+                                     bool setNativeSize = false, bool autoCreate = false);
+    /// The image's local scale becomes (size.x, size.y, 0).
+    static void SetScaleForImage(Image* image, Vec2 size);
+    static void SetScaleForImage(Image* image, Vec2 size, bool setNativeSize);
+    /// With `relativeToAnchor` the rectangle's size beyond its anchors becomes `size`;
+    /// otherwise its local scale, as above.
+    static void SetScaleForImage(Image* image, Vec2 size, bool relativeToAnchor,
+                                 bool setNativeSize);
+    static void SetScaleForRectTransform(GameObject* obj, Vec2 size, bool relativeToAnchor);
+    /// A non-zero `anchor` becomes the rectangle's pivot; then it moves to `pos`.
+    static void SetAnchordPositionForRectTransform(GameObject* obj, Vec2 pos, Vec2 anchor);
+    /// The main camera's world point under a screen position, times the canvas's plane
+    /// distance (x and y kept).
+    static Vec3 MousePositionToCanvasSpace(const Canvas* canvas, Vec2 mousePosition);
+    /// Whether the animator's current state on that layer has that name.
+    template <class A>
+    static bool IsCurrentAnimationName(const A* animator, const std::string& name,
+                                       int layerIndex = 0) {
+        return animator && animator->IsCurrentState(name, layerIndex);
+    }
     /// Whether the object lies on the layer of that name.
     static bool DistinguishLayerName(const GameObject* obj, std::string_view layerName);
     /// A new empty object, under `parent` when one is given.

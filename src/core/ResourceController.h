@@ -11,6 +11,10 @@
 
 namespace ks {
 
+class AudioClip;
+struct Font;
+struct Sprite;
+
 /// An object template: a registered factory, copied to make units, towers, pop-ups.
 class ObjectTemplate {
 public:
@@ -25,17 +29,39 @@ private:
     std::string _path;
 };
 
+/// Every operation takes isAutoCreate: with true (what every caller passes) a path not
+/// yet cached is loaded first; with false a path never loaded is a missing-key error
+/// (std::out_of_range).
 class ResourceController : public Singleton<ResourceController> {
 public:
-    /// The template at that path, or empty (and cached empty) when none exists. With
-    /// isAutoCreate false a path never asked for is a missing-key error.
+    using SpriteAtlas = std::map<std::string, std::shared_ptr<Sprite>>;
+
+    /// The template at that path, or empty (cached empty) when none exists.
     std::shared_ptr<ObjectTemplate> GetObjectForKey(const std::string& filepath,
                                                     bool isAutoCreate = true);
+    /// The sprite at that path. A missing one is logged once, "Invalid Sprite Path : " +
+    /// path, and is empty on every request.
+    std::shared_ptr<Sprite> GetSpriteForKey(const std::string& filepath, bool isAutoCreate = true);
+    /// The sprite of that name cut from the sheet at `atlasFilepath`; the whole sheet is
+    /// cached on first use. A name the sheet lacks is a missing-key error.
+    std::shared_ptr<Sprite> GetSpriteForKey(const std::string& atlasFilepath,
+                                            const std::string& slicedSpriteName, bool isAutoCreate);
+    /// The sound clip at that path, or empty (cached empty) when none exists.
+    std::shared_ptr<AudioClip> GetAudioClipForKey(const std::string& filePath,
+                                                  bool isAutoCreate = true);
+    /// The font at that path, or the engine's built-in font of that name ("Arial.ttf").
+    /// A font found by neither is logged and not cached, so it is looked for (and logged)
+    /// again on every request.
+    std::shared_ptr<Font> GetFontForKey(const std::string& filepath, bool isAutoCreate = true);
 
     bool WantsUpdate() const override { return false; }
 
 private:
     std::unordered_map<std::string, std::shared_ptr<ObjectTemplate>> _gameObjectList;
+    std::unordered_map<std::string, std::shared_ptr<Sprite>> _spriteList;
+    std::unordered_map<std::string, std::shared_ptr<AudioClip>> _soundList;
+    std::unordered_map<std::string, SpriteAtlas> _spriteAtlasList;
+    std::unordered_map<std::string, std::shared_ptr<Font>> _fontList;
 };
 
 }  // namespace ks

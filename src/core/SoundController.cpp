@@ -1,8 +1,151 @@
 #include "core/SoundController.h"
 
+#include <stdexcept>
+
+#include "core/ResourceController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+
 namespace ks {
 
-void SoundController::SetBGMSpeed(float) {}
-void SoundController::SetEffectSpeed(float) {}
+void SoundController::Awake() {
+    GameObject* bgm = engine().CreateObject("BGMPlayer", gameObject());
+    _bgmPlayer = bgm->AddComponent<AudioSource>();
+    _effectList.clear();
+    PreLoadSound();
+}
+
+void SoundController::PlayBGM(const std::string& filePath, bool loop) {
+    _bgmPlayer->Stop();
+    _bgmPlayer->SetClip(ResourceController::Instance().GetAudioClipForKey(filePath, true));
+    PlayBGM(loop);
+}
+
+void SoundController::PlayBGM(bool loop) {
+    _bgmPlayer->SetVolume(AdjustBGMVolume());
+    _bgmPlayer->SetLoop(loop);
+    _bgmPlayer->Play();
+}
+
+void SoundController::PlayBGMWithCallback(const std::string& filePath, AudioCallback callback) {
+    PlayBGMWithCallback(ResourceController::Instance().GetAudioClipForKey(filePath, true),
+                        std::move(callback));
+}
+
+void SoundController::PlayBGMWithCallback(std::shared_ptr<AudioClip> clip, AudioCallback callback) {
+    if (!callback)
+        throw std::invalid_argument("PlayBGMWithCallback needs a callback");
+    float length = clip ? static_cast<float>(clip->length()) : 0.0f;
+    _bgmPlayer->PlayOneShot(std::move(clip));
+    DelayedCallback(length, std::move(callback));
+}
+
+void SoundController::PauseBGM() {
+    _bgmPlayer->Pause();
+}
+void SoundController::UnPauseBGM() {
+    _bgmPlayer->UnPause();
+}
+void SoundController::StopBGM() {
+    _bgmPlayer->Stop();
+}
+void SoundController::SetBGMMute(bool mute) {
+    _bgmPlayer->SetMute(mute);
+}
+
+void SoundController::SetBGMVolume(int volume) {
+    _bgmVolume = static_cast<float>(volume) * 0.01f;
+    _bgmPlayer->SetVolume(_bgmVolume);
+}
+
+void SoundController::SetBGMSpeed(float speed) {
+    _bgmPlayer->SetPitch(speed);
+}
+
+void SoundController::PlayEffectSound(const std::string& filePath) {
+    AudioSource* player = GetUnUseEffectPlayer();
+    player->SetClip(ResourceController::Instance().GetAudioClipForKey(filePath, true));
+    player->SetVolume(AdjustEffectVolume());
+    player->Play();
+}
+
+void SoundController::PauseAllEffectSound() {
+    for (auto& p : _effectList)
+        p->Pause();
+}
+
+void SoundController::UnPauseAllEffectSound() {
+    for (auto& p : _effectList)
+        p->UnPause();
+}
+
+void SoundController::StopAllEffectSound() {
+    for (auto& p : _effectList)
+        p->Stop();
+}
+
+void SoundController::SetEffectMute(bool mute) {
+    _effectMute = mute;
+    for (auto& p : _effectList)
+        p->SetMute(mute);
+}
+
+void SoundController::SetEffectVolume(int volume) {
+    _effectVolume = static_cast<float>(volume) * 0.01f;
+    for (auto& p : _effectList)
+        p->SetVolume(_effectVolume);
+}
+
+void SoundController::SetEffectSpeed(float speed) {
+    _effectSpeed = speed;
+    for (auto& p : _effectList)
+        p->SetPitch(speed);
+}
+
+void SoundController::SetMainVolume(int volume) {
+    _volumeAdjust = static_cast<float>(volume) * 0.01f;
+    _bgmPlayer->SetVolume(AdjustBGMVolume());
+    for (auto& p : _effectList)
+        p->SetVolume(AdjustEffectVolume());
+}
+
+void SoundController::PreLoadSound() {
+    ResourceController& cache = ResourceController::Instance();
+    for (const char* path :
+         {"Sounds/testBGM1", "Sounds/testBGM2", "Sounds/testEffect1", "Sounds/testEffect2"})
+        cache.GetAudioClipForKey(path, true);
+}
+
+void SoundController::DelayedCallback(float time, AudioCallback callback) {
+    if (!callback)
+        throw std::invalid_argument("DelayedCallback needs a callback");
+    StartCoroutine(Delayed(time, std::move(callback)));
+}
+
+Routine SoundController::Delayed(float time, AudioCallback callback) {
+    co_await WaitSeconds(time);
+    callback();
+}
+
+AudioSource* SoundController::GetUnUseEffectPlayer() {
+    if (_effectList.empty())
+        return CreateEffectPlayer();
+    AudioSource* idle = nullptr;
+    for (auto& p : _effectList)
+        if (!p->isPlaying())
+            idle = p.Get();
+    return idle ? idle : CreateEffectPlayer();
+}
+
+AudioSource* SoundController::CreateEffectPlayer() {
+    GameObject* o =
+        engine().CreateObject("EffectPlayer" + std::to_string(_effectList.size()), gameObject());
+    AudioSource* player = o->AddComponent<AudioSource>();
+    player->SetLoop(false);
+    player->SetMute(_effectMute);
+    player->SetPitch(_effectSpeed);
+    _effectList.emplace_back(player);
+    return player;
+}
 
 }  // namespace ks

@@ -1,22 +1,86 @@
 #pragma once
 // The sound service: one music player and a growing set of effect players, with the
-// volume, mute and playback-rate rules every scene relies on.
+// volume, mute and playback-rate rules every scene relies on. Players live on the
+// service's object and so survive scene changes.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 
 namespace ks {
 
+class AudioClip;
+class AudioSource;
+
 class SoundController : public Singleton<SoundController> {
 public:
+    using AudioCallback = std::function<void()>;
+
+    /// The creation step: the music player on a child "BGMPlayer", then the preload.
+    void Awake() override;
+
+    // --- music ---
+    /// Stops the music, sets the clip at `filePath`, volume main x music, and plays it.
+    void PlayBGM(const std::string& filePath, bool loop);
+    /// Plays the current clip again at main x music.
+    void PlayBGM(bool loop);
+    /// Plays the clip once over whatever the music player plays, then calls back after
+    /// the clip's length.
+    void PlayBGMWithCallback(const std::string& filePath, AudioCallback callback);
+    void PlayBGMWithCallback(std::shared_ptr<AudioClip> clip, AudioCallback callback);
+    void PauseBGM();
+    void UnPauseBGM();
+    void StopBGM();
+    void SetBGMMute(bool mute);
+    /// Music factor from a percentage; the player's volume becomes that factor alone.
+    void SetBGMVolume(int volume);
     void SetBGMSpeed(float speed);
+
+    // --- effects ---
+    /// Plays the clip at `filePath` on an idle effect player (a new one when all are busy).
+    void PlayEffectSound(const std::string& filePath);
+    void PauseAllEffectSound();
+    void UnPauseAllEffectSound();
+    void StopAllEffectSound();
+    void SetEffectMute(bool mute);
+    /// Effect factor from a percentage; every effect player's volume becomes that factor.
+    void SetEffectVolume(int volume);
     void SetEffectSpeed(float speed);
+
+    // --- general ---
+    /// Main factor from a percentage, applied to every player with its channel factor.
+    void SetMainVolume(int volume);
+    /// Loads the four common clips once at start.
+    void PreLoadSound();
+    /// Returns no clip.
+    std::shared_ptr<AudioClip> GetAudioClip() { return nullptr; }
+    /// Calls back once after `time` seconds of engine time (not the game speed).
+    void DelayedCallback(float time, AudioCallback callback);
+
+    AudioSource* bgmPlayer() const { return _bgmPlayer.Get(); }
+    const std::vector<Ref<AudioSource>>& effectPlayers() const { return _effectList; }
+    float AdjustBGMVolume() const { return _volumeAdjust * _bgmVolume; }
+    float AdjustEffectVolume() const { return _volumeAdjust * _effectVolume; }
 
     bool WantsUpdate() const override { return false; }
 
 private:
+    AudioSource* GetUnUseEffectPlayer();
+    AudioSource* CreateEffectPlayer();
+    Routine Delayed(float time, AudioCallback callback);
+
+    Ref<AudioSource> _bgmPlayer;
+    std::vector<Ref<AudioSource>> _effectList;
     float _volumeAdjust = 1;
     float _bgmVolume = 1;
     float _effectVolume = 1;
+    // New effect players take over the effects' mute switch and the game speed, so a
+    // muted or paused game stays quiet however many players it grows.
+    bool _effectMute = false;
+    float _effectSpeed = 1;
 };
 
 }  // namespace ks

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "core/ResourceController.h"
+#include "core/SoundController.h"
+#include "core/TimeController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace ks {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteTone(const fs::path& file, double seconds) {
+    fs::create_directories(file.parent_path());
+    std::vector<float> samples(static_cast<size_t>(seconds * 8000), 0.25f);
+    ASSERT_TRUE(WriteWav16(file.string(), samples, 1, 8000));
+}
+
+struct SoundFixture : ::testing::Test {
+    fs::path root;
+    std::unique_ptr<HeadlessHarness> h;
+    SoundController* sound = nullptr;
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("ks_sound_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        WriteTone(root / "Sounds/testBGM1.wav", 2.0);
+        WriteTone(root / "Sounds/testBGM2.wav", 2.0);
+        WriteTone(root / "Sounds/Effect/Chop.wav", 0.1);
+        WriteTone(root / "Sounds/Effect/Long.wav", 1.0);
+        h = std::make_unique<HeadlessHarness>(0.02f);
+        h->engine().resources.SetRoot(root.string());
+        sound = &SoundController::Instance();
+    }
+    void TearDown() override {
+        h.reset();
+        fs::remove_all(root);
+    }
+    std::vector<std::string> EffectNames() {
+        std::vector<std::string> names;
+        for (auto& p : sound->effectPlayers())
+            names.push_back(p->gameObject()->name);
+        return names;
+    }
+};
+
+TEST_F(SoundFixture, CreationMakesTheMusicPlayerAndPreloads) {
+    ASSERT_NE(sound->bgmPlayer(), nullptr);
+    EXPECT_EQ(sound->bgmPlayer()->gameObject()->name, "BGMPlayer");
+    EXPECT_EQ(sound->bgmPlayer()->transform().parent(), &sound->transform());
+    EXPECT_TRUE(ResourceController::Instance().GetAudioClipForKey("Sounds/testBGM1", false));
+    EXPECT_FALSE(ResourceController::Instance().GetAudioClipForKey("Sounds/testEffect1", false))
+        << "a preloaded path that does not exist is cached empty";
+    EXPECT_TRUE(sound->effectPlayers().empty());
+}
+
+TEST_F(SoundFixture, EffectPlayersAreNamedInOrderAndReusedWhenIdle) {
+    for (int i = 0; i < 3; ++i)
+        sound->PlayEffectSound("Sounds/Effect/Long");
+    EXPECT_EQ(EffectNames(),
+              (std::vector<std::string>{"EffectPlayer0", "EffectPlayer1", "EffectPlayer2"}));
+    h->Step();
+    sound->PlayEffectSound("Sounds/Effect/Chop");
+    EXPECT_EQ(sound->effectPlayers().size(), 4u) << "all three were busy";
+    h->Advance(0.3);  // the short one has ended; the long ones play on
+    sound->PlayEffectSound("Sounds/Effect/Chop");
+    EXPECT_EQ(sound->effectPlayers().size(), 4u) << "an idle player is reused";
+    EXPECT_EQ(sound->effectPlayers()[3]->clip(),
+              ResourceController::Instance().GetAudioClipForKey("Sounds/Effect/Chop"));
+    EXPECT_TRUE(sound->effectPlayers()[3]->isPlaying());
+    for (auto& p : sound->effectPlayers())
+        EXPECT_FALSE(p->loop());
+}
+
+TEST_F(SoundFixture, BattleMusicReplacesHomeMusic) {
+    sound->PlayBGM("Sounds/testBGM1", true);
+    h->Step();
+    sound->PlayBGM("Sounds/testBGM2", true);
+    AudioSource* bgm = sound->bgmPlayer();
+    EXPECT_EQ(bgm->clip(), ResourceController::Instance().GetAudioClipForKey("Sounds/testBGM2"));
+    EXPECT_TRUE(bgm->isPlaying());
+    EXPECT_LT(bgm->time(), 0.05) << "the new music starts from its beginning";
+    EXPECT_TRUE(bgm->loop());
+}
+
+TEST_F(SoundFixture, VolumeFactors) {
+    sound->SetMainVolume(50);
+    sound->PlayBGM("Sounds/testBGM1", true);
+    EXPECT_FLOAT_EQ(sound->bgmPlayer()->volume(), 0.5f);
+    sound->SetBGMVolume(80);
+    EXPECT_FLOAT_EQ(sound->bgmPlayer()->volume(), 0.8f) << "the music factor alone";
+    sound->PlayEffectSound("Sounds/Effect/Chop");
+    EXPECT_FLOAT_EQ(sound->effectPlayers()[0]->volume(), 0.5f);
+    sound->SetEffectVolume(30);
+    EXPECT_FLOAT_EQ(sound->effectPlayers()[0]->volume(), 0.3f);
+    sound->SetMainVolume(100);
+    EXPECT_FLOAT_EQ(sound->bgmPlayer()->volume(), 0.8f);
+    EXPECT_FLOAT_EQ(sound->effectPlayers()[0]->volume(), 0.3f);
+}
+
+TEST_F(SoundFixture, PauseSilencesEveryPlayerAndResumeRestoresTheSpeed) {
+    TimeController& tc = TimeController::Instance();
+    sound->PlayBGM("Sounds/testBGM2", true);
+    sound->PlayEffectSound("Sounds/Effect/Long");
+    sound->PlayEffectSound("Sounds/Effect/Long");
+    tc.SetSpeedX2();
+    tc.SetPause(true);
+    EXPECT_FLOAT_EQ(sound->bgmPlayer()->pitch(), 0);
+    for (auto& p : sound->effectPlayers())
+        EXPECT_FLOAT_EQ(p->pitch(), 0);
+    sound->PlayEffectSound("Sounds/Effect/Long");
+    EXPECT_FLOAT_EQ(sound->effectPlayers().back()->pitch(), 0)
+        << "a player made during a pause is quiet too";
+    tc.SetPause(false);
+    EXPECT_FLOAT_EQ(sound->bgmPlayer()->pitch(), 2);
+    for (auto& p : sound->effectPlayers())
+        EXPECT_FLOAT_EQ(p->pitch(), 2);
+    tc.SetSpeed(3);
+    EXPECT_FLOAT_EQ(sound->bgmPlayer()->pitch(), 2)
+        << "setting the speed directly waits for the next step";
+    tc.SetPowerPause(false);
+    EXPECT_FLOAT_EQ(sound->bgmPlayer()->pitch(), 3);
+}
+
+TEST_F(SoundFixture, MutedEffectsStayMutedOnNewPlayers) {
+    sound->PlayEffectSound("Sounds/Effect/Long");
+    sound->SetEffectMute(true);
+    sound->SetBGMMute(true);
+    sound->PlayEffectSound("Sounds/Effect/Long");
+    for (auto& p : sound->effectPlayers())
+        EXPECT_TRUE(p->mute());
+    EXPECT_TRUE(sound->bgmPlayer()->mute());
+}
+
+TEST_F(SoundFixture, MissingClipPlaysNothing) {
+    sound->PlayEffectSound("Sounds/Effect/Nothing");
+    h->Step();
+    EXPECT_FALSE(sound->effectPlayers()[0]->isPlaying());
+    EXPECT_EQ(h->engine().exceptionCount(), 0);
+}
+
+TEST_F(SoundFixture, CallbackAfterTheJingle) {
+    sound->PlayBGM("Sounds/testBGM1", true);
+    int called = 0;
+    sound->PlayBGMWithCallback("Sounds/Effect/Long", [&] { ++called; });
+    h->Advance(0.9);
+    EXPECT_EQ(called, 0);
+    h->Advance(0.2);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(sound->bgmPlayer()->clip(),
+              ResourceController::Instance().GetAudioClipForKey("Sounds/testBGM1"))
+        << "the jingle plays over the music without replacing it";
+    h->Advance(2);
+    EXPECT_EQ(called, 1);
+    EXPECT_THROW(sound->DelayedCallback(1, nullptr), std::invalid_argument);
+}
+
+TEST_F(SoundFixture, PlayersSurviveSceneChanges) {
+    h->engine().SetBuildList({{"A", "Scenes/A", nullptr}, {"B", "Scenes/B", nullptr}});
+    h->engine().LoadScene(0);
+    h->Step();
+    sound->PlayEffectSound("Sounds/Effect/Long");
+    Ref<AudioSource> effect = sound->effectPlayers()[0];
+    h->engine().LoadScene(1);
+    h->Step(2);
+    EXPECT_TRUE(effect);
+    EXPECT_TRUE(sound->bgmPlayer());
+}
+
+}  // namespace
+}  // namespace ks
