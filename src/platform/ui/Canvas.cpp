@@ -38,6 +38,8 @@ void Canvas::Awake() {
     _rt->_sizeDelta = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
     _rt->_pivot = {0.5f, 0.5f};
     _rt->_anchorMin = _rt->_anchorMax = {0.5f, 0.5f};
+    // Placed at once, so widgets made in the same frame already have their screen places.
+    Layout();
 }
 
 void Canvas::OnEnable() {
