@@ -9,6 +9,7 @@
 
 #include "content/CSVReader.h"
 #include "content/ContentError.h"
+#include "content/ContentFiles.h"
 #include "content/ContentStore.h"
 #include "content/LocalizeController.h"
 #include "platform/Resources.h"
@@ -113,9 +114,9 @@ public:
         return std::move(_problems);
     }
 
-    std::vector<std::pair<std::string, std::string>> SpritePaths() {
+    std::vector<NamedFile> Files() {
         ReadTables();
-        return Named();
+        return ContentFiles::Named(_store);
     }
 
 private:
@@ -638,95 +639,34 @@ private:
 
     // ---- files ----
 
-    // (table + " row " + key + " column " + column, path) for every sprite and sound.
-    std::vector<std::pair<std::string, std::string>> Named() {
-        std::vector<std::pair<std::string, std::string>> out;
-        auto add = [&](const std::string& where, const std::string& path) {
-            out.emplace_back(where, path);
-        };
-        for (const auto& [number, u] : _store.unitDataList) {
-            std::string base = "Sprites/Units/" + u.name + "/" + u.name;
-            for (const char* frame : {"Run01", "Run02", "Run03", "Run04", "Small"})
-                add("EnemyUnitData|" + number + "|Name", base + frame);
-        }
-        std::set<std::string> sounds;
-        for (const auto& [number, d] : _store.towerDataList) {
-            if (d.IsPlaceholder())
-                continue;
-            std::string base = "Sprites/Towers/" + d.name + "/" + d.name;
-            std::string where = "TowerData|" + number + "|Name";
-            add(where, base + "FrontIdle01");
-            for (int i = 1; i <= 3; ++i) {
-                add(where, base + "FrontAttack0" + std::to_string(i));
-                add(where, base + "BackAttack0" + std::to_string(i));
-            }
-            auto tt = _store.towerTemplateDataList.find(d.name);
-            if (tt != _store.towerTemplateDataList.end()) {
-                for (int i = 1; i <= tt->second.missileFrames; ++i)
-                    add(where, base + "Missile0" + std::to_string(i));
-                for (int i = 1; i <= tt->second.effectFrames; ++i)
-                    add(where, "Sprites/Effects/Towers/" + d.name + "/" + d.name + "Effect0" +
-                                   std::to_string(i));
-            }
-            if (!d.sound.empty() && sounds.insert(d.sound).second)
-                add("TowerData|" + number + "|Sound", "Sounds/Effect/" + d.sound);
-        }
-        for (int tree = 1; tree <= 4; ++tree) {
-            add("TowerData||TreeIndex",
-                "Sprites/Builder/TableBase2/TowerBase" + std::to_string(tree) + "-1");
-            add("TowerData||TreeIndex",
-                "Sprites/Builder/TableBase2/TowerBase" + std::to_string(tree) + "-2");
-            add("TowerData||TreeIndex", "Sprites/TowerBuilder/TowerBuild0" + std::to_string(tree));
-        }
-        for (const char* type : {"A", "B", "C", "D"})
-            add("TowerData||Type", std::string("Sprites/UI/MaterialIcon/") + type);
-        for (const char* icon : {"Slow", "Stun", "Range"})
-            add("TowerData||Slow", std::string("Sprites/UI/RequestBoard/Icon/") + icon);
-        for (const auto& [number, d] : _store.cookDataList)
-            add("CookData|" + number + "|Name", "Sprites/Food/" + d.name);
-        for (const auto& [number, d] : _store.foodTileDataList)
-            add("FoodTileData|" + number + "|Name", "Sprites/FoodWay/" + d.name);
-        add("MapData||", "Sprites/FoodWay/GrayBox");
-        for (const auto& [number, d] : _store.backgroundMapDataList)
-            for (const char* part : {"top", "bottom", "pattern"})
-                add("BackgroundMapData|" + number + "|SpriteBase", d.spriteBase + part);
-        for (char c = '0'; c <= '9'; ++c) {
-            add("EnemyUnitData||Bounty", std::string("Sprites/UI/SpriteNumber/Solid/Yellow/") + c);
-            add("EnemyUnitData||Hp", std::string("Sprites/UI/SpriteNumber/Solid/Red/") + c);
-        }
-        add("EnemyUnitData||Bounty", "Sprites/UI/SpriteNumber/Solid/Yellow/C");
-        return out;
-    }
-
     void CheckFiles() {
-        auto named = Named();
-        size_t sprites = 0, sounds = 0, missingSprites = 0;
-        for (const auto& [where, path] : named)
-            (path.starts_with("Sounds/") ? sounds : sprites)++;
-        for (const auto& [where, path] : named)
-            if (path.starts_with("Sprites/") && !_resources.Exists(path, {".png"}))
-                ++missingSprites;
+        auto named = ContentFiles::Named(_store);
+        size_t sprites = 0, missingSprites = 0;
+        for (const auto& file : named)
+            if (!file.IsSound()) {
+                ++sprites;
+                if (!_resources.Exists(file.path, {".png"}))
+                    ++missingSprites;
+            }
+        // Without any art built, one line says so instead of hundreds.
         bool noArt = sprites > 0 && missingSprites == sprites;
         if (noArt)
             Problem("Sprites", "", "",
                     "none of the " + std::to_string(sprites) +
                         " sprites the content names exists under " + _options.resourceRoot +
                         " (build the art first, or check the tables alone with --tables-only)");
-        for (const auto& [where, path] : named) {
-            bool sound = path.starts_with("Sounds/");
+        for (const auto& file : named) {
+            bool sound = file.IsSound();
             if (!sound && noArt)
                 continue;
-            bool found = sound ? _resources.Exists(path, {".wav", ".ogg"})
-                               : _resources.Exists(path, {".png"});
-            if (found)
+            if (_resources.Exists(file.path,
+                                  sound ? std::initializer_list<std::string_view>{".wav", ".ogg"}
+                                        : std::initializer_list<std::string_view>{".png"}))
                 continue;
-            auto first = where.find('|'), second = where.find('|', first + 1);
-            Problem(where.substr(0, first), where.substr(first + 1, second - first - 1),
-                    where.substr(second + 1),
-                    std::string(sound ? "missing sound " : "missing sprite ") + path +
+            Problem(file.table, file.row, file.column,
+                    std::string(sound ? "missing sound " : "missing sprite ") + file.path +
                         (sound ? ".wav" : ".png"));
         }
-        (void)sounds;
     }
 
     static constexpr int THEMES = ContentCheck::THEMES;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentFiles.h"
+
 namespace ks {
 
 struct ContentProblem {
@@ -37,8 +39,9 @@ public:
 
     /// Every problem found, in table order.
     static std::vector<ContentProblem> Run(const ContentCheckOptions& options);
-    /// Every sprite (PNG) and sound path the content names, for the art and sound builds.
-    static std::vector<std::string> NamedSprites(const std::string& resourceRoot);
+    /// Every sprite and sound the tables under resourceRoot name (tables that fail to read
+    /// name nothing).
+    static std::vector<NamedFile> NamedFiles(const std::string& resourceRoot);
 
     /// The tool command: "check [--resources DIR] [--tables-only]". Writes one line per
     /// problem and a summary to out; returns 0 when clean, 1 with problems, 2 on bad arguments.

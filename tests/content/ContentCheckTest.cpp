@@ -126,9 +126,8 @@ TEST(ContentCheck, MissingArtIsOneClearLineAndMissingSoundsAreNamed) {
               "TowerData row 1001 column Sound: missing sound Sounds/Effect/KnifeThrow.wav");
 
     // With every named file present, only the ones taken away are reported.
-    for (const auto& path : ContentCheck::NamedSprites(scratch.root.string()))
-        test::WriteFile(scratch.root / (path + (path.starts_with("Sounds/") ? ".wav" : ".png")),
-                        "x");
+    for (const auto& file : ContentCheck::NamedFiles(scratch.root.string()))
+        test::WriteFile(scratch.root / (file.path + (file.IsSound() ? ".wav" : ".png")), "x");
     std::filesystem::remove(scratch.root / "Sprites/Food/ApplePie.png");
     problems = Lines(ContentCheck::Run({scratch.root.string(), true}));
     EXPECT_EQ(problems,
