@@ -56,10 +56,14 @@ def build(datas):
     JSON files that sit beside a few pictures to give their pixels per unit."""
     out = {}
 
+    mascots = {}
     for i, r in enumerate(read_table(datas, "EnemyUnitData"), start=2):
         name = cell(r, "Name", "EnemyUnitData", i)
         num = cell(r, "Number", "EnemyUnitData", i)
         odd = num.isdigit() and int(num) % 2 == 1
+        if num.isdigit() and len(num) == 4 and not odd:
+            # unit numbers 2t0x belong to theme t; its materials face the stage page
+            mascots.setdefault(int(num[1]), []).append(name)
         d = units.design_for(name, odd)
         for k in range(1, 5):
             out["Sprites/Units/%s/%sRun0%d" % (name, name, k)] = units.run_frame(d, k)
@@ -116,7 +120,7 @@ def build(datas):
         for part in ("top", "bottom", "pattern"):
             out[base + part] = world.background(name, part)
 
-    out.update(ui.kit())
+    out.update(ui.kit(mascots))
     return {(k if k.endswith(".json") else k + ".svg"): v for k, v in out.items()}
 
 

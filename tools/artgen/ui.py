@@ -189,8 +189,8 @@ def loading(part):
 
 def top_message(word):
     w, h = 640, 220
-    col = P["mustard"] if word == "Ready" else P["tomato"]
-    label = "READY?" if word == "Ready" else "START!"
+    col = {"Ready": P["mustard"], "Start": P["tomato"], "Clear": P["lettuce"], "Fail": P["grey"]}[word]
+    label = {"Ready": "READY?", "Start": "START!", "Clear": "CLEAR!", "Fail": "FAILED"}[word]
     return svg(w, h, text(w / 2, 158, label, 150, shade(col, 0.3), OUTLINE, 30) + text(w / 2, 150, label, 150, col, OUTLINE, 0)
                + path(rounded_poly(star_points(40, 50, 24, 10), 3), P["butter"], OUTLINE, 4)
                + path(rounded_poly(star_points(600, 170, 20, 8), 3), P["butter"], OUTLINE, 4))
@@ -333,6 +333,32 @@ def table_and_light(part):
                           P["lettuce"], OUTLINE, LINE))
 
 
+THEME_BANNERS = ["Garden", "Breakfast", "Seaside", "SpiceMarket", "DessertCastle"]
+
+
+def theme_banner(i, mascots):
+    """The stage page's picture of theme i (1..5): its background pattern in a
+    frame with three of the theme's ingredients, 900x420."""
+    import world
+    th = world.THEMES[THEME_BANNERS[i - 1]]
+    w, h = 900, 420
+    o = ['<clipPath id="tb"><rect x="20" y="20" width="860" height="380" rx="40"/></clipPath>']
+    inner = [rect(0, 0, w, h, 0, th["sky"], None, 0)]
+    for k in range(0, w, 90):
+        inner.append(world._motif(THEME_BANNERS[i - 1], k + 45, 80 + (k // 90 % 2) * 50, 1.3, k // 90))
+    inner.append(path("M 0 300 Q 225 250 450 290 Q 675 330 900 280 L 900 420 L 0 420 Z", th["ground"], OUTLINE, LINE))
+    for j, n in enumerate(mascots[:3]):
+        d = units.design_for(n)
+        x = 240 + j * 210
+        inner.append(shadow_ellipse(x, 350, 70, 12))
+        inner.append(units.draw_body(d, x, 280, 130, 130 / max(0.75, d.get("aspect", 1.0)), 8, "tb%d" % j))
+    o.append(group("".join(inner), extra='clip-path="url(#tb)"'))
+    o.append(rect(20, 20, 860, 380, 40, None, th["trim"], 22))
+    o.append(rect(9, 9, 882, 402, 50, None, OUTLINE, LINE))
+    o.append(rect(31, 31, 838, 358, 30, None, OUTLINE, LINE * 0.6))
+    return svg(w, h, "".join(o))
+
+
 def stage_button(state):
     """A stage on the stage page: open, cleared (with a star) or locked."""
     w, h = 180, 180
@@ -453,7 +479,9 @@ def customer(kind, look):
 
 # --- everything ----------------------------------------------------------------------
 
-def kit():
+def kit(theme_mascots=None):
+    """Every interface picture. theme_mascots maps a theme number to ingredient
+    names shown on its stage-page banner."""
     out = {}
     red, yellow = "#F0523F", P["gold"]
     for d in "0123456789":
@@ -462,6 +490,8 @@ def kit():
     out["Sprites/UI/SpriteNumber/Solid/Yellow/C"] = digit("C", yellow)
     out["Sprites/UI/Top/Ready"] = top_message("Ready")
     out["Sprites/UI/Top/Start"] = top_message("Start")
+    out["Sprites/UI/Top/Clear"] = top_message("Clear")
+    out["Sprites/UI/Top/Fail"] = top_message("Fail")
     out["Sprites/UI/Top/BreakedHeart"] = icon("BreakedHeart")
     out["Sprites/UI/Top/Coin"] = icon("SilverCoin")
 
@@ -511,5 +541,8 @@ def kit():
     pp = "Sprites/HomeScene/PlayPage/"
     for st in ("Open", "Clear", "Lock"):
         out[pp + "Stage" + st] = stage_button(st)
+    for i, mascots in sorted((theme_mascots or {}).items()):
+        if 1 <= i <= len(THEME_BANNERS):
+            out[pp + "Theme%d" % i] = theme_banner(i, mascots)
     out["Sprites/HomeScene/CookPage/Background"] = panel(960, 1400, P["cream"], P["wood"])
     return out
