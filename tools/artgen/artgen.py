@@ -57,13 +57,17 @@ def build(datas):
     out = {}
 
     mascots = {}
+    cast = {}
     for i, r in enumerate(read_table(datas, "EnemyUnitData"), start=2):
         name = cell(r, "Name", "EnemyUnitData", i)
         num = cell(r, "Number", "EnemyUnitData", i)
         odd = num.isdigit() and int(num) % 2 == 1
-        if num.isdigit() and len(num) == 4 and not odd:
+        if num.isdigit() and len(num) == 4:
             # unit numbers 2t0x belong to theme t; its materials face the stage page
-            mascots.setdefault(int(num[1]), []).append(name)
+            c = cast.setdefault(int(num[1]), {"materials": [], "junk": [], "dishes": []})
+            c["junk" if odd else "materials"].append(name)
+            if not odd:
+                mascots.setdefault(int(num[1]), []).append(name)
         d = units.design_for(name, odd)
         for k in range(1, 5):
             out["Sprites/Units/%s/%sRun0%d" % (name, name, k)] = units.run_frame(d, k)
@@ -106,6 +110,11 @@ def build(datas):
     for i, r in enumerate(read_table(datas, "CookData"), start=2):
         name = cell(r, "Name", "CookData", i)
         out["Sprites/Food/" + name] = food.dish(name)
+        num = cell(r, "Number", "CookData", i)
+        if num.isdigit():
+            # the four recipes of theme t are the dishes 5997 + 4t to 6000 + 4t
+            t = (int(num) - 5997) // 4
+            cast.setdefault(t, {"materials": [], "junk": [], "dishes": []})["dishes"].append(name)
 
     for i, r in enumerate(read_table(datas, "FoodTileData"), start=2):
         name = cell(r, "Name", "FoodTileData", i)
@@ -120,7 +129,7 @@ def build(datas):
         for part in ("top", "bottom", "pattern"):
             out[base + part] = world.background(name, part)
 
-    out.update(ui.kit(mascots))
+    out.update(ui.kit(mascots, cast))
     return {(k if k.endswith(".json") else k + ".svg"): v for k, v in out.items()}
 
 
