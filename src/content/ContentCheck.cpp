@@ -692,14 +692,8 @@ std::vector<ContentProblem> ContentCheck::Run(const ContentCheckOptions& options
     return Checker(options).Run();
 }
 
-std::vector<std::string> ContentCheck::NamedSprites(const std::string& resourceRoot) {
-    ContentCheckOptions options{resourceRoot, false};
-    std::vector<std::string> paths;
-    std::set<std::string> seen;
-    for (const auto& [where, path] : Checker(options).SpritePaths())
-        if (seen.insert(path).second)
-            paths.push_back(path);
-    return paths;
+std::vector<NamedFile> ContentCheck::NamedFiles(const std::string& resourceRoot) {
+    return Checker({resourceRoot, false}).Files();
 }
 
 int ContentCheck::Command(const std::vector<std::string>& args, std::string& out,
