@@ -83,7 +83,9 @@ void TileController::SetTileForTowerAndUnit(const std::vector<std::string>& mapP
             }
         } else {
             GameObject* zone =
-                engine().Instantiate(GlobalConstant::ETC_TOWERZONE_PATH, CellParent());
+                engine().resources.HasTemplate(GlobalConstant::ETC_TOWERZONE_PATH)
+                    ? engine().Instantiate(GlobalConstant::ETC_TOWERZONE_PATH, CellParent())
+                    : nullptr;
             if (!zone)
                 zone = engine().CreateObject("towerZone", CellParent());
             zone->name = "towerZone";

@@ -1,0 +1,51 @@
+#pragma once
+// A scene's rewarded-advert controller: starts the advert service, keeps the scene's
+// advert button on only while an advert is ready, shows one on request and runs the
+// caller's reward step only when the advert was watched to the end.
+
+#include <functional>
+#include <string>
+
+#include "platform/Engine.h"
+#include "services/AdvertService.h"
+
+namespace ks {
+
+class RewardAdsController : public Component, public AdvertListener {
+public:
+    std::string gameRewardVideo = "gameRewardVideo";
+    std::string gameId = "3361792";
+    bool testMode = true;
+    /// Makes the scene's advert button interactable or not.
+    std::function<void(bool interactable)> setButtonInteractable;
+    /// Records the local time of the advert's end in the player's record.
+    std::function<void()> recordViewTime;
+    std::function<void()> _callBack;
+
+    void Start() override;
+    void OnDestroy() override;
+    void ShowAdForReward(std::function<void()> callback);
+
+    void OnAdsReady(const std::string& placement) override;
+    void OnAdsDidError(const std::string& message) override;
+    void OnAdsDidStart(const std::string& placement) override;
+    void OnAdsDidFinish(const std::string& placement, ShowResult result) override;
+    bool WantsUpdate() const override { return false; }
+
+private:
+    Routine WaitForAd();
+    void SetButton(bool on) {
+        if (setButtonInteractable)
+            setButtonInteractable(on);
+    }
+    AdvertService* _service = nullptr;
+};
+
+/// Starts the install-attribution plug-in when its object is created.
+class AttributionController : public Component {
+public:
+    void Awake() override;
+    bool WantsUpdate() const override { return false; }
+};
+
+}  // namespace ks

@@ -1,0 +1,207 @@
+// The battle field: the grid and its path, units walking, flashing, dying and leaking,
+// and the pools that serve them.
+
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "battle/GameScene.h"
+#include "battle/PoolingController.h"
+#include "battle/SpriteText.h"
+#include "battle/TileController.h"
+#include "battle/Unit.h"
+#include "battle/UnitController.h"
+#include "battle/UnitSoul.h"
+#include "core/TimeController.h"
+
+namespace ks {
+namespace {
+
+class FieldTest : public test::BattleTest {
+protected:
+    GameScene* scene = nullptr;
+    UnitController* spawner = nullptr;
+    TileController* tiles = nullptr;
+    PoolingController* pools = nullptr;
+
+    void SetUp() override {
+        BattleTest::SetUp();
+        TimeController::Create();
+        GameObject* root = engine().CreateObject("Battle");
+        scene = root->AddComponent<GameScene>();
+        scene->SetEnabled(false);
+        pools = engine().CreateObject("Pools", root)->AddComponent<PoolingController>();
+        spawner = engine().CreateObject("Spawner", root)->AddComponent<UnitController>();
+        tiles = engine().CreateObject("Tiles", root)->AddComponent<TileController>();
+        scene->poolingController = pools;
+        scene->unitController = spawner;
+        scene->tileController = tiles;
+        spawner->gameScene = scene;
+        tiles->gameScene = scene;
+        tiles->unitController = spawner;
+        spawner->InitializeManager("01");
+        spawner->SetEnabled(false);
+    }
+    void Build(const std::vector<std::string>& cells) {
+        tiles->SetTileForTowerAndUnit(cells, "Sprites/FoodWay/GardenPath");
+    }
+    // A straight path down column 1: A at row 0, B at row 2.
+    void StraightPath() {
+        Build({"0", "A", "0", "0", "0", "0", "0", "0", "2", "0", "0",
+               "0", "0", "0", "0", "B", "0", "0", "0", "0", "0"});
+    }
+    Unit* Call(const std::string& number) {
+        spawner->_numList = {std::stoi(number)};
+        spawner->_countList = {1};
+        spawner->_delayLevelList = {1};
+        spawner->_currentIndex = 0;
+        spawner->CallStep();
+        return spawner->unitList.back();
+    }
+    void Run(Unit* u, float seconds, float dt = 0.05f) {
+        for (float t = 0; t < seconds; t += dt)
+            u->Tick(dt);
+    }
+};
+
+TEST_F(FieldTest, MapOfThreeRowsGetsBlockRowsAndChainsByCode) {
+    Build({"0", "A", "0", "0", "0", "0", "0", "0", "C", "0", "0",
+           "0", "0", "0", "0", "B", "2", "1", "0", "0", "0"});
+    EXPECT_EQ(tiles->lastRow, 2);
+    int blocks = 0, zones = 0, floors = 0;
+    for (auto& o : tiles->objectList) {
+        if (o->name == "towerZone")
+            ++zones;
+        if (o->name == "tile")
+            ++floors;
+    }
+    blocks = floors - 5;
+    EXPECT_EQ(zones, 16);
+    EXPECT_EQ(blocks, 28);
+    // The path follows the codes: "1" (32) first, then A, B, C.
+    ASSERT_EQ(tiles->_destinationList.size(), 4u);
+    std::vector<int> order;
+    for (auto& d : tiles->_destinationList)
+        order.push_back(d->pointNumber);
+    EXPECT_EQ(order, (std::vector<int>{32, 48, 49, 50}));
+    EXPECT_EQ(spawner->firstPoint->pointNumber, 48);
+    EXPECT_EQ(spawner->firstPoint->nextPoint->pointNumber, 49);
+    EXPECT_FALSE(tiles->_destinationList.back()->nextPoint);
+    // Column 3 is centred on x = 0; lower rows are nearer the viewer.
+    Vec3 a = spawner->firstPoint->transform().position();
+    EXPECT_NEAR(a.x, -1.543f * 2, 1e-4);
+    EXPECT_NEAR(a.y, 3.086f, 1e-4);
+    EXPECT_NEAR(a.z, -5.0f, 1e-4);
+    EXPECT_NEAR(tiles->cameraTop, 3.086f + 3 * 1.543f - 1.543f * 4.8f, 1e-3);
+    EXPECT_NEAR(tiles->cameraBottom, 3.086f - 1.543f * 3 + 1.543f * 4.8f, 1e-3);
+}
+
+TEST_F(FieldTest, UnitWalksToTheExitAndCostsOneLife) {
+    StraightPath();
+    Unit* u = Call("2104");  // Carrot: runs at 12 x 0.1 = 1.2 units a second
+    EXPECT_FLOAT_EQ(u->currentHp, 35 * (1 + 0.004f));
+    Run(u, 1.0f);
+    EXPECT_LT(u->overlapValue, 0);
+    EXPECT_EQ(u->state, Unit::UNITSTATE::ALIVE);
+    Run(u, 2.0f);  // 3.086 units at 1.2 a second
+    EXPECT_EQ(u->state, Unit::UNITSTATE::FALLDOWN);
+    EXPECT_EQ(scene->totalFail, 1);
+    EXPECT_EQ(scene->_playerCurrentHP, 19);
+    EXPECT_TRUE(pools->soulPool().objects().empty());
+    Run(u, 1.1f);  // fades out, then leaves the list for the pool
+    EXPECT_EQ(u->state, Unit::UNITSTATE::DEAD);
+    EXPECT_TRUE(spawner->unitList.empty());
+    EXPECT_FALSE(u->gameObject()->activeSelf());
+}
+
+TEST_F(FieldTest, SlowAndStunChangeTheWalkAndTheDamage) {
+    StraightPath();
+    Unit* u = Call("2104");
+    u->PutDebuff(UnitDebuff(5, 40));
+    u->Tick(0.1f);
+    EXPECT_NEAR(u->_totalSpeed, 12 * 0.6f * 0.1f, 1e-5);
+    u->PutDebuff(UnitDebuff(1, 100, 50));
+    float y = u->transform().position().y;
+    u->Tick(0.1f);
+    EXPECT_EQ(u->transform().position().y, y);
+    EXPECT_EQ(u->PutDamage(10, 0), 0);
+    EXPECT_FLOAT_EQ(u->currentHp, 35.14f - 15);
+}
+
+TEST_F(FieldTest, HitFlashRedWhiteRedThenWhite) {
+    StraightPath();
+    Unit* u = Call("2101");
+    u->PutDamage(1, 0);
+    std::vector<bool> red;
+    for (int i = 0; i < 16; ++i) {
+        u->Tick(0.0625f);
+        red.push_back(u->mainRenderer->color().g < 0.5f);
+    }
+    // 0.25 s red, 0.25 s white, 0.25 s red, then white (frames of 1/16 s; the phase turns
+    // on the frame that completes it).
+    std::vector<bool> want = {true, true, true, false, false, false, false, false,
+                              true, true, true, false, false, false, false, false};
+    EXPECT_EQ(red, want);
+    EXPECT_FALSE(u->_hit);
+}
+
+TEST_F(FieldTest, KillingHitPaysOnceAndLeavesASoul) {
+    StraightPath();
+    Unit* u = Call("2104");
+    EXPECT_EQ(u->PutDamage(30, 0), 0);
+    EXPECT_EQ(u->PutDamage(30, 0), 10);
+    EXPECT_EQ(u->state, Unit::UNITSTATE::FALLDOWN);
+    EXPECT_EQ(u->PutDamage(30, 0), 0);  // fading: no damage, no bounty
+    EXPECT_EQ(pools->soulPool().size(), 1u);
+    u->CreateBountyText(10);
+    // Damage texts 30 and 30 are red; the bounty "C10" takes yellow glyphs.
+    int yellow = 0, red = 0;
+    for (auto& g : pools->glyphs()) {
+        if (g->gameObject()->name.find("/Yellow/") != std::string::npos)
+            ++yellow;
+        if (g->gameObject()->name.find("/Red/") != std::string::npos)
+            ++red;
+    }
+    EXPECT_EQ(yellow, 3);
+    EXPECT_EQ(red, 4);
+}
+
+TEST_F(FieldTest, PoolReusesBodiesOfTheSameMoveTypeOnly) {
+    StraightPath();
+    Unit* roll = Call("2102");  // Tomato rolls
+    roll->PutDamage(1000, 0);
+    Run(roll, 1.1f);
+    ASSERT_EQ(roll->state, Unit::UNITSTATE::DEAD);
+    Unit* run = Call("2104");  // Carrot runs: a new body
+    EXPECT_NE(run, roll);
+    Unit* roll2 = Call("2106");
+    const UnitData& d = content().unitDataList.at("2106");
+    if (d.moveType == "Roll") {
+        EXPECT_EQ(roll2, roll);
+    }
+    EXPECT_EQ(roll2->gameObject()->name, d.name);
+    EXPECT_EQ(roll2->mainRenderer->color().a, 1);
+}
+
+TEST_F(FieldTest, FloatingNumberRisesOneUnitThenGoesBack) {
+    SpriteText* t = pools->GetUnusingSpriteText(TextType::Damage, "25", nullptr);
+    t->transform().SetPosition({0, 0, 0});
+    t->MoveUp();
+    EXPECT_FLOAT_EQ(t->spriteNumber->_spriteList[0]->transform().localPosition.x, -0.5f);
+    t->Tick(0);  // paused: hangs in place
+    EXPECT_EQ(t->transform().position().y, 0);
+    for (int i = 0; i < 10; ++i)
+        t->Tick(0.1f);
+    EXPECT_NEAR(t->transform().position().y, 1.0f, 1e-4);
+    t->Tick(0.1f);
+    EXPECT_FALSE(t->used);
+    EXPECT_FALSE(t->gameObject()->activeSelf());
+    // A second text of the same digits reuses the parked glyphs.
+    size_t glyphs = pools->glyphs().size();
+    pools->GetUnusingSpriteText(TextType::Damage, "52", nullptr);
+    EXPECT_EQ(pools->glyphs().size(), glyphs);
+    pools->GetUnusingSpriteText(TextType::Damage, "5", nullptr);
+    EXPECT_EQ(pools->glyphs().size(), glyphs + 1);
+}
+
+}  // namespace
+}  // namespace ks

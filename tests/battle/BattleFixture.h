@@ -1,0 +1,34 @@
+#pragma once
+// A headless engine with the shipped content loaded, for the battle's tests.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "content/DataController.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace ks::test {
+
+inline std::string BattleResources() {
+    const char* env = std::getenv("KS_RESOURCES");
+    return env ? env : std::string(KS_SOURCE_DIR) + "/resources";
+}
+
+class BattleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness = std::make_unique<HeadlessHarness>(1.0f / 60.0f);
+        harness->engine().resources.SetRoot(BattleResources());
+        DataController::Create();
+    }
+    void TearDown() override { harness.reset(); }
+    Engine& engine() { return harness->engine(); }
+    ContentStore& content() { return DataController::Instance(); }
+    std::unique_ptr<HeadlessHarness> harness;
+};
+
+}  // namespace ks::test
