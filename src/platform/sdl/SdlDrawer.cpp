@@ -66,11 +66,18 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
     if (col.a == 0)
         return;
     SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
+    // Upright pictures snap to whole pixels edge by edge, so pieces that meet (a nine-sliced
+    // panel, a row of tiles) meet without a seam.
+    int x0 = int(std::lround(dst.x)), y0 = int(std::lround(dst.y));
+    int x1 = int(std::lround(dst.x + dst.w)), y1 = int(std::lround(dst.y + dst.h));
+    SDL_Rect snapped{x0, y0, x1 - x0, y1 - y0};
+    if (c.angle == 0 && (snapped.w <= 0 || snapped.h <= 0))
+        return;
     if (!c.texture) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, col.r, col.g, col.b, col.a);
         if (c.angle == 0) {
-            SDL_RenderFillRectF(_renderer, &dst);
+            SDL_RenderFillRect(_renderer, &snapped);
             return;
         }
         // A turned flat rectangle: two triangles about its centre.
@@ -99,7 +106,9 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
                  std::max(1, int(std::lround(c.src.w))), std::max(1, int(std::lround(c.src.h)))};
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (c.angle == 0 && flip == 0)
-        SDL_RenderCopyF(_renderer, tex, &src, &dst);
+        SDL_RenderCopy(_renderer, tex, &src, &snapped);
+    else if (c.angle == 0)
+        SDL_RenderCopyEx(_renderer, tex, &src, &snapped, 0, nullptr, SDL_RendererFlip(flip));
     else
         SDL_RenderCopyExF(_renderer, tex, &src, &dst, c.angle, nullptr, SDL_RendererFlip(flip));
 }

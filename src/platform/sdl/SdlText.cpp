@@ -33,6 +33,36 @@ bool BreaksAnywhere(uint32_t cp) {
            (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
+// Closing punctuation never starts a line: it hangs at the end of the one before.
+bool NeverStartsALine(uint32_t cp) {
+    switch (cp) {
+        case 0x3001:
+        case 0x3002:
+        case 0xFF0C:
+        case 0xFF0E:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0x300D:
+        case 0x300F:
+        case 0xFF09:
+        case 0x3009:
+        case 0x300B:
+        case 0x3011:
+        case 0x30FC:
+        case 0x2026:
+        case '.':
+        case ',':
+        case '!':
+        case '?':
+        case ')':
+        case ':':
+        case ';':
+            return true;
+        default:
+            return false;
+    }
+}
+
 constexpr uint64_t LABEL_KEEP_FRAMES = 120;
 }  // namespace
 
@@ -136,7 +166,7 @@ std::vector<std::string> SdlText::Wrap(TTF_Font* font, const std::string& text,
                 std::string candidate = line + ch;
                 int w = 0, h = 0;
                 TTF_SizeUTF8(font, candidate.c_str(), &w, &h);
-                if (w > maxWidth && !line.empty() && cp != ' ') {
+                if (w > maxWidth && !line.empty() && cp != ' ' && !NeverStartsALine(cp)) {
                     if (lastBreak != std::string::npos && lastBreak > 0) {
                         std::string head = line.substr(0, lastBreak);
                         std::string tail = line.substr(lastBreak);
