@@ -122,6 +122,7 @@ def build(datas):
         out["Sprites/FoodWay/%s.json" % name] = world.tile_sidecar()
     out["Sprites/FoodWay/GrayBox"] = world.gray_box()
     out["Sprites/FoodWay/GrayBox.json"] = world.tile_sidecar()
+    out.update(world.extras())
 
     for i, r in enumerate(read_table(datas, "BackgroundMapData"), start=2):
         base = cell(r, "SpriteBase", "BackgroundMapData", i)

@@ -11,7 +11,7 @@ import math
 import random
 
 from style import (P, OUTLINE, LINE, circle, ellipse, path, poly, rect, group, svg, svg_scaled, f, shade, light,
-                   mix, rounded_poly, star_points)
+                   mix, rounded_poly, star_points, shadow_ellipse)
 
 TILE = 90  # drawing space of a tile
 TILE_PX = 156  # pixels of the rasterised tile
@@ -172,3 +172,111 @@ def background(theme, part):
     o.append(path("M 0 44 L %d 44" % w, None, OUTLINE, LINE))
     o.append(rect(0, 44, w, 14, 0, shade(P["wood"], 0.2), None, 0))
     return svg(w, h, "".join(o))
+
+
+# --- battle extras: slots, range circle, markers, life bar, souls ---------------------
+
+ZONE_PX = 156
+ZONE_PPU = 101.1  # 156 px cover one 1.543-unit cell at scale 1
+RANGE_PX = 512  # the range circle is one world unit across at scale 1
+SIDE_PPU = {"zone": ZONE_PPU, "range": RANGE_PX}
+
+
+def sidecar(ppu, pivot=None):
+    if pivot is None:
+        return '{"pixelsPerUnit": %s}\n' % ppu
+    return '{"pixelsPerUnit": %s, "pivot": [%s, %s]}\n' % (ppu, f(pivot[0]), f(pivot[1]))
+
+
+def tower_zone(selected):
+    """A build slot: a soft mat marked with dashed corners; the selected look glows."""
+    s = ZONE_PX
+    col = P["butter"] if selected else P["cream"]
+    o = [rect(14, 14, s - 28, s - 28, 26, col, None, 0, 'fill-opacity="%s"' % ("0.7" if selected else "0.35"))]
+    o.append(rect(14, 14, s - 28, s - 28, 26, None, P["gold_dark"] if selected else P["wood"], 6,
+                  'stroke-dasharray="22 14" stroke-opacity="0.85"'))
+    o.append(path("M %d %d L %d %d M %d %d L %d %d" % (s / 2 - 16, s / 2, s / 2 + 16, s / 2, s / 2, s / 2 - 16, s / 2, s / 2 + 16),
+                  None, P["gold_dark"] if selected else P["wood"], 7, 'stroke-opacity="0.8"'))
+    return svg(s, s, "".join(o))
+
+
+def range_circle():
+    s = RANGE_PX
+    c = s / 2
+    return svg(s, s, circle(c, c, c - 8, "#FFFFFF", None, 0, 'fill-opacity="0.18"')
+               + circle(c, c, c - 8, None, "#FFFFFF", 8, 'stroke-opacity="0.9" stroke-dasharray="30 18"'))
+
+
+def elite_mark():
+    return svg(56, 56, path(rounded_poly(star_points(28, 30, 25, 11), 3), P["gold"], OUTLINE, 4)
+               + circle(22, 22, 4, "#FFFFFF", None, 0, 'fill-opacity="0.7"'))
+
+
+def marker(kind):
+    """The entrance and the exit of the path, 128x128: a mouse-hole door and a goal flag."""
+    o = [shadow_ellipse(64, 118, 44, 7)]
+    if kind == "Entrance":
+        o.append(path("M 20 118 L 20 62 Q 20 18 64 18 Q 108 18 108 62 L 108 118 Z", P["wood"], OUTLINE, LINE))
+        o.append(path("M 36 118 L 36 66 Q 36 36 64 36 Q 92 36 92 66 L 92 118 Z", "#3A2118", OUTLINE, LINE * 0.7))
+        o.append(path(rounded_poly([(48, 84), (72, 84), (72, 72), (90, 92), (72, 112), (72, 100), (48, 100)], 3), P["lettuce"],
+                      OUTLINE, 4))
+    else:
+        o.append(rect(30, 14, 10, 104, 5, P["wood_dark"], OUTLINE, 4))
+        o.append(path("M 40 18 L 108 34 L 40 62 Z", P["tomato"], OUTLINE, LINE))
+        o.append(path("M 64 44 C 52 36 54 28 60 28 C 64 28 64 32 64 34 C 64 32 64 28 68 28 C 74 28 76 36 64 44 Z",
+                      "#FFFFFF", None, 0))
+    return svg(128, 128, "".join(o))
+
+
+def hp_bar(part):
+    """A unit's life bar, 100x16 (one world unit wide); the fill grows from its left end."""
+    if part == "Back":
+        return svg(100, 16, rect(1.5, 1.5, 97, 13, 6.5, "#3A2118", OUTLINE, 3, 'fill-opacity="0.75"'))
+    return svg(100, 16, rect(3, 3, 94, 10, 5, P["lettuce"], None, 0) + rect(6, 4, 86, 3, 1.5, "#FFFFFF", None, 0,
+                                                                            'fill-opacity="0.5"'))
+
+
+def soul(k, n=4):
+    """The little ghost a unit leaves behind, rising and fading over four frames, 128 px."""
+    t = (k - 1) / (n - 1)
+    y = 96 - t * 32
+    a = 1.0 - t * 0.75
+    o = [path("M 40 %s Q 40 %s 64 %s Q 88 %s 88 %s L 88 %s Q 82 %s 76 %s Q 70 %s 64 %s Q 58 %s 52 %s Q 46 %s 40 %s Z" % (
+        f(y), f(y - 40), f(y - 40), f(y - 40), f(y), f(y + 24), f(y + 16), f(y + 24), f(y + 16), f(y + 24), f(y + 16),
+        f(y + 24), f(y + 16), f(y + 24)), "#FFFFFF", OUTLINE, 5)]
+    o.append(ellipse(64, y - 48, 16, 5, None, P["gold"], 4))
+    o.append(ellipse(56, y - 8, 3.5, 5, P["ink"], None, 0))
+    o.append(ellipse(72, y - 8, 3.5, 5, P["ink"], None, 0))
+    o.append(ellipse(50, y + 2, 5, 3, P["blush"], None, 0, 'fill-opacity="0.6"'))
+    o.append(ellipse(78, y + 2, 5, 3, P["blush"], None, 0, 'fill-opacity="0.6"'))
+    return svg(128, 128, group("".join(o), extra='opacity="%s"' % f(a)))
+
+
+def particle(kind):
+    """Touch sparkles, 48 px."""
+    if kind == "Star":
+        return svg(48, 48, path(rounded_poly(star_points(24, 25, 20, 9), 2), P["butter"], OUTLINE, 3))
+    if kind == "Sparkle":
+        return svg(48, 48, path(rounded_poly(star_points(24, 24, 21, 6, 4), 2), "#FFFFFF", OUTLINE, 3))
+    return svg(48, 48, circle(24, 24, 14, P["blush"], OUTLINE, 3))
+
+
+def extras():
+    out = {}
+    out["Sprites/Towers/Sub/TowerZoneA"] = tower_zone(False)
+    out["Sprites/Towers/Sub/TowerZoneB"] = tower_zone(True)
+    out["Sprites/Towers/Sub/TowerZoneA.json"] = sidecar(ZONE_PPU)
+    out["Sprites/Towers/Sub/TowerZoneB.json"] = sidecar(ZONE_PPU)
+    out["Sprites/Towers/Sub/RangeCircle"] = range_circle()
+    out["Sprites/Towers/Sub/RangeCircle.json"] = sidecar(RANGE_PX)
+    out["Sprites/Towers/Sub/EliteMark"] = elite_mark()
+    out["Sprites/Battle/Entrance"] = marker("Entrance")
+    out["Sprites/Battle/Exit"] = marker("Exit")
+    out["Sprites/Units/Sub/HpBack"] = hp_bar("Back")
+    out["Sprites/Units/Sub/HpBar"] = hp_bar("Bar")
+    out["Sprites/Units/Sub/HpBar.json"] = sidecar(100, (0.03, 0.5))
+    for k in range(1, 5):
+        out["Sprites/Effects/Unit/Soul0%d" % k] = soul(k)
+    for k in ("Star", "Sparkle", "Dot"):
+        out["Sprites/UI/Particle/" + k] = particle(k)
+    return out
