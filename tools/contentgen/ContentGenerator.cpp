@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/CSVReader.h"
+
 namespace ks::contentgen {
 
 namespace {
@@ -224,17 +226,45 @@ std::string Join(const std::vector<Entry>& deck, int Entry::*field) {
     return text;
 }
 
+// Hit points the battle gives a stage's units: the table's hp, plus 0.4 % per stage number.
+double StageHp(const Stage& stage, const std::map<int, double>& unitHp) {
+    double total = 0;
+    for (const auto& deck : stage.waves)
+        for (const auto& e : deck)
+            total += unitHp.at(e.unit) * e.count;
+    return total * (1 + 0.004 * stage.stage);
+}
+
+// Every stage is a little harder than the one before it in its theme: when the change of
+// ingredients makes it lighter, its last wave brings more of its first kind.
+void KeepRising(Stage& stage, double previousHp, const std::map<int, double>& unitHp) {
+    auto& last = stage.waves.back();
+    while (StageHp(stage, unitHp) < previousHp * 1.03)
+        last.front().count += 1;
+    int want = 0;
+    for (const auto& e : last)
+        want += e.count;
+    if (CalledUnits(last) != want)
+        throw std::logic_error("a wave leaves units uncalled");
+}
+
 }  // namespace
 
-std::map<std::string, std::string> GenerateTables() {
+std::map<std::string, std::string> GenerateTables(const std::string& unitTable) {
     std::map<std::string, std::string> tables;
+    std::map<int, double> unitHp;
+    for (const auto& e : CSVReader::ParseRows(unitTable, "EnemyUnitData"))
+        unitHp[std::stoi(e.row.at("Number"))] = std::stod(e.row.at("Hp"));
 
     std::string theme = "Index,WaveIndex,BGType,MapType,TileType\n";
     std::string wave = "Index,UnitIndex,Count,DelayLevel\n";
     std::string reward = "Index,1,2,3,4,5,6\n";
     for (int t = 1; t <= THEMES; ++t) {
+        double previousHp = 0;
         for (int s = 1; s <= STAGES; ++s) {
             Stage stage = MakeStage(t, s);
+            KeepRising(stage, previousHp, unitHp);
+            previousHp = StageHp(stage, unitHp);
             std::string key = StageKey(t, s);
             std::string waveList;
             for (size_t w = 0; w < stage.waves.size(); ++w) {

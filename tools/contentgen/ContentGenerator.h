@@ -8,7 +8,8 @@
 
 namespace ks::contentgen {
 
-/// Table name ("ThemeData") -> the file text, exactly as committed.
-std::map<std::string, std::string> GenerateTables();
+/// Table name ("ThemeData") -> the file text, exactly as committed. The waves are sized
+/// from the units' hit points, so the unit table (its text) is the input.
+std::map<std::string, std::string> GenerateTables(const std::string& unitTable);
 
 }  // namespace ks::contentgen
