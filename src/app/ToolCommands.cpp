@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/ContentCheck.h"
+#include "progress/SaveTool.h"
 
 namespace ks {
 
@@ -12,6 +13,14 @@ const std::vector<ToolCommand>& ToolCommands() {
          [](const std::vector<std::string>& args) {
              std::string out, err;
              int status = ContentCheck::Command(args, out, err);
+             std::fputs(out.c_str(), stdout);
+             std::fputs(err.c_str(), stderr);
+             return status;
+         }},
+        {"save", SaveTool::USAGE, "print a save file as JSON, or write one from JSON",
+         [](const std::vector<std::string>& args) {
+             std::string out, err;
+             int status = SaveTool::Command(args, out, err);
              std::fputs(out.c_str(), stdout);
              std::fputs(err.c_str(), stderr);
              return status;

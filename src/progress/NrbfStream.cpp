@@ -1,0 +1,574 @@
+#include "progress/NrbfStream.h"
+
+#include <cstring>
+
+namespace ks::nrbf {
+
+const char* PrimitiveTypeName(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::None:
+            return "None";
+        case PrimitiveType::Boolean:
+            return "Boolean";
+        case PrimitiveType::Byte:
+            return "Byte";
+        case PrimitiveType::Char:
+            return "Char";
+        case PrimitiveType::Decimal:
+            return "Decimal";
+        case PrimitiveType::Double:
+            return "Double";
+        case PrimitiveType::Int16:
+            return "Int16";
+        case PrimitiveType::Int32:
+            return "Int32";
+        case PrimitiveType::Int64:
+            return "Int64";
+        case PrimitiveType::SByte:
+            return "SByte";
+        case PrimitiveType::Single:
+            return "Single";
+        case PrimitiveType::TimeSpan:
+            return "TimeSpan";
+        case PrimitiveType::DateTime:
+            return "DateTime";
+        case PrimitiveType::UInt16:
+            return "UInt16";
+        case PrimitiveType::UInt32:
+            return "UInt32";
+        case PrimitiveType::UInt64:
+            return "UInt64";
+    }
+    return "unknown";
+}
+
+const char* BinaryTypeName(BinaryType type) {
+    switch (type) {
+        case BinaryType::Primitive:
+            return "Primitive";
+        case BinaryType::String:
+            return "String";
+        case BinaryType::Object:
+            return "Object";
+        case BinaryType::SystemClass:
+            return "SystemClass";
+        case BinaryType::Class:
+            return "Class";
+        case BinaryType::ObjectArray:
+            return "ObjectArray";
+        case BinaryType::StringArray:
+            return "StringArray";
+        case BinaryType::PrimitiveArray:
+            return "PrimitiveArray";
+    }
+    return "unknown";
+}
+
+float Value::AsSingle() const {
+    uint32_t u = static_cast<uint32_t>(bits);
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
+
+namespace {
+
+// Bytes of a primitive in the stream; 0 for the ones this game never writes (Char and
+// Decimal have variable length and no place in the save).
+size_t PrimitiveSize(PrimitiveType t) {
+    switch (t) {
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte:
+            return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
+            return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single:
+            return 4;
+        case PrimitiveType::Double:
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;
+    }
+}
+
+bool ValidUtf8(const uint8_t* p, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+        uint8_t b = p[i];
+        size_t len = b < 0x80           ? 1
+                     : (b >> 5) == 0x6  ? 2
+                     : (b >> 4) == 0xE  ? 3
+                     : (b >> 3) == 0x1E ? 4
+                                        : 0;
+        if (len == 0 || i + len > n)
+            return false;
+        uint32_t cp = len == 1 ? b : len == 2 ? (b & 0x1Fu) : len == 3 ? (b & 0x0Fu) : (b & 0x07u);
+        for (size_t k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i + k] & 0x3Fu);
+        }
+        static const uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace
+
+class Parser {
+public:
+    Parser(std::span<const uint8_t> bytes, const Limits& limits)
+        : _p(bytes.data()), _n(bytes.size()), _limits(limits), _slotBudget(bytes.size()) {}
+
+    Graph Run() {
+        size_t at = _i;
+        if (ReadByte("the stream header") !=
+            static_cast<uint8_t>(RecordType::SerializedStreamHeader))
+            throw FormatError("not a save stream: the header record is missing", at);
+        _g.rootId = ReadInt32("the root id");
+        ReadInt32("the header id");
+        at = _i;
+        int32_t major = ReadInt32("the format version");
+        int32_t minor = ReadInt32("the format version");
+        if (major != 1 || minor != 0)
+            throw FormatError(
+                "unsupported format version " + std::to_string(major) + "." + std::to_string(minor),
+                at);
+        for (;;) {
+            at = _i;
+            auto type = static_cast<RecordType>(ReadByte("a record"));
+            if (type == RecordType::MessageEnd)
+                break;
+            if (type == RecordType::BinaryLibrary) {
+                ReadLibrary(at);
+                continue;
+            }
+            Value v = ReadRecordBody(type, at, 0, false);
+            if (v.kind != Value::Kind::Inline)
+                throw FormatError("a top-level record must be an object", at);
+        }
+        if (_i != _n)
+            throw FormatError("unexpected bytes after the end record", _i);
+        if (_g.rootId == 0 || !_g.FindById(_g.rootId))
+            throw FormatError("the root object " + std::to_string(_g.rootId) + " is never written",
+                              1);
+        return std::move(_g);
+    }
+
+private:
+    size_t Left() const { return _n - _i; }
+
+    void Need(size_t count, const char* what) {
+        if (count > Left())
+            throw FormatError(std::string("the stream ends inside ") + what, _i);
+    }
+    uint8_t ReadByte(const char* what) {
+        Need(1, what);
+        return _p[_i++];
+    }
+    uint64_t ReadLE(size_t size, const char* what) {
+        Need(size, what);
+        uint64_t v = 0;
+        for (size_t k = 0; k < size; ++k)
+            v |= static_cast<uint64_t>(_p[_i + k]) << (8 * k);
+        _i += size;
+        return v;
+    }
+    int32_t ReadInt32(const char* what) {
+        return static_cast<int32_t>(static_cast<uint32_t>(ReadLE(4, what)));
+    }
+    /// A count that must not be negative and must fit in what is left (each item at least
+    /// `minBytes` bytes).
+    size_t ReadCount(const char* what, size_t minBytes) {
+        size_t at = _i;
+        int32_t n = ReadInt32(what);
+        if (n < 0)
+            throw FormatError(std::string("negative ") + what + " " + std::to_string(n), at);
+        if (static_cast<uint64_t>(n) * minBytes > Left())
+            throw FormatError(
+                std::string(what) + " " + std::to_string(n) + " is more than the stream can hold",
+                at);
+        return static_cast<size_t>(n);
+    }
+    std::string ReadString(const char* what) {
+        size_t at = _i;
+        uint32_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            if (shift > 28)
+                throw FormatError(std::string("bad length of ") + what, at);
+            uint8_t b = ReadByte(what);
+            if (shift == 28 && (b & 0x78))
+                throw FormatError(std::string("bad length of ") + what, at);
+            length |= static_cast<uint32_t>(b & 0x7F) << shift;
+            if (!(b & 0x80))
+                break;
+        }
+        if (length > Left())
+            throw FormatError(std::string("length ") + std::to_string(length) + " of " + what +
+                                  " is more than the stream can hold",
+                              at);
+        if (!ValidUtf8(_p + _i, length))
+            throw FormatError(std::string(what) + " is not UTF-8 text", at);
+        std::string s(reinterpret_cast<const char*>(_p + _i), length);
+        _i += length;
+        return s;
+    }
+    PrimitiveType ReadPrimitiveType(const char* what) {
+        size_t at = _i;
+        auto t = static_cast<PrimitiveType>(ReadByte(what));
+        if (PrimitiveSize(t) == 0)
+            throw FormatError("unsupported primitive type " + std::to_string(static_cast<int>(t)) +
+                                  " (" + PrimitiveTypeName(t) + ")",
+                              at);
+        return t;
+    }
+    Value ReadPrimitive(PrimitiveType t) {
+        Value v;
+        v.kind = Value::Kind::Primitive;
+        v.primitive = t;
+        v.offset = _i;
+        v.bits = ReadLE(PrimitiveSize(t), PrimitiveTypeName(t));
+        return v;
+    }
+
+    void ReadLibrary(size_t at) {
+        int32_t id = ReadInt32("a library id");
+        std::string name = ReadString("a library name");
+        if (!_g.libraries.emplace(id, std::move(name)).second)
+            throw FormatError("library " + std::to_string(id) + " is declared twice", at);
+    }
+    void CheckLibrary(int32_t id, size_t at) {
+        if (!_g.libraries.count(id))
+            throw FormatError("library " + std::to_string(id) + " is used before it is declared",
+                              at);
+    }
+
+    size_t AddObject(Object o) {
+        if (o.id == 0)
+            throw FormatError("object id 0 is not allowed", o.offset);
+        if (_g._byId.count(o.id))
+            throw FormatError("object id " + std::to_string(o.id) + " is used twice", o.offset);
+        _g._byId[o.id] = _g.objects.size();
+        _g.objects.push_back(std::move(o));
+        return _g.objects.size() - 1;
+    }
+    Value InlineValue(size_t index, size_t at) {
+        Value v;
+        v.kind = Value::Kind::Inline;
+        v.bits = index;
+        v.offset = at;
+        return v;
+    }
+
+    std::shared_ptr<ClassInfo> ReadClassInfo(bool typed) {
+        auto info = std::make_shared<ClassInfo>();
+        info->name = ReadString("a class name");
+        size_t count = ReadCount("member count", 1);
+        info->memberNames.reserve(count);
+        for (size_t k = 0; k < count; ++k)
+            info->memberNames.push_back(ReadString("a member name"));
+        info->typed = typed;
+        if (typed) {
+            info->memberTypes.resize(count);
+            for (size_t k = 0; k < count; ++k) {
+                size_t at = _i;
+                auto bt = static_cast<BinaryType>(ReadByte("a member type"));
+                if (static_cast<uint8_t>(bt) > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+                    throw FormatError("unknown member type " + std::to_string(static_cast<int>(bt)),
+                                      at);
+                info->memberTypes[k].binaryType = bt;
+            }
+            for (auto& mt : info->memberTypes)
+                ReadAdditionalInfo(mt);
+        }
+        return info;
+    }
+    void ReadAdditionalInfo(MemberType& mt) {
+        switch (mt.binaryType) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                mt.primitive = ReadPrimitiveType("a member's primitive type");
+                break;
+            case BinaryType::SystemClass:
+                mt.className = ReadString("a member's class name");
+                break;
+            case BinaryType::Class: {
+                mt.className = ReadString("a member's class name");
+                size_t at = _i;
+                mt.libraryId = ReadInt32("a member's library id");
+                CheckLibrary(mt.libraryId, at);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    // A member or element that is not a primitive: one record (libraries before it are
+    // taken on the way). Null runs are only allowed inside arrays.
+    Value ReadValueRecord(int depth, bool inArray, size_t& nullRun) {
+        for (;;) {
+            size_t at = _i;
+            auto type = static_cast<RecordType>(ReadByte("a value"));
+            if (type == RecordType::BinaryLibrary) {
+                ReadLibrary(at);
+                continue;
+            }
+            if (type == RecordType::ObjectNullMultiple256 ||
+                type == RecordType::ObjectNullMultiple) {
+                if (!inArray)
+                    throw FormatError("a run of nulls outside an array", at);
+                size_t n = type == RecordType::ObjectNullMultiple256
+                               ? ReadByte("a null count")
+                               : static_cast<size_t>(ReadInt32("a null count"));
+                if (static_cast<int64_t>(n) <= 0 || n > 0x7FFFFFFF)
+                    throw FormatError("bad null count", at);
+                nullRun = n;
+                Value v;
+                v.offset = at;
+                return v;
+            }
+            return ReadRecordBody(type, at, depth, true);
+        }
+    }
+
+    Value ReadRecordBody(RecordType type, size_t at, int depth, bool asValue) {
+        if (depth > _limits.maxDepth)
+            throw FormatError("objects nested deeper than " + std::to_string(_limits.maxDepth), at);
+        switch (type) {
+            case RecordType::ObjectNull:
+                if (!asValue)
+                    break;
+                {
+                    Value v;
+                    v.offset = at;
+                    return v;
+                }
+            case RecordType::MemberReference: {
+                if (!asValue)
+                    break;
+                Value v;
+                v.kind = Value::Kind::Reference;
+                v.bits = static_cast<uint32_t>(ReadInt32("a reference id"));
+                v.offset = at;
+                return v;
+            }
+            case RecordType::MemberPrimitiveTyped: {
+                if (!asValue)
+                    break;
+                PrimitiveType t = ReadPrimitiveType("a primitive type");
+                Value v = ReadPrimitive(t);
+                v.offset = at;
+                return v;
+            }
+            case RecordType::BinaryObjectString: {
+                Object o;
+                o.kind = Object::Kind::String;
+                o.record = type;
+                o.offset = at;
+                o.id = ReadInt32("a string id");
+                o.text = ReadString("a string");
+                return InlineValue(AddObject(std::move(o)), at);
+            }
+            case RecordType::ClassWithId: {
+                Object o;
+                o.record = type;
+                o.offset = at;
+                o.id = ReadInt32("an object id");
+                size_t metaAt = _i;
+                int32_t meta = ReadInt32("a class id");
+                auto it = _classes.find(meta);
+                if (it == _classes.end())
+                    throw FormatError("object " + std::to_string(o.id) + " refers to class " +
+                                          std::to_string(meta) + " that was not declared before",
+                                      metaAt);
+                o.classInfo = it->second;
+                return ReadMembers(std::move(o), depth);
+            }
+            case RecordType::SystemClassWithMembers:
+            case RecordType::ClassWithMembers:
+            case RecordType::SystemClassWithMembersAndTypes:
+            case RecordType::ClassWithMembersAndTypes: {
+                Object o;
+                o.record = type;
+                o.offset = at;
+                o.id = ReadInt32("an object id");
+                bool typed = type == RecordType::SystemClassWithMembersAndTypes ||
+                             type == RecordType::ClassWithMembersAndTypes;
+                auto info = ReadClassInfo(typed);
+                if (type == RecordType::ClassWithMembers ||
+                    type == RecordType::ClassWithMembersAndTypes) {
+                    size_t libAt = _i;
+                    info->libraryId = ReadInt32("a library id");
+                    CheckLibrary(info->libraryId, libAt);
+                }
+                if (!_classes.emplace(o.id, info).second)
+                    throw FormatError("object id " + std::to_string(o.id) + " is used twice", at);
+                o.classInfo = std::move(info);
+                return ReadMembers(std::move(o), depth);
+            }
+            case RecordType::BinaryArray: {
+                Object o;
+                o.kind = Object::Kind::Array;
+                o.record = type;
+                o.offset = at;
+                o.id = ReadInt32("an array id");
+                size_t kindAt = _i;
+                uint8_t arrayKind = ReadByte("an array kind");
+                int32_t rank = ReadInt32("an array rank");
+                if (arrayKind != 0 || rank != 1)
+                    throw FormatError("only single-dimension arrays belong in a save", kindAt);
+                size_t length = ReadCount("array length", 0);
+                size_t typeAt = _i;
+                MemberType mt;
+                mt.binaryType = static_cast<BinaryType>(ReadByte("an array element type"));
+                if (static_cast<uint8_t>(mt.binaryType) >
+                    static_cast<uint8_t>(BinaryType::PrimitiveArray))
+                    throw FormatError("unknown array element type", typeAt);
+                ReadAdditionalInfo(mt);
+                o.elementType = mt.binaryType;
+                o.elementPrimitive = mt.primitive;
+                o.elementClassName = mt.className;
+                if (mt.binaryType == BinaryType::Primitive)
+                    return ReadPrimitiveElements(std::move(o), length, at);
+                return ReadElements(std::move(o), length, depth, at);
+            }
+            case RecordType::ArraySinglePrimitive: {
+                Object o;
+                o.kind = Object::Kind::Array;
+                o.record = type;
+                o.offset = at;
+                o.id = ReadInt32("an array id");
+                size_t length = ReadCount("array length", 0);
+                o.elementType = BinaryType::Primitive;
+                o.elementPrimitive = ReadPrimitiveType("an array element type");
+                return ReadPrimitiveElements(std::move(o), length, at);
+            }
+            case RecordType::ArraySingleObject:
+            case RecordType::ArraySingleString: {
+                Object o;
+                o.kind = Object::Kind::Array;
+                o.record = type;
+                o.offset = at;
+                o.id = ReadInt32("an array id");
+                size_t length = ReadCount("array length", 0);
+                o.elementType =
+                    type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
+                return ReadElements(std::move(o), length, depth, at);
+            }
+            default:
+                break;
+        }
+        throw FormatError("unexpected record type " + std::to_string(static_cast<int>(type)), at);
+    }
+
+    Value ReadMembers(Object o, int depth) {
+        const ClassInfo& info = *o.classInfo;
+        size_t at = o.offset;
+        o.values.reserve(info.memberNames.size());
+        for (size_t k = 0; k < info.memberNames.size(); ++k) {
+            if (info.typed && info.memberTypes[k].binaryType == BinaryType::Primitive) {
+                o.values.push_back(ReadPrimitive(info.memberTypes[k].primitive));
+            } else {
+                size_t nullRun = 0;
+                o.values.push_back(ReadValueRecord(depth + 1, false, nullRun));
+            }
+        }
+        // The object takes its id after its members: members written in place come first
+        // in the list, which is harmless, and the id table points at the right one.
+        return InlineValue(AddObject(std::move(o)), at);
+    }
+
+    void Spend(size_t slots, size_t at) {
+        if (slots > _slotBudget)
+            throw FormatError("arrays claim more elements than the stream can hold", at);
+        _slotBudget -= slots;
+    }
+
+    Value ReadPrimitiveElements(Object o, size_t length, size_t at) {
+        size_t size = PrimitiveSize(o.elementPrimitive);
+        if (size == 0)
+            throw FormatError("unsupported array element type", at);
+        if (static_cast<uint64_t>(length) * size > Left())
+            throw FormatError(
+                "array length " + std::to_string(length) + " is more than the stream can hold", at);
+        Spend(length, at);
+        o.values.reserve(length);
+        for (size_t k = 0; k < length; ++k)
+            o.values.push_back(ReadPrimitive(o.elementPrimitive));
+        return InlineValue(AddObject(std::move(o)), at);
+    }
+
+    Value ReadElements(Object o, size_t length, int depth, size_t at) {
+        Spend(length, at);
+        // No reserve from the claimed length: runs of nulls make it cheap to claim, so the
+        // elements grow as they are actually read.
+        while (o.values.size() < length) {
+            size_t nullRun = 0;
+            Value v = ReadValueRecord(depth + 1, true, nullRun);
+            if (nullRun) {
+                if (nullRun > length - o.values.size())
+                    throw FormatError("a run of nulls goes past the end of its array", v.offset);
+                o.values.insert(o.values.end(), nullRun, v);
+            } else {
+                o.values.push_back(v);
+            }
+        }
+        return InlineValue(AddObject(std::move(o)), at);
+    }
+
+    const uint8_t* _p;
+    size_t _n;
+    size_t _i = 0;
+    Limits _limits;
+    size_t _slotBudget;
+    Graph _g;
+    std::unordered_map<int32_t, std::shared_ptr<const ClassInfo>> _classes;
+};
+
+Graph Graph::Parse(std::span<const uint8_t> bytes, const Limits& limits) {
+    return Parser(bytes, limits).Run();
+}
+
+const Object* Graph::FindById(int32_t id) const {
+    auto it = _byId.find(id);
+    return it == _byId.end() ? nullptr : &objects[it->second];
+}
+
+const Object& Graph::Root() const {
+    return *FindById(rootId);
+}
+
+const Object& Graph::Resolve(const Value& value, const std::string& what) const {
+    switch (value.kind) {
+        case Value::Kind::Inline:
+            return objects[value.bits];
+        case Value::Kind::Reference: {
+            int32_t id = value.AsInt32();
+            if (const Object* o = FindById(id))
+                return *o;
+            throw FormatError(
+                what + " refers to object " + std::to_string(id) + " that the stream never writes",
+                value.offset);
+        }
+        case Value::Kind::Null:
+            throw FormatError(what + " is null", value.offset);
+        case Value::Kind::Primitive:
+            break;
+    }
+    throw FormatError(what + " is a " + PrimitiveTypeName(value.primitive) + ", not an object",
+                      value.offset);
+}
+
+}  // namespace ks::nrbf

@@ -1,0 +1,154 @@
+#pragma once
+// A reader for the binary object stream format of the save file ([MS-NRBF]). It turns
+// the bytes into a plain graph of records (classes, strings, arrays, values) and never
+// makes anything from a type name it reads: the names stay text for the save reader to
+// check. It refuses anything malformed with a message naming what and the byte offset,
+// keeps every allocation within what the remaining bytes can hold, and bounds nesting.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ks::nrbf {
+
+/// A stream that is not a well-formed save, with the byte offset of the fault.
+class FormatError : public std::runtime_error {
+public:
+    FormatError(const std::string& what, size_t offset)
+        : std::runtime_error(what + " at byte " + std::to_string(offset)), offset(offset) {}
+    size_t offset;
+};
+
+enum class RecordType : uint8_t {
+    SerializedStreamHeader = 0,
+    ClassWithId = 1,
+    SystemClassWithMembers = 2,
+    ClassWithMembers = 3,
+    SystemClassWithMembersAndTypes = 4,
+    ClassWithMembersAndTypes = 5,
+    BinaryObjectString = 6,
+    BinaryArray = 7,
+    MemberPrimitiveTyped = 8,
+    MemberReference = 9,
+    ObjectNull = 10,
+    MessageEnd = 11,
+    BinaryLibrary = 12,
+    ObjectNullMultiple256 = 13,
+    ObjectNullMultiple = 14,
+    ArraySinglePrimitive = 15,
+    ArraySingleObject = 16,
+    ArraySingleString = 17,
+};
+
+enum class PrimitiveType : uint8_t {
+    None = 0,
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+};
+const char* PrimitiveTypeName(PrimitiveType type);
+
+enum class BinaryType : uint8_t {
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    SystemClass = 3,
+    Class = 4,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7,
+};
+const char* BinaryTypeName(BinaryType type);
+
+/// The declared type of one class member (only when the class record carries types).
+struct MemberType {
+    BinaryType binaryType = BinaryType::Object;
+    PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray
+    std::string className;                          // SystemClass and Class
+    int32_t libraryId = 0;                          // Class
+};
+
+/// The shape of a class as its first record declares it; later records share it.
+struct ClassInfo {
+    std::string name;
+    int32_t libraryId = -1;  // -1: a system class
+    std::vector<std::string> memberNames;
+    bool typed = false;
+    std::vector<MemberType> memberTypes;  // when typed
+};
+
+/// A member or array element: null, a primitive, an object written in place, or a
+/// reference to an object by its id.
+struct Value {
+    enum class Kind : uint8_t { Null, Primitive, Inline, Reference };
+    Kind kind = Kind::Null;
+    PrimitiveType primitive = PrimitiveType::None;
+    uint64_t bits = 0;  // primitive bytes, little-endian; also the id or object index
+    size_t offset = 0;  // where the value starts in the stream
+
+    bool AsBool() const { return bits != 0; }
+    int32_t AsInt32() const { return static_cast<int32_t>(static_cast<uint32_t>(bits)); }
+    int64_t AsInt64() const { return static_cast<int64_t>(bits); }
+    float AsSingle() const;
+};
+
+struct Object {
+    enum class Kind : uint8_t { Class, String, Array };
+    Kind kind = Kind::Class;
+    int32_t id = 0;
+    size_t offset = 0;
+    RecordType record = RecordType::ClassWithId;
+    std::shared_ptr<const ClassInfo> classInfo;  // Class
+    std::string text;                            // String (UTF-8)
+    // Arrays: the element type as declared, then the elements. Class members are in
+    // `values` too, in member order.
+    BinaryType elementType = BinaryType::Object;
+    PrimitiveType elementPrimitive = PrimitiveType::None;
+    std::string elementClassName;
+    std::vector<Value> values;
+};
+
+struct Limits {
+    int maxDepth = 32;
+};
+
+/// The whole stream as records.
+class Graph {
+public:
+    /// Reads a stream from its header to its end record; FormatError when it is malformed.
+    static Graph Parse(std::span<const uint8_t> bytes, const Limits& limits = {});
+
+    int32_t rootId = 0;
+    std::map<int32_t, std::string> libraries;
+    std::vector<Object> objects;
+
+    /// The object a value stands for; FormatError when it is null, a primitive, or a
+    /// reference to an id the stream never defines.
+    const Object& Resolve(const Value& value, const std::string& what) const;
+    const Object& Root() const;
+    const Object* FindById(int32_t id) const;
+
+private:
+    std::unordered_map<int32_t, size_t> _byId;
+    friend class Parser;
+};
+
+}  // namespace ks::nrbf

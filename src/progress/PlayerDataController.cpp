@@ -1,0 +1,153 @@
+#include "progress/PlayerDataController.h"
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+
+#include "content/DataController.h"
+#include "core/SystemLanguage.h"
+#include "platform/Log.h"
+#include "progress/SaveFile.h"
+#include "progress/SaveSerializer.h"
+
+namespace ks {
+
+void PlayerDataController::Awake() {
+    clearState = GameClearState::Wait;
+    versionData = VERSION;
+    PlayerData loaded = DataLoadFromBinary();
+    if (_isFirst) {
+        playerData = PlayerData();
+        SetLocalType();
+        playerData.lastVersion = versionData;
+        int y, mo, d, h, mi, s;
+        engine().clock.Now().Split(y, mo, d, h, mi, s);
+        char today[16];
+        std::snprintf(today, sizeof today, "%02d%02d%02d", y % 100, mo, d);
+        playerData.createDateTime = today;
+    } else {
+        playerData = PlayerData::FromSaved(loaded);
+        playerData.lastVersion = versionData;
+    }
+    CreateMaterialList();
+    CreateCookMasteryData();
+}
+
+void PlayerDataController::OnDestroy() {
+    DataSaveToBinary();
+}
+
+void PlayerDataController::OnApplicationPause(bool paused) {
+    if (paused)
+        DataSaveToBinary();
+}
+
+std::string PlayerDataController::SavePath() const {
+    return engine().device.persistentDataPath() + SaveFile::FILE_NAME;
+}
+
+PlayerData PlayerDataController::DataLoadFromBinary() {
+    const std::string path = SavePath();
+    std::vector<uint8_t> bytes;
+    try {
+        SaveFile::CreateIfMissing(path);
+        bytes = SaveFile::ReadAll(path);
+        PlayerData data = SaveSerializer::Read(bytes);
+        _isFirst = false;
+        Log::Info("DATALOAD");
+        return data;
+    } catch (const std::exception& e) {
+        Log::Info(std::string("NULL or FIRST\n") + e.what());
+    }
+    // An unreadable save is moved out of the way rather than overwritten at the next save
+    // moment, so the player's progress can still be recovered from it.
+    if (!bytes.empty()) {
+        try {
+            std::string aside = SaveFile::KeepAside(path, engine().clock.Now());
+            Log::Warning("The save file could not be read; it is kept as " + aside +
+                         " and the game starts from a fresh record");
+            SaveFile::CreateIfMissing(path);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("The unreadable save file could not be kept aside: ") +
+                       e.what());
+        }
+    }
+    _isFirst = true;
+    return PlayerData();
+}
+
+void PlayerDataController::DataSaveToBinary() {
+    SaveFile::WriteAtomically(SavePath(), SaveSerializer::Write(playerData));
+}
+
+void PlayerDataController::UseDiamond(int32_t dia) {
+    playerData.diamondCash -= dia;
+    playerData.totalUseDiaCash += dia;
+}
+
+void PlayerDataController::BuyDiamond(int32_t dia) {
+    playerData.diamondCash += dia;
+    playerData.totalBuyDiaCash += dia;
+    playerData.totalEarnDiaCash += dia;
+}
+
+void PlayerDataController::GetDiamond(int32_t dia) {
+    playerData.diamondCash += dia;
+    playerData.totalMissionDiaCash += dia;
+    playerData.totalEarnDiaCash += dia;
+}
+
+void PlayerDataController::UseGold(int32_t gold) {
+    playerData.goldCash -= gold;
+    playerData.totalUseGoldCash += gold;
+}
+
+void PlayerDataController::EarnGold(int32_t gold) {
+    playerData.goldCash += gold;
+    playerData.totalEarnGoldCash += gold;
+}
+
+LocalType PlayerDataController::LocalTypeFor(int systemLanguage) {
+    switch (static_cast<SystemLanguage>(systemLanguage)) {
+        case SystemLanguage::Korean:
+            return LocalType::Korean;
+        case SystemLanguage::Japanese:
+            return LocalType::Japanese;
+        default:
+            return LocalType::English;
+    }
+}
+
+void PlayerDataController::SetLocalType() {
+    playerData.localType = LocalTypeFor(engine().device.language());
+}
+
+void PlayerDataController::CreateMaterialList() {
+    CreateMaterialList(DataController::Instance().unitDataList);
+}
+
+void PlayerDataController::CreateMaterialList(const std::map<std::string, UnitData>& units) {
+    for (const auto& [key, unit] : units) {
+        (void)unit;
+        int number = 0;
+        auto r = std::from_chars(key.data(), key.data() + key.size(), number);
+        if (r.ec != std::errc() || r.ptr != key.data() + key.size())
+            number = 0;
+        if (number % 2 != 0)
+            continue;
+        AddMaterialList(std::to_string(number), 0);
+    }
+}
+
+void PlayerDataController::CreateCookMasteryData() {
+    CreateCookMasteryData(DataController::Instance().cookDataList);
+}
+
+void PlayerDataController::CreateCookMasteryData(const std::map<std::string, CookData>& dishes) {
+    for (const auto& [number, dish] : dishes) {
+        (void)dish;
+        AddCookMasteryExp(number, 0);
+    }
+}
+
+}  // namespace ks

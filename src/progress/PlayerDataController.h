@@ -1,0 +1,100 @@
+#pragma once
+// The progress service: owns the one live player record, loads it from the save file when
+// it is created and writes it back whole at the game's save moments and at the end.
+
+#include <map>
+#include <string>
+
+#include "content/CookData.h"
+#include "content/UnitData.h"
+#include "core/Singleton.h"
+#include "progress/PlayerData.h"
+
+namespace ks {
+
+class PlayerDataController : public Singleton<PlayerDataController> {
+public:
+    /// The result of the last battle, kept until the stage selection has used it.
+    enum class GameClearState : int32_t { Clear = 0, Fail = 1, Wait = 2 };
+
+    PlayerData playerData;
+    GameClearState clearState = GameClearState::Wait;
+    std::string versionData;
+
+    static constexpr const char* VERSION = "Release.Ver.29.B.191109";
+
+    /// The creation step: load (or start fresh), stamp the version, then add a zero entry
+    /// for every material kind and dish of the content.
+    void Awake() override;
+    /// The end step saves the record.
+    void OnDestroy() override;
+    /// Going to the background saves too, since a phone may end the game there unseen.
+    void OnApplicationPause(bool paused) override;
+
+    /// The load step: the saved record, or a fresh one when there is no usable save (an
+    /// unreadable file is kept aside first). Sets isFirst().
+    PlayerData DataLoadFromBinary();
+    /// The save step; errors reach the caller and the file on disk stays as it was.
+    void DataSaveToBinary();
+
+    bool isFirst() const { return _isFirst; }
+    /// The data folder + "Save.vesk" (no separator added; the folder path ends with one).
+    std::string SavePath() const;
+
+    // Record operations, forwarded to the live record.
+    void AddMaterialList(const std::string& index, int32_t count) {
+        playerData.AddMaterialList(index, count);
+    }
+    bool IsEnoughUseMaterial(const std::string& index, int32_t count) const {
+        return playerData.IsEnoughUseMaterial(index, count);
+    }
+    void RemoveMaterialList(const std::string& index, int32_t count) {
+        playerData.RemoveMaterialList(index, count);
+    }
+    int32_t GetMaterialCount(const std::string& index) const {
+        return playerData.GetMaterialCount(index);
+    }
+    void AddCookMasteryExp(const std::string& index, float exp) {
+        playerData.AddCookMasteryExp(index, exp);
+    }
+    int32_t GetCookMasteryLevel(const std::string& index) const {
+        return playerData.GetCookMasteryLevel(index);
+    }
+    void GetAllMaterialForDebug() { playerData.GetAllMaterialForDebug(); }
+
+    // Money; none checks the balance, the callers do.
+    void UseDiamond(int32_t dia);
+    void BuyDiamond(int32_t dia);
+    void GetDiamond(int32_t dia);
+    void UseGold(int32_t gold);
+    void EarnGold(int32_t gold);
+
+    // Statistics counters.
+    void CatchUnit() { ++playerData.totalUnitKillCount; }
+    void MissUnit() { ++playerData.totalUnitRunCount; }
+    void BuildTower() { ++playerData.totalTowerBuildCount; }
+    void UpgradeTower() { ++playerData.totalTowerUpgradeCount; }
+    void SellCooking() { ++playerData.totalSellCookCount; }
+    void ClearStage() { ++playerData.totalStageClearConut; }
+    void FailClearStage() { ++playerData.totalStageFailConut; }
+    void GetMaterials(int32_t count) { playerData.totalGetMaterialCount += count; }
+    void UseMaterials(int32_t count) { playerData.totalUseMaterialCount += count; }
+
+    /// The text language from the device: Korean and Japanese as they are, anything else English.
+    void SetLocalType();
+    /// A zero entry for every even unit number of the content (a number that does not
+    /// parse counts as 0); saved counts stay as they are.
+    void CreateMaterialList();
+    void CreateMaterialList(const std::map<std::string, UnitData>& units);
+    /// A zero mastery entry for every dish of the content; saved values stay.
+    void CreateCookMasteryData();
+    void CreateCookMasteryData(const std::map<std::string, CookData>& dishes);
+
+    /// The language a device language gives (the device numbering: Japanese 22, Korean 23).
+    static LocalType LocalTypeFor(int systemLanguage);
+
+private:
+    bool _isFirst = false;
+};
+
+}  // namespace ks

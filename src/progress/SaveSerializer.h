@@ -1,0 +1,34 @@
+#pragma once
+// The save file's bytes: the player record as one [MS-NRBF] object stream, read and
+// written the way the platform's own binary serializer does it.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "progress/NrbfStream.h"
+#include "progress/PlayerData.h"
+
+namespace ks {
+
+/// A save that could not be read: what was wrong and at which byte.
+using SaveFormatError = nrbf::FormatError;
+
+class SaveSerializer {
+public:
+    /// The library name the writer gives the game's module.
+    static constexpr const char* GAME_LIBRARY =
+        "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+    /// Reads one record; SaveFormatError for anything that is not exactly the record's shape.
+    /// Any library name is accepted for the game's module.
+    static PlayerData Read(std::span<const uint8_t> bytes);
+    static std::vector<uint8_t> Write(const PlayerData& data);
+
+    /// The bucket count the platform's dictionary uses for this many entries: the smallest
+    /// prime of its size table that holds them (3 at least).
+    static int32_t HashSizeFor(size_t count);
+};
+
+}  // namespace ks
