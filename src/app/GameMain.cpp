@@ -13,6 +13,9 @@
 #ifdef KS_HAVE_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
+#ifdef KS_HAVE_SDL_AUDIO
+#include "platform/audio/sdl/SdlAudio.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -51,10 +54,19 @@ int main(int argc, char** argv) {
         backend = std::make_unique<ks::HeadlessBackend>();
     }
 
+#ifdef KS_HAVE_SDL_AUDIO
+    // Headless runs mix into nothing; a window gets the sound card (or runs muted).
+    bool audioOpen = !options->headless && ks::OpenSdlAudio(engine);
+#endif
+
     engine.LoadScene(ks::StartSceneIndex(*options));
     ks::RunOptions run;
     run.frames = options->frames;
     run.fixedDt = options->fixedDt;
     run.screenshot = options->screenshot;
-    return ks::RunLoop(engine, *backend, run);
+    int status = ks::RunLoop(engine, *backend, run);
+#ifdef KS_HAVE_SDL_AUDIO
+    if (audioOpen) ks::CloseSdlAudio(engine);
+#endif
+    return status;
 }
