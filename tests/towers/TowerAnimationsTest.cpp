@@ -8,7 +8,7 @@
 
 #include "content/ContentStore.h"
 #include "platform/Resources.h"
-#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorGraph.h"
 
 namespace ks {
 namespace {
@@ -25,14 +25,14 @@ protected:
         store.Load([&](const std::string& table) { return resources.LoadText("Datas/" + table); });
         ASSERT_FALSE(store.towerDataList.empty());
     }
-    std::shared_ptr<AnimatorController> Controller(const std::string& path) {
+    std::shared_ptr<AnimatorGraph> Controller(const std::string& path) {
         std::optional<std::string> text = resources.LoadText(path);
         if (!text) {
             ADD_FAILURE() << path << " is missing";
             return nullptr;
         }
         std::string error;
-        auto c = AnimatorController::Parse(path, *text, error);
+        auto c = AnimatorGraph::Parse(path, *text, error);
         EXPECT_TRUE(c) << error;
         return c;
     }

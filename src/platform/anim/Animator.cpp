@@ -19,7 +19,7 @@ void Animator::SetController(const std::string& path) {
     SetController(engine().Extension<AnimatorLibrary>().Get(path));
 }
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+void Animator::SetController(std::shared_ptr<const AnimatorGraph> controller) {
     _controller = std::move(controller);
     _state = -1;
     _shownFrame = -1;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorGraph.h"
 #include "platform/render/Sprite.h"
 
 namespace ks {
@@ -19,8 +19,8 @@ public:
     /// Loads a controller by resource path ("Animations/Towers/A01"); logs and plays
     /// nothing when it is missing or malformed.
     void SetController(const std::string& path);
-    void SetController(std::shared_ptr<const AnimatorController> controller);
-    const AnimatorController* controller() const { return _controller.get(); }
+    void SetController(std::shared_ptr<const AnimatorGraph> controller);
+    const AnimatorGraph* controller() const { return _controller.get(); }
 
     float speed = 1;
     void SetSpeed(float s) { speed = s; }
@@ -49,7 +49,7 @@ private:
     void ShowFrame();
     void FireEvents(const AnimatorState& s, float from, float to);
     bool TryTriggerTransition();
-    std::shared_ptr<const AnimatorController> _controller;
+    std::shared_ptr<const AnimatorGraph> _controller;
     int _state = -1;
     float _time = 0;  // seconds in the state at speed 1, not wrapped
     std::set<std::string> _triggers;

@@ -5,14 +5,14 @@
 
 namespace ks {
 
-std::shared_ptr<const AnimatorController> AnimatorLibrary::Get(const std::string& path) {
+std::shared_ptr<const AnimatorGraph> AnimatorLibrary::Get(const std::string& path) {
     auto it = _cache.find(path);
     if (it != _cache.end())
         return it->second;
-    std::shared_ptr<const AnimatorController> c;
+    std::shared_ptr<const AnimatorGraph> c;
     if (auto text = _engine.resources.LoadText(path)) {
         std::string error;
-        c = AnimatorController::Parse(path, *text, error);
+        c = AnimatorGraph::Parse(path, *text, error);
         if (!c)
             Log::Error("Invalid Animator : " + error);
     } else {

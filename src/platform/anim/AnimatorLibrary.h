@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorGraph.h"
 
 namespace ks {
 
@@ -15,11 +15,11 @@ class AnimatorLibrary {
 public:
     explicit AnimatorLibrary(Engine& engine) : _engine(engine) {}
     /// The controller at a path; nullptr (logged once) when it is missing or malformed.
-    std::shared_ptr<const AnimatorController> Get(const std::string& path);
+    std::shared_ptr<const AnimatorGraph> Get(const std::string& path);
 
 private:
     Engine& _engine;
-    std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> _cache;
+    std::unordered_map<std::string, std::shared_ptr<const AnimatorGraph>> _cache;
 };
 
 }  // namespace ks

@@ -214,7 +214,7 @@ TEST_F(AnimatorFixture, BrokenControllersAreRefusedWithTheReason) {
     };
     for (auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(AnimatorController::Parse("X", c.json, error)) << c.json;
+        EXPECT_FALSE(AnimatorGraph::Parse("X", c.json, error)) << c.json;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     LogCapture log;

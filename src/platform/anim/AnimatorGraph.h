@@ -45,7 +45,7 @@ struct AnimatorTransition {
     std::optional<float> exitTime;  // normalised time
 };
 
-struct AnimatorController {
+struct AnimatorGraph {
     std::string path;
     std::string defaultState;
     std::vector<AnimatorState> states;
@@ -54,7 +54,7 @@ struct AnimatorController {
     int StateIndex(const std::string& name) const;
     /// Reads a controller; nullptr with error set when the file is malformed (bad JSON,
     /// a transition to a state that does not exist, two states of one name, a length of 0).
-    static std::shared_ptr<AnimatorController> Parse(const std::string& path,
+    static std::shared_ptr<AnimatorGraph> Parse(const std::string& path,
                                                      const std::string& json, std::string& error);
 };
 

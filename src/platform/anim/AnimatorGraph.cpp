@@ -1,4 +1,4 @@
-#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorGraph.h"
 
 #include <algorithm>
 #include <set>
@@ -7,14 +7,14 @@
 
 namespace ks {
 
-int AnimatorController::StateIndex(const std::string& name) const {
+int AnimatorGraph::StateIndex(const std::string& name) const {
     for (size_t i = 0; i < states.size(); ++i)
         if (states[i].name == name)
             return int(i);
     return -1;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string& path,
+std::shared_ptr<AnimatorGraph> AnimatorGraph::Parse(const std::string& path,
                                                               const std::string& json,
                                                               std::string& error) {
     auto fail = [&](const std::string& why) {
@@ -28,7 +28,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
     const JsonLite* states = doc->Get("states");
     if (!doc->IsObject() || !states || !states->IsArray() || states->Items().empty())
         return fail("no \"states\" list");
-    auto c = std::make_shared<AnimatorController>();
+    auto c = std::make_shared<AnimatorGraph>();
     c->path = path;
     std::set<std::string> names;
     for (const JsonLite& s : states->Items()) {
