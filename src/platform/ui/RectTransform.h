@@ -28,7 +28,12 @@ public:
     Vec2 anchorMin() const { return _anchorMin; }
     Vec2 anchorMax() const { return _anchorMax; }
     Vec2 pivot() const { return _pivot; }
-    Vec2 anchoredPosition() const { return _anchoredPosition; }
+    /// Follows the transform too: moving the object (SetPosition, a re-parent that keeps the
+    /// world place) moves its anchored position.
+    Vec2 anchoredPosition() const {
+        Sync();
+        return _anchoredPosition;
+    }
     Vec2 sizeDelta() const { return _sizeDelta; }
 
     void SetAnchorMin(Vec2 v);
@@ -65,8 +70,17 @@ public:
 
 private:
     friend class Canvas;
+    /// The point the anchored position is measured from, in the parent's space.
+    Vec2 Reference() const;
+    /// Takes in a move of the transform made since the last layout.
+    void Sync() const;
     Vec2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f}, _pivot{0.5f, 0.5f};
-    Vec2 _anchoredPosition{0, 0}, _sizeDelta{100, 100};
+    mutable Vec2 _anchoredPosition{0, 0};
+    Vec2 _sizeDelta{100, 100};
+    // What the last layout wrote, to tell a move by other code from our own.
+    mutable bool _applied = false;
+    mutable Vec2 _appliedLocal, _appliedReference;
+    mutable const Transform* _appliedParent = nullptr;
     bool _drivenByCanvas = false;
 };
 

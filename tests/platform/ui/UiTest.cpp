@@ -347,3 +347,33 @@ TEST_F(UiFixture, ToastShowsForItsDurationAtTheBottom) {
 
 }  // namespace
 }  // namespace ks
+
+namespace ks {
+namespace {
+
+TEST_F(UiFixture, MovingTheTransformMovesTheAnchoredPosition) {
+    RectTransform* panel = Widget("panel", nullptr, {0, 0}, {400, 400});
+    RectTransform* box = Widget("box", panel->gameObject(), {10, 20}, {50, 50});
+    // A flight that sets world positions, as the material post box does.
+    box->transform().SetPosition({700, 1000, 0});
+    h.Step(2);
+    EXPECT_NEAR(box->transform().position().x, 700, 1e-3);
+    EXPECT_NEAR(box->anchoredPosition().x, 160, 1e-3);
+    EXPECT_NEAR(box->anchoredPosition().y, 40, 1e-3);
+    // A parent that grows keeps the child's anchored position, not its local position.
+    box->SetAnchors({1, 1}, {1, 1});
+    panel->SetSizeDelta({600, 400});
+    h.Step();
+    EXPECT_NEAR(ScreenBounds(*box).Center().x, 540 + 300 + 160, 1e-3);
+    // A re-parent that keeps the world place measures it in the new parent.
+    RectTransform* other = Widget("other", nullptr, {-300, 0}, {100, 100});
+    Vec3 before = box->transform().position();
+    box->transform().SetParent(&other->transform(), true);
+    h.Step();
+    EXPECT_NEAR(box->transform().position().x, before.x, 1e-3);
+    EXPECT_NEAR(box->transform().position().y, before.y, 1e-3);
+    EXPECT_NEAR(box->anchoredPosition().x, before.x - (540 - 300 + 50), 1e-3);
+}
+
+}  // namespace
+}  // namespace ks
