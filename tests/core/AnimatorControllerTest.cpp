@@ -2,6 +2,7 @@
 
 #include "core/AnimatorController.h"
 #include "core/TimeController.h"
+#include "platform/anim/Animator.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace ks {
@@ -104,6 +105,15 @@ TEST_F(AnimatorFixture, RegistryOfAnUnloadedSceneCountsAsNone) {
     tc->SetSpeedX2();  // nothing to apply to, and nothing fails
     EXPECT_FLOAT_EQ(a->speed, 1);
     EXPECT_EQ(h.engine().exceptionCount(), 0);
+}
+
+TEST_F(AnimatorFixture, DrivesTheEngineAnimators) {
+    Animator* real = h.engine().CreateObject("Unit")->AddComponent<Animator>();
+    tc->SetSpeedX2();
+    registry->AddIntoAnimatorList(real);
+    EXPECT_FLOAT_EQ(real->speed, 2);
+    tc->SetPowerPause(true);
+    EXPECT_FLOAT_EQ(real->speed, 0);
 }
 
 TEST_F(AnimatorFixture, InitializeEmptiesTheRegistry) {
