@@ -23,16 +23,17 @@ GameObject* MakeUnit(Engine& e, GameObject* parent, const char* name, bool anima
     auto* look = body->AddComponent<SpriteLook>();
     look->SetSorting("Unit", 0);
     GameObject* bar = e.CreateObject("HpBack", root);
-    bar->transform.localPosition = {-0.45f, 0.78f, 0};
+    bar->transform.localPosition = {0, 0.86f, 0};
     auto* back = bar->AddComponent<SpriteLook>();
     back->SetSprite("Sprites/UI/Gauge/Frame");
     back->SetSorting("ObjectUI", 0);
-    bar->transform.localScale = {0.18f, 0.3f, 1};
+    bar->transform.localScale = {0.17f, 0.28f, 1};
     GameObject* fillPivot = e.CreateObject("HpVar", root);
-    fillPivot->transform.localPosition = {-0.45f, 0.78f, 0};
+    // The fill grows from the bar's left end: its pivot sits there.
+    fillPivot->transform.localPosition = {-0.4216f, 0.86f, 0};
     GameObject* fill = e.CreateObject("HpFill", fillPivot);
-    fill->transform.localPosition = {0.45f, 0, 0};
-    fill->transform.localScale = {0.18f, 0.3f, 1};
+    fill->transform.localPosition = {0.4216f, 0, 0};
+    fill->transform.localScale = {0.17f, 0.28f, 1};
     auto* fillLook = fill->AddComponent<SpriteLook>();
     fillLook->SetSprite("Sprites/UI/Gauge/FillRed");
     fillLook->SetSorting("ObjectUI", 1);

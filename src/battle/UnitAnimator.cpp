@@ -48,6 +48,15 @@ void UnitAnimator::Pose() {
             t.localScale = {s, s, 1};
             break;
         }
+        case Motion::Banner: {
+            // The banner pops in with a small overshoot and then stays.
+            float k = std::fmin(normalizedTime(), 1.0f);
+            float s = _state == "Show"
+                          ? 1.0f + 0.25f * std::sin(k * PI) * (1.0f - k) - (1.0f - k) * 0.6f
+                          : 1.0f;
+            t.localScale = {s, s, 1};
+            break;
+        }
     }
 }
 

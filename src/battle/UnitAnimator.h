@@ -12,7 +12,7 @@ namespace ks {
 class UnitAnimator : public Component {
 public:
     /// How the "Move" or "AnimationPlay" state moves the object.
-    enum class Motion { Roll, Jump, Soul };
+    enum class Motion { Roll, Jump, Soul, Banner };
     Motion motion = Motion::Roll;
 
     void SetSpeed(float s) { speed = s; }
