@@ -12,6 +12,7 @@
 #include "content/ContentFiles.h"
 #include "content/ContentStore.h"
 #include "content/LocalizeController.h"
+#include "content/WaveCalls.h"
 #include "platform/Resources.h"
 
 namespace ks {
@@ -61,37 +62,6 @@ std::string StageKey(int theme, int stage) {
     return std::to_string(4000 + 100 * theme + stage);
 }
 
-// The spawner's burst rules, followed to count how many of a wave's units it calls.
-int CalledUnits(std::vector<int> counts, const std::vector<int>& levels) {
-    int n = static_cast<int>(counts.size());
-    int current = 0, start = 0, block = n, called = 0, total = 0;
-    for (int guard = 0; guard < 1000000; ++guard) {
-        if (current >= n) {
-            if (called == 0)
-                return total;
-            called = 0;
-            current = start;
-            continue;
-        }
-        int& count = counts[static_cast<size_t>(current)];
-        if (levels[static_cast<size_t>(current)] == 0) {
-            if (count > 0)
-                --count, ++total, ++called;
-            ++current;
-        } else if (count > 0) {
-            --count, ++total;
-            called = 0, block = current, current = start;
-        } else if (called != 0) {
-            called = 0, block = current, current = start;
-        } else if (block + 1 < n) {
-            start = block + 1, block = n, current = start, called = 0;
-        } else {
-            return total;
-        }
-    }
-    return -1;
-}
-
 class Checker {
 public:
     explicit Checker(const ContentCheckOptions& options) : _options(options) {
@@ -123,16 +93,6 @@ private:
     void Problem(std::string table, std::string row, std::string column, std::string message) {
         _problems.push_back(
             {std::move(table), std::move(row), std::move(column), std::move(message)});
-    }
-
-    int LineOf(const std::string& table, const std::string& key) const {
-        auto it = _rows.find(table);
-        if (it == _rows.end())
-            return 0;
-        for (const auto& e : it->second)
-            if (e.key == key)
-                return e.line;
-        return 0;
     }
 
     // ---- reading ----
@@ -181,7 +141,6 @@ private:
                         std::string(error.what()) + " (line " + std::to_string(e.line) + ")");
             }
         }
-        _rows[name] = std::move(table);
     }
 
     void ReadTables() {
@@ -397,7 +356,7 @@ private:
             }
             if (!ok)
                 continue;
-            int called = CalledUnits(countValues, levelValues);
+            int called = WaveCalls::CalledUnits(countValues, levelValues);
             if (called != total)
                 Problem("WaveData", number, "DelayLevel",
                         "the spawner calls " + std::to_string(called) + " of the wave's " +
@@ -682,7 +641,6 @@ private:
     ContentStore _store;
     PathTable _maps;
     std::map<std::string, LocalizeData> _texts;
-    std::map<std::string, RowTable> _rows;
     std::vector<ContentProblem> _problems;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/CSVReader.h"
+#include "content/WaveCalls.h"
 
 namespace ks::contentgen {
 
@@ -117,48 +118,14 @@ struct Entry {
     int level;
 };
 
-// How many units the spawner calls from a wave's deck, following its burst rules, so
-// that no wave leaves units behind.
-int CalledUnits(std::vector<Entry> deck) {
-    int n = static_cast<int>(deck.size());
-    int current = 0, start = 0, block = n, called = 0, total = 0;
-    for (int guard = 0; guard < 100000; ++guard) {
-        if (current >= n) {
-            if (called != 0) {
-                called = 0;
-                current = start;
-                continue;
-            }
-            return total;
-        }
-        Entry& e = deck[static_cast<size_t>(current)];
-        if (e.level == 0) {
-            if (e.count > 0) {
-                --e.count;
-                ++total;
-                ++called;
-            }
-            ++current;
-        } else if (e.count > 0) {
-            --e.count;
-            ++total;
-            called = 0;
-            block = current;
-            current = start;
-        } else if (called != 0) {
-            called = 0;
-            block = current;
-            current = start;
-        } else if (block + 1 < n) {
-            start = block + 1;
-            block = n;
-            current = start;
-            called = 0;
-        } else {
-            return total;
-        }
+// How many units the spawner calls from a wave's deck, so that no wave leaves units behind.
+int CalledUnits(const std::vector<Entry>& deck) {
+    std::vector<int> counts, levels;
+    for (const auto& e : deck) {
+        counts.push_back(e.count);
+        levels.push_back(e.level);
     }
-    throw std::logic_error("the wave never finishes calling");
+    return WaveCalls::CalledUnits(counts, levels);
 }
 
 struct Stage {
