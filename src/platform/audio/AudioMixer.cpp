@@ -268,6 +268,8 @@ void AudioMixer::Render(float* out, size_t frames) {
             }
         std::erase_if(s.shots, [](const Shot& shot) { return !shot.clip; });
     }
+    // Many loud voices at once must not wrap around in the device's format.
+    for (size_t i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     _audibleVoices.store(audible);
     _playingVoices.store(playing);
 }
@@ -278,7 +280,7 @@ void AudioMixer::RenderS16(int16_t* out, size_t frames) {
         buffer.resize(frames * 2);
     Render(buffer.data(), frames);
     for (size_t i = 0; i < frames * 2; ++i)
-        out[i] = static_cast<int16_t>(std::lround(std::clamp(buffer[i], -1.0f, 1.0f) * 32767.0f));
+        out[i] = static_cast<int16_t>(std::lround(buffer[i] * 32767.0f));
 }
 
 void AudioMixer::StartCapture() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -179,6 +180,18 @@ TEST_F(AudioFixture, OneShotsPlayOverTheClipAndFollowTheRate) {
     s->SetPitch(1);
     harness.Advance(0.2);
     EXPECT_LT(Peak(Listen(0.2)), 0.51f);  // and then it is over
+}
+
+TEST_F(AudioFixture, ManyLoudVoicesClipInsteadOfWrappingAround) {
+    for (int i = 0; i < 10; ++i)
+        MakePlayer(Sine(1.0, 440))->Play();
+    std::vector<int16_t> out(2 * 1200);
+    mixer.RenderS16(out.data(), 1200);
+    // In phase, ten voices at half scale add to five times full scale: the peaks sit at
+    // the top, and no sample flips sign past it.
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), 32767);
+    for (size_t i = 2; i < out.size(); i += 2)
+        EXPECT_LT(std::abs(out[i] - out[i - 2]), 20000) << i;
 }
 
 TEST_F(AudioFixture, MissingAndEmptyClipsPlayNothing) {
