@@ -183,15 +183,18 @@ TEST_F(AudioFixture, OneShotsPlayOverTheClipAndFollowTheRate) {
 }
 
 TEST_F(AudioFixture, ManyLoudVoicesClipInsteadOfWrappingAround) {
+    // In phase, ten voices at half scale add to five times full scale. The sound card's
+    // float format does not clamp on every driver, and 16-bit would wrap around.
     for (int i = 0; i < 10; ++i)
         MakePlayer(Sine(1.0, 440))->Play();
-    std::vector<int16_t> out(2 * 1200);
-    mixer.RenderS16(out.data(), 1200);
-    // In phase, ten voices at half scale add to five times full scale: the peaks sit at
-    // the top, and no sample flips sign past it.
-    EXPECT_EQ(*std::max_element(out.begin(), out.end()), 32767);
-    for (size_t i = 2; i < out.size(); i += 2)
-        EXPECT_LT(std::abs(out[i] - out[i - 2]), 20000) << i;
+    std::vector<float> out(2 * 1200);
+    mixer.Render(out.data(), 1200);
+    EXPECT_FLOAT_EQ(Peak(out), 1.0f);
+    std::vector<int16_t> pcm(2 * 1200);
+    mixer.RenderS16(pcm.data(), 1200);
+    EXPECT_EQ(*std::max_element(pcm.begin(), pcm.end()), 32767);
+    for (size_t i = 2; i < pcm.size(); i += 2)
+        EXPECT_LT(std::abs(pcm[i] - pcm[i - 2]), 20000) << i;
 }
 
 TEST_F(AudioFixture, MissingAndEmptyClipsPlayNothing) {
