@@ -6,6 +6,7 @@
 #include "battle/scene/BattleScene.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "startup/StartupScenes.h"
 
 namespace ks {
 
@@ -22,16 +23,17 @@ void InstallGame(Engine& engine, const LaunchOptions& options) {
         engine.Extension<BattleRecordLink>().record->SetCurrentStage(options.stage.substr(1, 1),
                                                                      options.stage.substr(2));
     engine.SetBuildList({
-        BareScene("Title", "Scenes/Title"),
+        {"Title", "Scenes/Title", BuildTitleScene},
         BareScene("Home", "Scenes/Home"),
         {"Game", "Scenes/Game", BuildBattleScene},
-        BareScene("Loading", "Scenes/Loading"),
-        BareScene("Intro", "Scenes/Intro"),
+        {"Loading", "Scenes/Loading", BuildLoadingScene},
+        {"Intro", "Scenes/Intro", BuildIntroScene},
     });
 }
 
 int StartSceneIndex(const LaunchOptions& options) {
-    if (options.scene.empty()) return 0;
+    if (options.scene.empty())
+        return 0;
     auto& names = SceneNames();
     return static_cast<int>(std::find(names.begin(), names.end(), options.scene) - names.begin());
 }

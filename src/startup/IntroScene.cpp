@@ -1,0 +1,39 @@
+#include "startup/IntroScene.h"
+
+#include "core/SceneChanger.h"
+#include "platform/Log.h"
+#include "platform/ui/RawImage.h"
+#include "platform/video/VideoPlayer.h"
+#include "progress/PlayerDataController.h"
+
+namespace ks {
+
+void IntroScene::Start() {
+    if (!videoPlayer)
+        return;
+    Ref<IntroScene> self = this;
+    videoPlayer->AddPreparedHandler([self](VideoPlayer&) {
+        if (self)
+            self->OnPrepared();
+    });
+    videoPlayer->AddLoopPointReachedHandler([self](VideoPlayer&) {
+        if (self)
+            self->OnEndReached();
+    });
+}
+
+void IntroScene::OnPrepared() {
+    Log::Info("video prepared");
+}
+
+void IntroScene::OnEndReached() {
+    Log::Info("video ended");
+    // Seen to its end: later starts go straight home. The flag reaches the save file
+    // with the next save moment.
+    PlayerDataController::Instance().playerData.viewIntro = true;
+    SceneChanger& changer = SceneChanger::Instance();
+    changer.SetNextSceneIndex(SceneIndex::HomeScene, false);
+    changer.ChangeScene(SceneIndex::LoadingScene, LoadSceneMode::Single);
+}
+
+}  // namespace ks

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/SceneChanger.h"
+#include "core/TimeController.h"
+#include "platform/Log.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Text.h"
+#include "progress/PlayerDataController.h"
+#include "startup/LoadingScene.h"
+#include "startup/StartupScenes.h"
+#include "startup/TitleScene.h"
+
+namespace ks {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float DT = 0.05f;
+
+// A change takes its game time plus a few frames: the frame that starts it, the
+// background load's frames and the one that activates the scene.
+void ExpectAbout(double measured, double seconds) {
+    EXPECT_GE(measured, seconds - 1e-3);
+    EXPECT_LE(measured, seconds + 6 * DT);
+}
+
+// The start-up scenes at their build positions, with the home and battle scenes bare.
+struct StartupFixture : ::testing::Test {
+    fs::path dir;
+    std::unique_ptr<HeadlessHarness> h;
+    void SetUp() override {
+        Log::SetConsole(false);
+        dir = fs::temp_directory_path() /
+              ("ks_startup_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Start();
+    }
+    void Start() {
+        h.reset();
+        h = std::make_unique<HeadlessHarness>(DT);
+        Engine& e = h->engine();
+        e.resources.SetRoot(KS_RESOURCE_DIR);
+        e.device.SetPersistentDataPath(dir.string() + "/");
+        e.SetBuildList({
+            {"Title", "Scenes/Title", BuildTitleScene},
+            {"Home", "Scenes/Home", [](Engine& en) { en.CreateObject("HomeRoot"); }},
+            {"Game", "Scenes/Game", [](Engine& en) { en.CreateObject("GameRoot"); }},
+            {"Loading", "Scenes/Loading", BuildLoadingScene},
+            {"Intro", "Scenes/Intro", BuildIntroScene},
+        });
+    }
+    void TearDown() override {
+        h.reset();
+        fs::remove_all(dir);
+        Log::SetConsole(true);
+    }
+    int Active() {
+        return h->engine().activeScene() ? h->engine().activeScene()->buildIndex() : -1;
+    }
+    double Now() { return h->engine().time.unscaledTime; }
+    /// Steps until the scene is active; the time it took, or -1 after the limit.
+    double StepUntilScene(int index, double limit) {
+        double start = Now();
+        while (Active() != index) {
+            if (Now() - start > limit)
+                return -1;
+            h->Step();
+        }
+        return Now() - start;
+    }
+};
+
+TEST_F(StartupFixture, FirstRunPlaysTheIntroThenGoesHome) {
+    h->engine().LoadScene(0);
+    double toIntro = StepUntilScene(4, 10);
+    ASSERT_GT(toIntro, 0);
+    // 2 s fade-in, 1 s hold, 2 s fade-out, 1 s on the main background.
+    ExpectAbout(toIntro, 6.0);
+    EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::None)
+        << "the intro is entered directly";
+    ASSERT_GT(StepUntilScene(3, 40), 0) << "the video ends and the loading scene follows";
+    EXPECT_TRUE(PlayerDataController::Instance().playerData.viewIntro);
+    double toHome = StepUntilScene(1, 10);
+    ExpectAbout(toHome, 3.0);
+}
+
+TEST_F(StartupFixture, ReturningPlayerGoesThroughLoadingToHome) {
+    PlayerDataController::Instance().playerData.viewIntro = true;
+    h->engine().LoadScene(0);
+    double toLoading = StepUntilScene(3, 10);
+    ExpectAbout(toLoading, 6.0);
+    EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::HomeScene);
+    ExpectAbout(StepUntilScene(1, 10), 3.0);
+}
+
+TEST_F(StartupFixture, SecondLaunchRemembersTheIntroThroughTheSaveFile) {
+    h->engine().LoadScene(0);
+    ASSERT_GT(StepUntilScene(1, 60), 0);
+    Start();  // the first run ended: its end steps saved the record
+    h->engine().LoadScene(0);
+    ASSERT_GT(StepUntilScene(3, 10), 0);
+    EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::HomeScene);
+}
+
+TEST_F(StartupFixture, TitleShowsTheVersionAndFadesTheSplash) {
+    h->engine().LoadScene(0);
+    h->Step(2);
+    auto* version = h->engine().Find("Canvas/VersionText")->GetComponent<Text>();
+    EXPECT_EQ(version->text, PlayerDataController::Instance().playerData.lastVersion);
+    EXPECT_FALSE(version->text.empty());
+    auto* splash = h->engine().Find("Canvas/Splash")->GetComponent<Image>();
+    h->Advance(1.0);
+    EXPECT_NEAR(splash->color.a, 0.5f, 0.05f);
+    GameObject* mainBG = h->engine().Find("Canvas/MainBG");
+    ASSERT_NE(mainBG, nullptr);
+    EXPECT_FALSE(mainBG->activeInHierarchy()) << "hidden until the splash is over";
+    h->Advance(4.1);
+    EXPECT_NEAR(splash->color.a, 0.0f, 0.01f);
+    EXPECT_TRUE(mainBG->activeInHierarchy());
+}
+
+TEST_F(StartupFixture, TitleAgainCreatesNoServiceAndReadsNothingAgain) {
+    h->engine().LoadScene(0);
+    h->Step();
+    size_t objects = h->engine().ObjectCount();
+    PlayerDataController* progress = &PlayerDataController::Instance();
+    progress->playerData.goldCash = 4321;  // a change a fresh read would lose
+    LogCapture log;
+    h->engine().LoadScene(0);
+    h->Step();
+    EXPECT_EQ(&PlayerDataController::Instance(), progress);
+    EXPECT_EQ(PlayerDataController::Instance().playerData.goldCash, 4321);
+    EXPECT_EQ(h->engine().ObjectCount(), objects) << "only the scene's own objects were made again";
+    EXPECT_FALSE(log.Contains("DATALOAD"));
+    for (const char* name :
+         {"SceneChanger", "ResourceController", "TimeController", "DataController",
+          "PlayerDataController", "SoundController", "LocalizeController"}) {
+        std::set<GameObject*> named;
+        for (Component* c : h->engine().FindObjectsOfType<Component>(true))
+            if (c->gameObject()->name == name)
+                named.insert(c->gameObject());
+        EXPECT_EQ(named.size(), 1u) << name;
+    }
+}
+
+struct LoadingFixture : StartupFixture {
+    LoadingScene* loading = nullptr;
+    void Enter(SceneIndex target, bool gc) {
+        SceneChanger::Instance().SetNextSceneIndex(target, gc);
+        h->engine().LoadScene(3);
+        h->Step();
+        loading = h->engine().FindObjectOfType<LoadingScene>();
+        ASSERT_NE(loading, nullptr);
+    }
+};
+
+TEST_F(LoadingFixture, BattleRestartKeepsTheTargetAndClearsTheCollectionFlag) {
+    Enter(SceneIndex::GameScene, true);
+    h->Advance(0.8);
+    EXPECT_TRUE(SceneChanger::Instance().isGCCall) << "not before the load has started";
+    EXPECT_FALSE(loading->sceneLoad);
+    h->Advance(0.4);
+    EXPECT_TRUE(loading->sceneLoad);
+    EXPECT_FALSE(SceneChanger::Instance().isGCCall);
+    EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::GameScene);
+    EXPECT_EQ(Active(), 3) << "activation is held until the bar is full and a second more";
+    EXPECT_GT(StepUntilScene(2, 5), 0);
+    EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::GameScene);
+}
+
+TEST_F(LoadingFixture, BarFillsInTwoSecondsAndHandsOverASecondLater) {
+    Enter(SceneIndex::HomeScene, false);
+    auto* bar = h->engine().Find("Canvas/LoadingBar")->GetComponent<ProgressBar>();
+    h->Advance(1.0 - DT);
+    EXPECT_NEAR(bar->value(), 0.5f, 0.05f);
+    h->Advance(1.0 + DT);
+    EXPECT_NEAR(bar->value(), 1.0f, 1e-5);
+    EXPECT_EQ(Active(), 3);
+    double rest = StepUntilScene(1, 5);
+    ExpectAbout(rest, 1.0 - DT);
+}
+
+TEST_F(LoadingFixture, GameSpeedLeftByABattleSpeedsTheBarUp) {
+    TimeController::Instance().SetSpeedX2();
+    TimeController::Instance().SetPause(true);
+    Enter(SceneIndex::HomeScene, false);
+    EXPECT_FALSE(TimeController::Instance().Pause()) << "the loading scene lifts both pauses";
+    h->Advance(0.4);
+    EXPECT_FALSE(loading->sceneLoad);
+    h->Advance(0.2);
+    EXPECT_TRUE(loading->sceneLoad) << "the load starts after half a second";
+    h->Advance(0.5);
+    EXPECT_NEAR(h->engine().Find("Canvas/LoadingBar")->GetComponent<ProgressBar>()->value(), 1.0f,
+                1e-5);
+    ExpectAbout(StepUntilScene(1, 5), 1.0 - 2 * DT);
+}
+
+}  // namespace
+}  // namespace ks
