@@ -43,16 +43,15 @@ void Unit::Awake() {
 }
 
 void Unit::Start() {
-    // A unit made by the pool sets itself up at its first activation, after the spawner
-    // gave it its stage bonus.
-    if (!_started) {
-        _started = true;
-        if (!status.name.empty())
-            InitializeUnit();
-    }
+    // A unit made by the pool sets itself up at its first activation unless the spawner
+    // already did (a unit hit on the frame it was called must not come back to life).
+    if (!_started && !status.name.empty())
+        InitializeUnit();
+    _started = true;
 }
 
 void Unit::InitStatus() {
+    _started = true;
     overlapValue = 0;
     _overlapVector = {0, 0, 0};
     hitColor = HitColorAnimation::WAIT;

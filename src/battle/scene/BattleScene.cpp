@@ -72,8 +72,8 @@ struct Ui {
                    Color c) {
         GameObject* o = e.CreateObject(name, parent);
         o->layer = 5;
+        EnsureRectTransform(o)->Stretch();
         auto* img = o->AddComponent<Image>();
-        img->rectTransform()->Stretch();
         img->SetSprite(sprite);
         img->color = c;
         return img;
@@ -427,6 +427,8 @@ void BuildBattleScene(Engine& engine) {
     // --- the battle menu ---
     GameObject* menuObject =
         ui.Rect("MenuPanel", canvasObject, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
+    // Hidden from the start: the saved switches are read when the menu is first shown.
+    menuObject->SetActive(false);
     hud->menuPanel = menuObject;
     ui.Stretch("Dim", menuObject, "Sprites/UI/Panel/Dim", Color::White());
     Image* menuBoard =

@@ -1,0 +1,218 @@
+// The battle scene played in the headless engine as a player would: tap the widgets,
+// step the frames, read the result.
+
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "battle/BattleRecord.h"
+#include "battle/GameEndRewardPanel.h"
+#include "battle/GameScene.h"
+#include "battle/Unit.h"
+#include "battle/UnitController.h"
+#include "battle/scene/BattleScene.h"
+#include "content/LocalizeController.h"
+#include "core/SceneChanger.h"
+#include "core/TimeController.h"
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "services/StandInAdvertService.h"
+
+namespace ks {
+namespace {
+
+class BattleSceneTest : public test::BattleTest {
+protected:
+    std::shared_ptr<MemoryBattleRecord> record = std::make_shared<MemoryBattleRecord>();
+    GameScene* scene = nullptr;
+    int purchases = 0;
+
+    void SetUp() override {
+        BattleTest::SetUp();
+        LocalizeController::Create();
+        UiSystem::Of(engine());
+        engine().Extension<BattleRecordLink>().record = record;
+        auto bare = [](const char* n) {
+            return SceneDefinition{n, std::string("Scenes/") + n, [](Engine&) {}};
+        };
+        engine().SetBuildList({bare("Title"),
+                               bare("Home"),
+                               {"Game", "Scenes/Game", BuildBattleScene},
+                               bare("Loading"),
+                               bare("Intro")});
+    }
+    // A short battle: a two-row path and one wave of `count` carrots, one a second.
+    void ShortStage(int count) {
+        content().pathDataList["3999"] = PathData{"3999", {"0", "A", "0", "0", "0", "0", "0",  //
+                                                           "0", "2", "0", "0", "0", "0", "0",  //
+                                                           "0", "B", "0", "0", "0", "0", "0"}};
+        content().waveDataList["499901"] = WaveData("499901", "2104", std::to_string(count), "0");
+        content().stageDataList["4199"] = StageData{"4199", "", "1", 0, "499901", "1", "3999", "1"};
+        content().stageClearRewardList["10199"] =
+            StageClearRewardData{"10199", {"0", "100", "0", "0", "0", "0"}};
+        record->stage = "99";
+    }
+    void Load() {
+        engine().LoadScene(2);
+        harness->Step(2);
+        scene = engine().FindObjectOfType<GameScene>();
+        ASSERT_TRUE(scene);
+        scene->hooks.addMaterialForPurchase = [this](GameObject*) { ++purchases; };
+    }
+    GameObject* Widget(const std::string& path) {
+        GameObject* o = engine().Find(path);
+        EXPECT_TRUE(o) << path;
+        return o;
+    }
+    // Taps the middle of a widget on the screen.
+    void Tap(const std::string& path) {
+        GameObject* o = Widget(path);
+        if (!o)
+            return;
+        Rect r = ScreenBounds(*o->GetComponent<RectTransform>());
+        harness->TapScreen(r.Center());
+    }
+    std::string TextOf(const std::string& path) { return Widget(path)->GetComponent<Text>()->text; }
+    void Seconds(double s) { harness->Advance(s); }
+};
+
+TEST_F(BattleSceneTest, UnitsLeakUntilLifeRunsOutAndTheFailPanelShows) {
+    ShortStage(25);
+    LogCapture log;
+    Load();
+    EXPECT_TRUE(log.Contains("CURRENT STAGE : 4199"));
+    EXPECT_TRUE(Widget("Canvas/StartMessage")->activeSelf());
+    EXPECT_FALSE(scene->gameStart);
+    Seconds(3.1);
+    EXPECT_TRUE(scene->gameStart);
+    EXPECT_FALSE(Widget("Canvas/StartMessage")->activeSelf());
+    EXPECT_EQ(TextOf("Canvas/TopBar/Wave"), "Wave01");
+    Seconds(40);
+    EXPECT_EQ(scene->totalFail, 20);
+    EXPECT_EQ(TextOf("Canvas/TopBar/CurrentHp"), "0");
+    EXPECT_TRUE(Widget("Canvas/EndPanel")->activeInHierarchy());
+    EXPECT_TRUE(Widget("Canvas/EndPanel/Board/FailPage")->activeSelf());
+    EXPECT_FALSE(Widget("Canvas/EndPanel/Board/ClearTitle")->activeSelf());
+    EXPECT_TRUE(TimeController::Instance().PowerPause());
+    // Home from the fail page grants nothing and reports the defeat.
+    Tap("Canvas/EndPanel/Board/FailPage/Home");
+    EXPECT_EQ(record->clearState, BattleResult::Fail);
+    EXPECT_TRUE(record->materialList.empty());
+    EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::HomeScene);
+}
+
+TEST_F(BattleSceneTest, MenuPausesAndContinueKeepsDoubleSpeed) {
+    ShortStage(5);
+    Load();
+    Tap("Canvas/BottomBar/AccelButton");
+    EXPECT_EQ(TimeController::Instance().speed, 2);
+    EXPECT_EQ(TextOf("Canvas/BottomBar/AccelButton/Label"), "x2");
+    Seconds(1.6);  // the countdown runs twice as fast
+    EXPECT_TRUE(scene->gameStart);
+    Tap("Canvas/TopBar/MenuButton");
+    EXPECT_TRUE(Widget("Canvas/MenuPanel")->activeSelf());
+    EXPECT_TRUE(TimeController::Instance().PowerPause());
+    // While the menu is up the speed button changes nothing.
+    scene->OnTouchAccelButton(nullptr);
+    EXPECT_EQ(TimeController::Instance().speed, 2);
+    Tap("Canvas/MenuPanel/Board/Continue");
+    EXPECT_FALSE(Widget("Canvas/MenuPanel")->activeSelf());
+    EXPECT_FALSE(TimeController::Instance().PowerPause());
+    EXPECT_EQ(TimeController::Instance().speed, 2);
+}
+
+TEST_F(BattleSceneTest, MusicSwitchSlidesAndSaves) {
+    ShortStage(5);
+    record->bgmMute = true;
+    Load();
+    Tap("Canvas/TopBar/MenuButton");
+    auto* knob = Widget("Canvas/MenuPanel/Board/BGMSwitch/Knob")->GetComponent<RectTransform>();
+    EXPECT_EQ(knob->anchoredPosition().x, -45);
+    Tap("Canvas/MenuPanel/Board/BGMSwitch");
+    EXPECT_FALSE(record->bgmMute);
+    Seconds(0.3);  // real time: slides while the battle is paused
+    EXPECT_EQ(knob->anchoredPosition().x, 40);
+}
+
+TEST_F(BattleSceneTest, SurrenderShowsTheFailPanel) {
+    ShortStage(5);
+    Load();
+    Seconds(3.2);
+    Tap("Canvas/TopBar/MenuButton");
+    Tap("Canvas/MenuPanel/Board/Surrender");
+    EXPECT_TRUE(Widget("Canvas/EndPanel")->activeSelf());
+    EXPECT_TRUE(Widget("Canvas/EndPanel/Board/FailTitle")->activeSelf());
+    EXPECT_TRUE(scene->gameStart);
+    EXPECT_TRUE(TimeController::Instance().PowerPause());
+}
+
+TEST_F(BattleSceneTest, BuyingAMaterialNeedsAHundredSilver) {
+    ShortStage(5);
+    Load();
+    auto* buy = Widget("Canvas/BottomBar/BuyMaterial")->GetComponent<Button>();
+    EXPECT_FALSE(buy->interactable);
+    Tap("Canvas/BottomBar/BuyMaterial");
+    EXPECT_EQ(purchases, 0);
+    scene->GetSilver(99);
+    EXPECT_FALSE(buy->interactable);
+    scene->GetSilver(1);
+    EXPECT_TRUE(buy->interactable);
+    harness->PressKey("Space");  // the developer key adds 100 more
+    EXPECT_EQ(TextOf("Canvas/TopBar/Money"), "200");
+    Tap("Canvas/BottomBar/BuyMaterial");
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(scene->silver(), 100);
+    EXPECT_EQ(record->totalUseSilverCash, 100);
+    scene->GetSilver(1100);
+    EXPECT_EQ(TextOf("Canvas/TopBar/Money"), "1,200");
+}
+
+TEST_F(BattleSceneTest, ClearedStageGrantsWhatThePanelShowsAndTheAdvertDoublesIt) {
+    ShortStage(3);
+    LogCapture log;
+    Load();
+    Seconds(3.1);
+    UnitController* spawner = scene->unitController.Get();
+    int killed = 0;
+    for (int i = 0; i < 900 && spawner->waveState != WAVESTATE::END; ++i) {
+        for (Unit* u : spawner->unitList)
+            if (u->state == Unit::UNITSTATE::ALIVE) {
+                int bounty = u->PutDamage(1000, 0);
+                if (bounty > 0) {
+                    scene->GetSilver(bounty);
+                    scene->AddKillCount();
+                    ++killed;
+                }
+            }
+        harness->Step();
+    }
+    ASSERT_EQ(spawner->waveState, WAVESTATE::END);
+    EXPECT_EQ(killed, 3);
+    EXPECT_TRUE(log.Contains("STAGE CLEAR!"));
+    EXPECT_TRUE(Widget("Canvas/EndPanel/Board/ClearTitle")->activeSelf());
+    EXPECT_EQ(TextOf("Canvas/EndPanel/Board/ScoreBox/Value"), "3");
+    // The one material kind of the stage (the carrot, 2104) rolls exactly 2.
+    EXPECT_EQ(TextOf("Canvas/EndPanel/Board/Count"), "x2");
+    EXPECT_EQ(record->materialList["2104"], 2);
+    EXPECT_GE(record->saves, 1);
+    // Watch the advert to the end, then accept and go home.
+    Seconds(0.6);
+    Tap("Canvas/EndPanel/Board/ClearPage/Advert");
+    auto& ads = engine().Extension<StandInAdvertService>();
+    ASSERT_TRUE(ads.showing());
+    Seconds(5.2);
+    ads.Close();
+    harness->Step();
+    EXPECT_TRUE(Widget("Canvas/EndPanel/Board/X2")->activeSelf());
+    Tap("Canvas/EndPanel/Board/ClearPage/Accept");
+    EXPECT_TRUE(Widget("Canvas/EndPanel/Board/AcceptedPage")->activeSelf());
+    Tap("Canvas/EndPanel/Board/AcceptedPage/Home");
+    EXPECT_EQ(record->clearState, BattleResult::Clear);
+    EXPECT_EQ(record->materialList["2104"], 4);
+    EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::HomeScene);
+}
+
+}  // namespace
+}  // namespace ks
