@@ -76,7 +76,7 @@ TEST_F(RenderFixture, SheetListsNamedSpritesInOrder) {
     ASSERT_TRUE(sheet);
     ASSERT_EQ(sheet->sprites.size(), 2u);
     EXPECT_EQ(sheet->sprites[0]->name, "Left");
-    EXPECT_EQ(sheet->sprites[1]->rect, Rect(32, 0, 32, 32));
+    EXPECT_EQ(sheet->sprites[1]->rect, (Rect{32, 0, 32, 32}));
     EXPECT_EQ(sheet->sprites[0]->pivot, Vec2(0.5f, 0));
     EXPECT_EQ(rs().GetSpriteOrSheetSprite("Sprites/Sheet#Right"), sheet->sprites[1]);
     LogCapture log;
@@ -196,7 +196,7 @@ TEST_F(RenderFixture, MirroringTurningTintAndHiding) {
     sr->color = {1, 0.5f, 0.25f, 0.5f};
     h.Step();
     ASSERT_EQ(Quads().size(), 1u);
-    EXPECT_EQ(Quads()[0]->color, Color(1, 0.5f, 0.25f, 0.5f));
+    EXPECT_EQ(Quads()[0]->color, (Color{1, 0.5f, 0.25f, 0.5f}));
     sr->SetAlpha(0);
     h.Step();
     EXPECT_TRUE(Quads().empty());

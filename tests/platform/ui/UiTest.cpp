@@ -81,10 +81,10 @@ TEST_F(UiFixture, RectanglesFollowAnchorsPivotAndSize) {
     RectTransform* icon = Widget("icon", panel->gameObject(), {}, {50, 50});
     icon->SetAnchors({1, 1}, {1, 1});
     icon->SetPivot({1, 1});
-    EXPECT_EQ(ScreenBounds(*icon), Rect(540 + 100 + 200 - 50, 960 + 200 - 50, 50, 50));
+    EXPECT_EQ(ScreenBounds(*icon), (Rect{540 + 100 + 200 - 50, 960 + 200 - 50, 50, 50}));
     panel->transform().localScale = {2, 2, 0};  // a zero z scale, as the game's helpers set
     h.Step();
-    EXPECT_EQ(ScreenBounds(*icon), Rect(640 + 400 - 100, 960 + 400 - 100, 100, 100));
+    EXPECT_EQ(ScreenBounds(*icon), (Rect{640 + 400 - 100, 960 + 400 - 100, 100, 100}));
     // Setting the size keeps it whatever the anchors span.
     icon->SetAnchors({0, 0}, {1, 1});
     icon->SetSize({30, 40});
@@ -315,7 +315,7 @@ TEST_F(UiFixture, CameraCanvasPutsWidgetsInWorldUnits) {
     camObj->transform.localPosition = {0, 4, -10};
     h.Step();
     EXPECT_NEAR(w->transform().position().y, 3.0f, 1e-4);
-    EXPECT_EQ(ScreenBounds(*w), Rect(540 + 245, 960 - 105, 10, 10));
+    EXPECT_EQ(ScreenBounds(*w), (Rect{540 + 245, 960 - 105, 10, 10}));
 }
 
 TEST_F(UiFixture, RawImageCountsItsRevisions) {
