@@ -88,14 +88,16 @@ std::vector<float> Sizzle() {
 
 std::vector<float> Boom() {
     Noise n(5);
-    OnePole lp;
+    OnePole lp1, lp2, body;
     double phase = 0;
     return Render(0.8, [=](double t) mutable {
-        // A chilli cannon: deep falling thump and a rumble of low noise.
+        // A chilli cannon: deep falling thump and a dark rumble, filtered twice so
+        // nothing hisses above it.
         phase += (38 + 140 * std::exp(-t / 0.05)) / SAMPLE_RATE;
-        const double body = std::sin(TAU * phase) * std::exp(-t / 0.22);
-        const double rumble = lp.Run(n.Next(), 400) * 2.5 * std::exp(-t / 0.3);
-        return std::tanh(1.5 * (body + rumble));
+        const double thump = std::sin(TAU * phase) * std::exp(-t / 0.22);
+        const double rumble = lp2.Run(lp1.Run(n.Next(), 350), 350) * 5 * std::exp(-t / 0.3);
+        const double crack = n.Next() * 0.3 * std::exp(-t / 0.01);
+        return body.Run(std::tanh(1.5 * (thump + rumble)) + crack, 2500);
     });
 }
 
@@ -120,7 +122,8 @@ std::vector<float> Drizzle() {
             const double u = t - starts[i];
             if (u < 0)
                 continue;
-            v += std::sin(TAU * pitch[i] * (u + 18 * u * u)) * std::exp(-u / 0.03);
+            v += std::sin(TAU * pitch[i] * (u + 4 * u * u)) * std::exp(-u / 0.03) *
+                 std::min(1.0, u / 0.003);
         }
         return v;
     });
