@@ -269,7 +269,8 @@ void AudioMixer::Render(float* out, size_t frames) {
         std::erase_if(s.shots, [](const Shot& shot) { return !shot.clip; });
     }
     // Many loud voices at once must not wrap around in the device's format.
-    for (size_t i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (size_t i = 0; i < 2 * frames; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
     _audibleVoices.store(audible);
     _playingVoices.store(playing);
 }
