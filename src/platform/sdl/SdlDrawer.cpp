@@ -27,10 +27,29 @@ SdlDrawer::~SdlDrawer() {
             SDL_DestroyTexture(u.texture);
 }
 
-SDL_Texture* SdlDrawer::Upload(const std::shared_ptr<Texture>& t) {
+namespace {
+bool IsOpaque(SDL_Surface* s) {
+    if (!s->format->Amask)
+        return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb)
+        return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                    y * argb->pitch);
+        for (int x = 0; x < argb->w && opaque; ++x)
+            opaque = (row[x] >> 24) == 0xFF;
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+}  // namespace
+
+SdlDrawer::Uploaded* SdlDrawer::Upload(const std::shared_ptr<Texture>& t) {
     auto it = _textures.find(t->id());
     if (it != _textures.end() && (t->isFile() || it->second.revision == t->revision()))
-        return it->second.texture;
+        return it->second.texture ? &it->second : nullptr;
     Uploaded& u = _textures[t->id()];
     u.owner = t;
     u.revision = t->revision();
@@ -41,6 +60,7 @@ SDL_Texture* SdlDrawer::Upload(const std::shared_ptr<Texture>& t) {
             return nullptr;
         }
         u.texture = SDL_CreateTextureFromSurface(_renderer, s);
+        u.opaque = IsOpaque(s);
         SDL_FreeSurface(s);
     } else {
         if (t->width() <= 0 || t->height() <= 0)
@@ -58,7 +78,7 @@ SDL_Texture* SdlDrawer::Upload(const std::shared_ptr<Texture>& t) {
     }
     if (u.texture)
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
-    return u.texture;
+    return u.texture ? &u : nullptr;
 }
 
 void SdlDrawer::DrawQuad(const DrawCommand& c) {
@@ -97,9 +117,13 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
         SDL_RenderGeometry(_renderer, nullptr, v, 4, idx, 6);
         return;
     }
-    SDL_Texture* tex = Upload(c.texture);
-    if (!tex)
+    Uploaded* up = Upload(c.texture);
+    if (!up)
         return;
+    SDL_Texture* tex = up->texture;
+    // Opaque pictures at full opacity (floor tiles, backgrounds) skip blending: much faster.
+    SDL_SetTextureBlendMode(tex,
+                            up->opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
     SDL_Rect src{int(std::lround(c.src.x)), int(std::lround(c.src.y)),
@@ -116,8 +140,10 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
 void SdlDrawer::DrawTriangles(const DrawCommand& c) {
     if (c.vertices.empty())
         return;
-    SDL_Texture* tex = c.texture ? Upload(c.texture) : nullptr;
+    Uploaded* up = c.texture ? Upload(c.texture) : nullptr;
+    SDL_Texture* tex = up ? up->texture : nullptr;
     if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
     }
@@ -175,6 +201,8 @@ void SdlDrawer::Draw(const DrawList& frame) {
                 break;
         }
     }
+    // Queued commands reach the picture now, so reading it back sees this frame.
+    SDL_RenderFlush(_renderer);
     if (_frame % 60 == 0) {
         _text.Trim(_frame);
         for (auto it = _textures.begin(); it != _textures.end();) {

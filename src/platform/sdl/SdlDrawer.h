@@ -28,9 +28,10 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t revision = 0;
         int width = 0, height = 0;
+        bool opaque = false;  // no transparent pixel: drawn without blending when untinted
         std::weak_ptr<Texture> owner;
     };
-    SDL_Texture* Upload(const std::shared_ptr<Texture>& t);
+    Uploaded* Upload(const std::shared_ptr<Texture>& t);
     void DrawQuad(const DrawCommand& c);
     void DrawTriangles(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
