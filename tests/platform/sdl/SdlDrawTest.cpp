@@ -195,6 +195,21 @@ TEST_F(SdlDraw, WrappedTextStaysInsideItsWidth) {
     EXPECT_GT(Ink(390, 660, 300, 600, BACK_PX), 3000);
 }
 
+TEST_F(SdlDraw, BrokenUtf8DrawsWhatItCanWithoutFailing) {
+    AddCamera(BACK);
+    Canvas* canvas = AddCanvas();
+    GameObject* o = h.engine().CreateObject("label", canvas->gameObject());
+    auto* t = o->AddComponent<Text>();
+    t->rectTransform()->SetSizeDelta({200, 400});
+    t->fontSize = 40;
+    // Cut sequences, stray continuation bytes and a lone lead byte at the very end.
+    for (const char* text : {"\xff\xfe ok", "\xe3\x81 abc \x80\x80", "gold \xed", "\xf0\x9f\x8d"}) {
+        t->text = text;
+        Draw();
+        EXPECT_GT(Ink(440, 760, 200, 400, BACK_PX), 0) << text;
+    }
+}
+
 TEST_F(SdlDraw, RawImageShowsNewPixelsEachRevision) {
     AddCamera(BACK);
     Canvas* canvas = AddCanvas();
