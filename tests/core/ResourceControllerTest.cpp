@@ -3,11 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/Function.h"
+#include "core/Particle.h"
 #include "core/ResourceController.h"
 #include "platform/Log.h"
+#include "platform/anim/ParticleEmitter.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Font.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 
 namespace ks {
 namespace {
@@ -97,6 +102,43 @@ TEST_F(ResourceFixture, FontsBuiltInAndMissing) {
         EXPECT_FALSE(rc().GetFontForKey("Fonts/Nowhere"));
     EXPECT_EQ(log.Count("Invalid Sprite Path : Fonts/Nowhere"), 3)
         << "a missing font is looked for every time";
+}
+
+TEST_F(ResourceFixture, SpriteHelpersSetCachedSpritesOrSayWhatIsMissing) {
+    GameObject* bare = h.engine().CreateObject("Bare");
+    LogCapture log;
+    EXPECT_FALSE(Function::ChangeSpriteForSpriteRenderer(bare, "Sprites/UI/Top/Coin"));
+    EXPECT_FALSE(Function::ChangeSpriteForImage(bare, "Sprites/UI/Top/Coin"));
+    EXPECT_EQ(log.Count("SpriteRenderer is null"), 1);
+    EXPECT_EQ(log.Count("Image is null"), 1);
+    EXPECT_EQ(bare->GetComponent<SpriteRenderer>(), nullptr);
+
+    ASSERT_TRUE(
+        Function::ChangeSpriteForSpriteRenderer(bare, "Sprites/UI/Top/Coin", true, "Default"));
+    EXPECT_EQ(bare->GetComponent<SpriteRenderer>()->sprite,
+              rc().GetSpriteForKey("Sprites/UI/Top/Coin"));
+    ASSERT_TRUE(Function::ChangeSpriteForImage(bare, "Sprites/UI/Top/Coin", true, true));
+    EXPECT_EQ(bare->GetComponent<RectTransform>()->size(), (Vec2{64, 48})) << "native size";
+    Function::SetAnchordPositionForRectTransform(bare, {10, 20}, {0, 1});
+    EXPECT_EQ(bare->GetComponent<RectTransform>()->pivot(), (Vec2{0, 1}));
+    EXPECT_EQ(bare->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{10, 20}));
+    Function::SetScaleForImage(bare->GetComponent<Image>(), {2, 3}, true, false);
+    EXPECT_EQ(bare->GetComponent<RectTransform>()->sizeDelta(), (Vec2{2, 3}));
+    Function::SetScaleForImage(bare->GetComponent<Image>(), {2, 3});
+    EXPECT_EQ(bare->transform.localScale, (Vec3{2, 3, 0}));
+}
+
+TEST_F(ResourceFixture, TouchParticleFindsItsEmitterAndPlays) {
+    GameObject* o = h.engine().CreateObject("TouchSmall");
+    EnsureRectTransform(o);
+    ParticleEmitter* emitter = o->AddComponent<ParticleEmitter>();
+    Particle* touch = o->AddComponent<Particle>();
+    touch->SetAnchoredPosition({120, -40});
+    touch->Play();
+    EXPECT_TRUE(emitter->isEmitting());
+    EXPECT_EQ(o->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{120, -40}));
+    touch->Stop();
+    EXPECT_FALSE(emitter->isEmitting());
 }
 
 }  // namespace

@@ -152,6 +152,31 @@ TEST_F(StartupFixture, TitleAgainCreatesNoServiceAndReadsNothingAgain) {
     }
 }
 
+// Notes when the object it sits on ends.
+class EndProbe : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void OnDestroy() override { journal->push_back(gameObject()->name); }
+};
+
+TEST_F(StartupFixture, ApplicationEndSavesBeforeTheContentStoreCloses) {
+    h->engine().LoadScene(0);
+    h->Step(2);
+    std::vector<std::string> ended;
+    for (const char* name :
+         {"DataController", "PlayerDataController", "SoundController", "SceneChanger"})
+        h->engine().Find(name)->AddComponent<EndProbe>()->journal = &ended;
+    PlayerDataController::Instance().playerData.goldCash = 999;
+    h.reset();
+    EXPECT_EQ(ended, (std::vector<std::string>{"SoundController", "PlayerDataController",
+                                               "DataController", "SceneChanger"}))
+        << "the services end in the reverse of their start-up order";
+    ASSERT_TRUE(fs::exists(dir / "Save.vesk"));
+    EXPECT_GT(fs::file_size(dir / "Save.vesk"), 0u);
+    Start();
+    EXPECT_EQ(PlayerDataController::Instance().playerData.goldCash, 999);
+}
+
 struct LoadingFixture : StartupFixture {
     LoadingScene* loading = nullptr;
     void Enter(SceneIndex target, bool gc) {
