@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -150,6 +151,24 @@ TEST_F(StartupFixture, TitleAgainCreatesNoServiceAndReadsNothingAgain) {
                 named.insert(c->gameObject());
         EXPECT_EQ(named.size(), 1u) << name;
     }
+}
+
+TEST_F(StartupFixture, TitleMakesTheSevenServicesInTheirOrder) {
+    h->engine().LoadScene(0);
+    h->Step();
+    const std::vector<std::string> order = {
+        "SceneChanger",         "ResourceController", "TimeController",    "DataController",
+        "PlayerDataController", "SoundController",    "LocalizeController"};
+    std::vector<std::string> seen;
+    for (Component* c : h->engine().FindObjectsOfType<Component>(true)) {
+        const std::string& n = c->gameObject()->name;
+        if (std::find(order.begin(), order.end(), n) != order.end() &&
+            std::find(seen.begin(), seen.end(), n) == seen.end())
+            seen.push_back(n);
+    }
+    EXPECT_EQ(seen, order);
+    // The progress service filled its maps from the content read before it.
+    EXPECT_FALSE(PlayerDataController::Instance().playerData.materialList.empty());
 }
 
 // Notes when the object it sits on ends.
