@@ -4,6 +4,7 @@
 
 #include "content/ContentCheck.h"
 #include "progress/SaveTool.h"
+#include "towers/SimTool.h"
 
 namespace ks {
 
@@ -21,6 +22,14 @@ const std::vector<ToolCommand>& ToolCommands() {
          [](const std::vector<std::string>& args) {
              std::string out, err;
              int status = SaveTool::Command(args, out, err);
+             std::fputs(out.c_str(), stdout);
+             std::fputs(err.c_str(), stderr);
+             return status;
+         }},
+        {"sim", SimTool::USAGE, "play one battle headless with the reference bot; result as JSON",
+         [](const std::vector<std::string>& args) {
+             std::string out, err;
+             int status = SimTool::Command(args, out, err);
              std::fputs(out.c_str(), stdout);
              std::fputs(err.c_str(), stderr);
              return status;

@@ -1,0 +1,205 @@
+#include "towers/SimTool.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "battle/BattleRecord.h"
+#include "battle/GameEndRewardPanel.h"
+#include "battle/GameScene.h"
+#include "battle/scene/BattleScene.h"
+#include "content/DataController.h"
+#include "core/TimeController.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "towers/TowerBattle.h"
+#include "towers/TowerController.h"
+#include "towers/bot/ReferenceBot.h"
+
+namespace ks {
+
+namespace {
+
+bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && out >= lo && out <= hi;
+}
+
+// A long battle is over well within this; a bot that cannot end one stops here.
+constexpr int MAX_FRAMES = 60 * 60 * 60;
+constexpr int DECISION_FRAMES = 15;
+
+}  // namespace
+
+bool SimTool::Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--seed") {
+            const std::string* v = value("--seed");
+            long long n = 0;
+            if (!v)
+                return false;
+            if (!ParseInt(*v, 0, 1LL << 62, n)) {
+                error = "--seed wants a whole number from 0, not \"" + *v + "\"";
+                return false;
+            }
+            out.seed = static_cast<uint64_t>(n);
+        } else if (a == "--levels") {
+            const std::string* v = value("--levels");
+            if (!v)
+                return false;
+            std::vector<std::string> parts;
+            size_t start = 0;
+            for (size_t k = 0; k <= v->size(); ++k)
+                if (k == v->size() || (*v)[k] == ',') {
+                    parts.push_back(v->substr(start, k - start));
+                    start = k + 1;
+                }
+            if (parts.size() != 4) {
+                error =
+                    "--levels wants four tool levels K,S,SA,M (knife, spicy, sauce, machine), not "
+                    "\"" +
+                    *v + "\"";
+                return false;
+            }
+            for (size_t k = 0; k < 4; ++k) {
+                long long n = 0;
+                if (!ParseInt(parts[k], 0, 50, n)) {
+                    error = "--levels: \"" + parts[k] + "\" is not a tool level from 0 to 50";
+                    return false;
+                }
+                out.levels[k] = static_cast<int>(n);
+            }
+        } else if (a == "--resources") {
+            const std::string* v = value("--resources");
+            if (!v)
+                return false;
+            out.resourceRoot = *v;
+        } else if (!a.empty() && a[0] == '-') {
+            error = "unknown option \"" + a + "\"";
+            return false;
+        } else if (out.stage.empty()) {
+            out.stage = a;
+        } else {
+            error = "one stage only, got \"" + out.stage + "\" and \"" + a + "\"";
+            return false;
+        }
+    }
+    if (out.stage.empty()) {
+        error = "which stage? (for example 4101)";
+        return false;
+    }
+    long long n = 0;
+    if (out.stage.size() != 4 || out.stage[0] != '4' || !ParseInt(out.stage, 4101, 4999, n)) {
+        error =
+            "a stage is written 4 + theme + two-digit stage, like 4101, not \"" + out.stage + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool SimTool::Run(const Options& options, std::string& json, std::string& error) {
+    std::string root =
+        options.resourceRoot.empty() ? Resources::FindResourceRoot("") : options.resourceRoot;
+    std::error_code ec;
+    if (root.empty() || !std::filesystem::is_directory(root, ec)) {
+        error = "no resources folder found (set KS_RESOURCES or pass --resources DIR)";
+        return false;
+    }
+    // The battle's own log lines are not the tool's output.
+    Log::SetConsole(false);
+    struct ConsoleBack {
+        ~ConsoleBack() { Log::SetConsole(true); }
+    } consoleBack;
+    HeadlessHarness h(1.0f / 60.0f);
+    Engine& engine = h.engine();
+    engine.resources.SetRoot(root);
+    engine.random.SetSeed(options.seed);
+    DataController::Create();
+    if (!DataController::Instance().stageDataList.count(options.stage)) {
+        error = "stage " + options.stage + " is not in the content";
+        return false;
+    }
+    auto record = std::make_shared<MemoryBattleRecord>();
+    record->SetCurrentStage(options.stage.substr(1, 1), options.stage.substr(2));
+    engine.Extension<BattleRecordLink>().record = record;
+    BuildBattleScene(engine);
+    TowerController* controller = AttachTowersToBattle(engine);
+    GameScene* scene = engine.FindObjectOfType<GameScene>(true);
+    if (!controller || !scene) {
+        error = "the battle scene did not assemble";
+        return false;
+    }
+    KitchenToolLevels levels{options.levels[0], options.levels[1], options.levels[2],
+                             options.levels[3]};
+    controller->buffController.levelSource = [levels] { return levels; };
+    int64_t earned = 0;
+    controller->onBountyPaid = [&](int32_t s) { earned += s; };
+    controller->onTowerSold = [&](int32_t s) { earned += s; };
+
+    ReferenceBot bot(h, *scene, *controller);
+    int frames = 0;
+    double gameSeconds = 0;
+    auto ended = [&] { return scene->endPanel && scene->endPanel->visible(); };
+    // Frames are counted by the engine; game time by the game's own clock.
+    uint64_t startFrame = engine.time.frameCount;
+    while (!ended() && static_cast<int>(engine.time.frameCount - startFrame) < MAX_FRAMES) {
+        if ((engine.time.frameCount - startFrame) % DECISION_FRAMES == 0)
+            bot.Act();
+        h.Step();
+        gameSeconds += TimeController::Instance().DeltaTime();
+    }
+    frames = static_cast<int>(engine.time.frameCount - startFrame);
+
+    std::map<std::string, int32_t> rewards;
+    if (scene->endPanel)
+        for (const auto& r : scene->endPanel->shownRewards())
+            rewards[r.kind] += r.count;
+    bool cleared = ended() && scene->endPanel->_isClear;
+    char number[64];
+    std::snprintf(number, sizeof number, "%.2f", gameSeconds);
+    json = "{\"cleared\": " + std::string(cleared ? "true" : "false") +
+           ", \"life\": " + std::to_string(static_cast<int>(scene->_playerCurrentHP)) +
+           ", \"kills\": " + std::to_string(scene->totalKill) +
+           ", \"fails\": " + std::to_string(scene->totalFail) +
+           ", \"bestCombo\": " + std::to_string(scene->maxKillCount) +
+           ", \"silverEarned\": " + std::to_string(earned) +
+           ", \"silverSpent\": " + std::to_string(record->totalUseSilverCash) +
+           ", \"towersBuilt\": " + std::to_string(bot.towersBuilt) +
+           ", \"upgrades\": " + std::to_string(bot.upgrades) + ", \"rewards\": {";
+    bool first = true;
+    for (const auto& [kind, count] : rewards) {
+        json += (first ? "\"" : ", \"") + kind + "\": " + std::to_string(count);
+        first = false;
+    }
+    json += "}, \"frames\": " + std::to_string(frames) + ", \"gameSeconds\": " + number + "}";
+    return true;
+}
+
+int SimTool::Command(const std::vector<std::string>& args, std::string& out, std::string& err) {
+    Options options;
+    std::string error;
+    if (!Parse(args, options, error)) {
+        err = "sim: " + error + "\nusage: kitchen-siege-tool " + USAGE + "\n";
+        return 2;
+    }
+    std::string json;
+    if (!Run(options, json, error)) {
+        err = "sim: " + error + "\n";
+        return 1;
+    }
+    out = json + "\n";
+    return 0;
+}
+
+}  // namespace ks
