@@ -6,5 +6,34 @@ bash "$root/scripts/deps.sh" test
 build="$root/build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
-cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 900
+status=0
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 900) || status=$?
+
+# The fuzz targets: a clang build of their own, instrumented with ASan and UBSan, each run
+# briefly on its corpus (kept between runs in build/fuzz/corpus). KS_FUZZ_SECONDS changes
+# the time per target.
+fuzz="$build/fuzz"
+seconds=${KS_FUZZ_SECONDS:-20}
+if command -v clang++ >/dev/null 2>&1; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKS_BUILD_FUZZ=ON -DKS_BUILD_TESTS=OFF -DKS_BUILD_BENCH=OFF -DKS_BUILD_SDL=OFF >/dev/null
+  targets=$(cmake --build "$fuzz" --target help | sed -n 's/^\.\.\. \(fuzz_[A-Za-z0-9_]*\).*/\1/p')
+  if [ -n "$targets" ]; then
+    # shellcheck disable=SC2086
+    cmake --build "$fuzz" --parallel "$(nproc)" --target $targets
+    for t in $targets; do
+      mkdir -p "$fuzz/corpus/$t"
+      echo "Fuzzing $t for $seconds s"
+      if ! "$fuzz/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 \
+          -artifact_prefix="$fuzz/$t-" "$fuzz/corpus/$t" >"$fuzz/$t.log" 2>&1; then
+        tail -n 40 "$fuzz/$t.log"
+        echo "FAILED: fuzz target $t found a fault (input kept as $fuzz/$t-*)"
+        status=1
+      fi
+    done
+  fi
+else
+  echo "clang++ is missing: the fuzz targets were not run"
+  status=1
+fi
+exit $status

@@ -102,6 +102,15 @@ size_t PrimitiveSize(PrimitiveType t) {
 bool ValidUtf8(const uint8_t* p, size_t n) {
     size_t i = 0;
     while (i < n) {
+        // Names and most texts are plain ASCII: skip eight such bytes at a time.
+        if (i + 8 <= n) {
+            uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         uint8_t b = p[i];
         size_t len = b < 0x80           ? 1
                      : (b >> 5) == 0x6  ? 2
@@ -129,7 +138,18 @@ bool ValidUtf8(const uint8_t* p, size_t n) {
 class Parser {
 public:
     Parser(std::span<const uint8_t> bytes, const Limits& limits)
-        : _p(bytes.data()), _n(bytes.size()), _limits(limits), _slotBudget(bytes.size()) {}
+        : _p(bytes.data()),
+          _n(bytes.size()),
+          _limits(limits),
+          _slotBudget(bytes.size()),
+          _g(bytes.size()),
+          _classes(_g.arena.get()),
+          _arena(_g.arena.get()) {
+        // A record takes a dozen bytes at least; this spares most regrowing.
+        _g.objects.reserve(bytes.size() / 24 + 8);
+        _g._byId.reserve(bytes.size() / 24 + 8);
+        _classes.reserve(32);
+    }
 
     Graph Run() {
         size_t at = _i;
@@ -201,7 +221,7 @@ private:
                 at);
         return static_cast<size_t>(n);
     }
-    std::string ReadString(const char* what) {
+    std::string_view ReadString(const char* what) {
         size_t at = _i;
         uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
@@ -220,7 +240,7 @@ private:
                               at);
         if (!ValidUtf8(_p + _i, length))
             throw FormatError(std::string(what) + " is not UTF-8 text", at);
-        std::string s(reinterpret_cast<const char*>(_p + _i), length);
+        std::string_view s(reinterpret_cast<const char*>(_p + _i), length);
         _i += length;
         return s;
     }
@@ -244,8 +264,8 @@ private:
 
     void ReadLibrary(size_t at) {
         int32_t id = ReadInt32("a library id");
-        std::string name = ReadString("a library name");
-        if (!_g.libraries.emplace(id, std::move(name)).second)
+        std::string_view name = ReadString("a library name");
+        if (!_g.libraries.emplace(id, name).second)
             throw FormatError("library " + std::to_string(id) + " is declared twice", at);
     }
     void CheckLibrary(int32_t id, size_t at) {
@@ -271,8 +291,8 @@ private:
         return v;
     }
 
-    std::shared_ptr<ClassInfo> ReadClassInfo(bool typed) {
-        auto info = std::make_shared<ClassInfo>();
+    ClassInfo* ReadClassInfo(bool typed) {
+        ClassInfo* info = &_g.classes.emplace_back(_arena);
         info->name = ReadString("a class name");
         size_t count = ReadCount("member count", 1);
         info->memberNames.reserve(count);
@@ -373,7 +393,7 @@ private:
                 return v;
             }
             case RecordType::BinaryObjectString: {
-                Object o;
+                Object o(_arena);
                 o.kind = Object::Kind::String;
                 o.record = type;
                 o.offset = at;
@@ -382,7 +402,7 @@ private:
                 return InlineValue(AddObject(std::move(o)), at);
             }
             case RecordType::ClassWithId: {
-                Object o;
+                Object o(_arena);
                 o.record = type;
                 o.offset = at;
                 o.id = ReadInt32("an object id");
@@ -400,7 +420,7 @@ private:
             case RecordType::ClassWithMembers:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes: {
-                Object o;
+                Object o(_arena);
                 o.record = type;
                 o.offset = at;
                 o.id = ReadInt32("an object id");
@@ -415,11 +435,11 @@ private:
                 }
                 if (!_classes.emplace(o.id, info).second)
                     throw FormatError("object id " + std::to_string(o.id) + " is used twice", at);
-                o.classInfo = std::move(info);
+                o.classInfo = info;
                 return ReadMembers(std::move(o), depth);
             }
             case RecordType::BinaryArray: {
-                Object o;
+                Object o(_arena);
                 o.kind = Object::Kind::Array;
                 o.record = type;
                 o.offset = at;
@@ -445,7 +465,7 @@ private:
                 return ReadElements(std::move(o), length, depth, at);
             }
             case RecordType::ArraySinglePrimitive: {
-                Object o;
+                Object o(_arena);
                 o.kind = Object::Kind::Array;
                 o.record = type;
                 o.offset = at;
@@ -457,7 +477,7 @@ private:
             }
             case RecordType::ArraySingleObject:
             case RecordType::ArraySingleString: {
-                Object o;
+                Object o(_arena);
                 o.kind = Object::Kind::Array;
                 o.record = type;
                 o.offset = at;
@@ -485,8 +505,8 @@ private:
                 o.values.push_back(ReadValueRecord(depth + 1, false, nullRun));
             }
         }
-        // The object takes its id after its members: members written in place come first
-        // in the list, which is harmless, and the id table points at the right one.
+        // Members written in place are listed before their holder; values point at
+        // objects by index, so the order does not matter.
         return InlineValue(AddObject(std::move(o)), at);
     }
 
@@ -534,8 +554,13 @@ private:
     Limits _limits;
     size_t _slotBudget;
     Graph _g;
-    std::unordered_map<int32_t, std::shared_ptr<const ClassInfo>> _classes;
+    std::pmr::unordered_map<int32_t, const ClassInfo*> _classes;
+    std::pmr::memory_resource* _arena;
 };
+
+Graph::Graph(size_t streamSize)
+    : arena(std::make_unique<std::pmr::monotonic_buffer_resource>(streamSize * 4 + 1024)),
+      _byId(arena.get()) {}
 
 Graph Graph::Parse(std::span<const uint8_t> bytes, const Limits& limits) {
     return Parser(bytes, limits).Run();
@@ -550,7 +575,7 @@ const Object& Graph::Root() const {
     return *FindById(rootId);
 }
 
-const Object& Graph::Resolve(const Value& value, const std::string& what) const {
+const Object& Graph::Resolve(const Value& value, std::string_view what) const {
     switch (value.kind) {
         case Value::Kind::Inline:
             return objects[value.bits];
@@ -558,17 +583,18 @@ const Object& Graph::Resolve(const Value& value, const std::string& what) const 
             int32_t id = value.AsInt32();
             if (const Object* o = FindById(id))
                 return *o;
-            throw FormatError(
-                what + " refers to object " + std::to_string(id) + " that the stream never writes",
-                value.offset);
+            throw FormatError(std::string(what) + " refers to object " + std::to_string(id) +
+                                  " that the stream never writes",
+                              value.offset);
         }
         case Value::Kind::Null:
-            throw FormatError(what + " is null", value.offset);
+            throw FormatError(std::string(what) + " is null", value.offset);
         case Value::Kind::Primitive:
             break;
     }
-    throw FormatError(what + " is a " + PrimitiveTypeName(value.primitive) + ", not an object",
-                      value.offset);
+    throw FormatError(
+        std::string(what) + " is a " + PrimitiveTypeName(value.primitive) + ", not an object",
+        value.offset);
 }
 
 }  // namespace ks::nrbf

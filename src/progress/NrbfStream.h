@@ -2,16 +2,20 @@
 // A reader for the binary object stream format of the save file ([MS-NRBF]). It turns
 // the bytes into a plain graph of records (classes, strings, arrays, values) and never
 // makes anything from a type name it reads: the names stay text for the save reader to
-// check. It refuses anything malformed with a message naming what and the byte offset,
+// check. Texts in the graph are views into the bytes it was read from, which must outlive
+// it. It refuses anything malformed with a message naming what and the byte offset,
 // keeps every allocation within what the remaining bytes can hold, and bounds nesting.
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -82,17 +86,19 @@ const char* BinaryTypeName(BinaryType type);
 struct MemberType {
     BinaryType binaryType = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray
-    std::string className;                          // SystemClass and Class
+    std::string_view className;                     // SystemClass and Class
     int32_t libraryId = 0;                          // Class
 };
 
 /// The shape of a class as its first record declares it; later records share it.
 struct ClassInfo {
-    std::string name;
+    std::string_view name;
     int32_t libraryId = -1;  // -1: a system class
-    std::vector<std::string> memberNames;
+    std::pmr::vector<std::string_view> memberNames;
     bool typed = false;
-    std::vector<MemberType> memberTypes;  // when typed
+    std::pmr::vector<MemberType> memberTypes;  // when typed
+
+    explicit ClassInfo(std::pmr::memory_resource* arena) : memberNames(arena), memberTypes(arena) {}
 };
 
 /// A member or array element: null, a primitive, an object written in place, or a
@@ -116,14 +122,16 @@ struct Object {
     int32_t id = 0;
     size_t offset = 0;
     RecordType record = RecordType::ClassWithId;
-    std::shared_ptr<const ClassInfo> classInfo;  // Class
-    std::string text;                            // String (UTF-8)
+    const ClassInfo* classInfo = nullptr;  // Class
+    std::string_view text;                 // String (UTF-8)
     // Arrays: the element type as declared, then the elements. Class members are in
     // `values` too, in member order.
     BinaryType elementType = BinaryType::Object;
     PrimitiveType elementPrimitive = PrimitiveType::None;
-    std::string elementClassName;
-    std::vector<Value> values;
+    std::string_view elementClassName;
+    std::pmr::vector<Value> values;
+
+    explicit Object(std::pmr::memory_resource* arena) : values(arena) {}
 };
 
 struct Limits {
@@ -135,19 +143,23 @@ class Graph {
 public:
     /// Reads a stream from its header to its end record; FormatError when it is malformed.
     static Graph Parse(std::span<const uint8_t> bytes, const Limits& limits = {});
+    explicit Graph(size_t streamSize);
 
+    // Member lists and elements live in one arena per stream, freed with the graph.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena;
     int32_t rootId = 0;
-    std::map<int32_t, std::string> libraries;
+    std::map<int32_t, std::string_view> libraries;
     std::vector<Object> objects;
+    std::deque<ClassInfo> classes;
 
     /// The object a value stands for; FormatError when it is null, a primitive, or a
     /// reference to an id the stream never defines.
-    const Object& Resolve(const Value& value, const std::string& what) const;
+    const Object& Resolve(const Value& value, std::string_view what) const;
     const Object& Root() const;
     const Object* FindById(int32_t id) const;
 
 private:
-    std::unordered_map<int32_t, size_t> _byId;
+    std::pmr::unordered_map<int32_t, size_t> _byId;
     friend class Parser;
 };
 

@@ -1,9 +1,8 @@
 #include "progress/SaveSerializer.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
-#include <deque>
-#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -112,9 +111,9 @@ private:
         if (o.kind != Object::Kind::Class)
             throw FormatError("expected a " + std::string(name) + " record", o.offset);
         if (o.classInfo->name != name)
-            throw FormatError(
-                "expected a " + std::string(name) + " record, found \"" + o.classInfo->name + "\"",
-                o.offset);
+            throw FormatError("expected a " + std::string(name) + " record, found \"" +
+                                  std::string(o.classInfo->name) + "\"",
+                              o.offset);
         if (o.values.size() != members)
             throw FormatError(std::string(name) + " has " + std::to_string(o.values.size()) +
                                   " members, expected " + std::to_string(members),
@@ -122,9 +121,9 @@ private:
     }
     void ExpectMemberName(const Object& o, size_t k, std::string_view name) {
         if (o.classInfo->memberNames[k] != name)
-            throw FormatError(o.classInfo->name + " member " + std::to_string(k + 1) + " is \"" +
-                                  o.classInfo->memberNames[k] + "\", expected \"" +
-                                  std::string(name) + "\"",
+            throw FormatError(std::string(o.classInfo->name) + " member " + std::to_string(k + 1) +
+                                  " is \"" + std::string(o.classInfo->memberNames[k]) +
+                                  "\", expected \"" + std::string(name) + "\"",
                               o.offset);
     }
 
@@ -176,7 +175,7 @@ private:
         const Object& s = _g.Resolve(v, name);
         if (s.kind != Object::Kind::String)
             throw FormatError(std::string(name) + " is not text", v.offset);
-        return s.text;
+        return std::string(s.text);
     }
 
     void ReadField(const Object& o, size_t k, const char* name, PlayerData::Text& out) {
@@ -330,8 +329,14 @@ private:
                               pairs.offset);
         if (hashSize == 0 && !pairs.values.empty())
             throw FormatError(std::string(name) + " has pairs but a HashSize of 0", hash.offset);
+        // The pairs share one class record; its name and members are checked once.
+        const nrbf::ClassInfo* checked = nullptr;
         for (const Value& element : pairs.values) {
-            const Object& pair = _g.Resolve(element, std::string(name) + " pair");
+            const Object& pair = _g.Resolve(element, name);
+            if (pair.kind == Object::Kind::Class && pair.classInfo == checked) {
+                onPair(pair);
+                continue;
+            }
             if (pair.kind != Object::Kind::Class ||
                 !MatchGeneric(pair.classInfo->name, PAIR, {keyType, valueType}, ""))
                 throw FormatError(std::string(name) + " holds something that is not its pair",
@@ -339,6 +344,7 @@ private:
             ExpectClass(pair, pair.classInfo->name, 2);
             ExpectMemberName(pair, 0, "key");
             ExpectMemberName(pair, 1, "value");
+            checked = pair.classInfo;
             onPair(pair);
         }
     }
@@ -348,32 +354,219 @@ private:
 
 // ---------------------------------------------------------------- writing
 
-struct MemberType {
-    BinaryType type;
-    PrimitiveType primitive = PrimitiveType::None;
-    std::string className;
-    bool gameLibrary = false;
+// A class's description as the first record of that class carries it: name, member
+// names, member types and library. Each shape is encoded once per process.
+enum class Shape : uint8_t {
+    Root,
+    LocalType,
+    MaterialDict,
+    MaterialDictEmpty,
+    MasteryDict,
+    MasteryDictEmpty,
+    CookingDict,
+    CookingDictEmpty,
+    StringComparer,
+    IntComparer,
+    MaterialPair,
+    MasteryPair,
+    CookingPair,
+    CookSaveData,
+    CookData,
+    Count
 };
 
-class RecordWriter {
-public:
-    explicit RecordWriter(const PlayerData& data) : _data(data) {
+struct Names {
+    std::string materialDict, masteryDict, cookingDict;
+    std::string materialPair, masteryPair, cookingPair;
+    std::string stringComparer, intComparer;
+    Names() {
         const std::string str = SystemArg("System.String");
         const std::string i32 = SystemArg("System.Int32");
         const std::string f32 = SystemArg("System.Single");
         const std::string cook = GameArg("CookSaveData");
-        _materialDict = Generic(DICTIONARY, {str, i32});
-        _masteryDict = Generic(DICTIONARY, {str, f32});
-        _cookingDict = Generic(DICTIONARY, {i32, cook});
-        _materialPair = Generic(PAIR, {str, i32});
-        _masteryPair = Generic(PAIR, {str, f32});
-        _cookingPair = Generic(PAIR, {i32, cook});
-        _stringComparer = Generic(COMPARER, {str});
-        _intComparer = Generic(COMPARER, {i32});
+        materialDict = Generic(DICTIONARY, {str, i32});
+        masteryDict = Generic(DICTIONARY, {str, f32});
+        cookingDict = Generic(DICTIONARY, {i32, cook});
+        materialPair = Generic(PAIR, {str, i32});
+        masteryPair = Generic(PAIR, {str, f32});
+        cookingPair = Generic(PAIR, {i32, cook});
+        stringComparer = Generic(COMPARER, {str});
+        intComparer = Generic(COMPARER, {i32});
     }
+};
+
+const Names& TypeNames() {
+    static const Names names;
+    return names;
+}
+
+constexpr int32_t GAME_LIBRARY_ID = 2;
+
+class ByteSink {
+public:
+    std::vector<uint8_t> out;
+
+    void U8(uint8_t v) { out.push_back(v); }
+    void I32(int32_t v) {
+        auto u = static_cast<uint32_t>(v);
+        uint8_t b[4] = {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8),
+                        static_cast<uint8_t>(u >> 16), static_cast<uint8_t>(u >> 24)};
+        out.insert(out.end(), b, b + 4);
+    }
+    void U64(uint64_t v) {
+        uint8_t b[8];
+        for (int k = 0; k < 8; ++k)
+            b[k] = static_cast<uint8_t>(v >> (8 * k));
+        out.insert(out.end(), b, b + 8);
+    }
+    void F32(float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        I32(static_cast<int32_t>(u));
+    }
+    void Str(std::string_view s) {
+        auto n = static_cast<uint32_t>(s.size());
+        while (n >= 0x80) {
+            out.push_back(static_cast<uint8_t>(n | 0x80));
+            n >>= 7;
+        }
+        out.push_back(static_cast<uint8_t>(n));
+        out.insert(out.end(), s.begin(), s.end());
+    }
+};
+
+struct MemberType {
+    BinaryType type;
+    PrimitiveType primitive = PrimitiveType::None;
+    std::string className;
+};
+
+MemberType Prim(PrimitiveType t) {
+    return {BinaryType::Primitive, t, {}};
+}
+MemberType StringType() {
+    return {BinaryType::String, PrimitiveType::None, {}};
+}
+MemberType System(std::string name) {
+    return {BinaryType::SystemClass, PrimitiveType::None, std::move(name)};
+}
+MemberType Game(std::string name) {
+    return {BinaryType::Class, PrimitiveType::None, std::move(name)};
+}
+
+struct ShapeBytes {
+    bool game = false;
+    std::vector<uint8_t> body;  // everything after the record type and the object id
+};
+
+ShapeBytes Encode(const std::string& name, const std::vector<std::string>& members,
+                  const std::vector<MemberType>& types, bool game) {
+    ByteSink b;
+    b.Str(name);
+    b.I32(static_cast<int32_t>(members.size()));
+    for (const auto& m : members)
+        b.Str(m);
+    for (const auto& t : types)
+        b.U8(static_cast<uint8_t>(t.type));
+    for (const auto& t : types) {
+        if (t.type == BinaryType::Primitive || t.type == BinaryType::PrimitiveArray) {
+            b.U8(static_cast<uint8_t>(t.primitive));
+        } else if (t.type == BinaryType::SystemClass) {
+            b.Str(t.className);
+        } else if (t.type == BinaryType::Class) {
+            b.Str(t.className);
+            b.I32(GAME_LIBRARY_ID);
+        }
+    }
+    if (game)
+        b.I32(GAME_LIBRARY_ID);
+    return {game, std::move(b.out)};
+}
+
+MemberType TypeOf(const PlayerDataMember& m) {
+    const Names& n = TypeNames();
+    struct V {
+        const Names& n;
+        MemberType operator()(PlayerData::Text PlayerData::*) const { return StringType(); }
+        MemberType operator()(bool PlayerData::*) const { return Prim(PrimitiveType::Boolean); }
+        MemberType operator()(int32_t PlayerData::*) const { return Prim(PrimitiveType::Int32); }
+        MemberType operator()(float PlayerData::*) const { return Prim(PrimitiveType::Single); }
+        MemberType operator()(DateTime PlayerData::*) const {
+            return Prim(PrimitiveType::DateTime);
+        }
+        MemberType operator()(LocalType PlayerData::*) const { return Game("LocalType"); }
+        MemberType operator()(std::array<bool, PlayerData::TABLE_COUNT> PlayerData::*) const {
+            return {BinaryType::PrimitiveArray, PrimitiveType::Boolean, {}};
+        }
+        MemberType operator()(std::map<std::string, int32_t> PlayerData::*) const {
+            return System(n.materialDict);
+        }
+        MemberType operator()(std::map<std::string, float> PlayerData::*) const {
+            return System(n.masteryDict);
+        }
+        MemberType operator()(std::map<int32_t, std::optional<CookSaveData>> PlayerData::*) const {
+            return System(n.cookingDict);
+        }
+    };
+    return std::visit(V{n}, m);
+}
+
+const ShapeBytes& ShapeOf(Shape shape) {
+    static const std::vector<ShapeBytes> shapes = [] {
+        const Names& n = TypeNames();
+        std::vector<ShapeBytes> v(static_cast<size_t>(Shape::Count));
+        auto set = [&](Shape s, ShapeBytes b) { v[static_cast<size_t>(s)] = std::move(b); };
+        std::vector<std::string> names;
+        std::vector<MemberType> types;
+        for (const auto& f : PlayerDataFields()) {
+            names.emplace_back(f.name);
+            types.push_back(TypeOf(f.member));
+        }
+        set(Shape::Root, Encode("PlayerData", names, types, true));
+        set(Shape::LocalType, Encode("LocalType", {"value__"}, {Prim(PrimitiveType::Int32)}, true));
+        auto dict = [&](Shape full, Shape empty, const std::string& name,
+                        const std::string& comparer, const std::string& pair) {
+            std::vector<std::string> members = {"Version", "Comparer", "HashSize"};
+            std::vector<MemberType> t = {Prim(PrimitiveType::Int32), System(comparer),
+                                         Prim(PrimitiveType::Int32)};
+            set(empty, Encode(name, members, t, false));
+            members.emplace_back("KeyValuePairs");
+            t.push_back(System(pair + "[]"));
+            set(full, Encode(name, members, t, false));
+        };
+        dict(Shape::MaterialDict, Shape::MaterialDictEmpty, n.materialDict, n.stringComparer,
+             n.materialPair);
+        dict(Shape::MasteryDict, Shape::MasteryDictEmpty, n.masteryDict, n.stringComparer,
+             n.masteryPair);
+        dict(Shape::CookingDict, Shape::CookingDictEmpty, n.cookingDict, n.intComparer,
+             n.cookingPair);
+        set(Shape::StringComparer, Encode(n.stringComparer, {}, {}, false));
+        set(Shape::IntComparer, Encode(n.intComparer, {}, {}, false));
+        set(Shape::MaterialPair, Encode(n.materialPair, {"key", "value"},
+                                        {StringType(), Prim(PrimitiveType::Int32)}, false));
+        set(Shape::MasteryPair, Encode(n.masteryPair, {"key", "value"},
+                                       {StringType(), Prim(PrimitiveType::Single)}, false));
+        set(Shape::CookingPair, Encode(n.cookingPair, {"key", "value"},
+                                       {Prim(PrimitiveType::Int32), Game("CookSaveData")}, false));
+        set(Shape::CookSaveData, Encode("CookSaveData", {"startTime", "cookData"},
+                                        {Prim(PrimitiveType::DateTime), Game("CookData")}, true));
+        std::vector<std::string> dishNames;
+        for (const auto& f : CookDataFields())
+            dishNames.emplace_back(f.name);
+        set(Shape::CookData, Encode("CookData", dishNames,
+                                    std::vector<MemberType>(dishNames.size(), StringType()), true));
+        return v;
+    }();
+    return shapes[static_cast<size_t>(shape)];
+}
+
+class RecordWriter : ByteSink {
+public:
+    explicit RecordWriter(const PlayerData& data) : _data(data) {}
 
     std::vector<uint8_t> Run() {
-        _out.reserve(8192);
+        out.reserve(8192);
+        _strings.reserve(64);
         U8(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
         I32(1);   // root
         I32(-1);  // header
@@ -384,46 +577,68 @@ public:
         Str(SaveSerializer::GAME_LIBRARY);
         _nextId = 3;
         WriteRoot();
-        while (!_queue.empty()) {
-            Pending p = std::move(_queue.front());
-            _queue.pop_front();
-            p.write(p.id);
+        // Objects referred to are written after their holder, first come first written.
+        for (size_t i = 0; i < _queue.size(); ++i) {
+            Pending p = _queue[i];
+            switch (p.kind) {
+                case Pending::Tables:
+                    WriteTables(p.id);
+                    break;
+                case Pending::Materials:
+                    WriteDictionary(p.id, _data.materialList);
+                    break;
+                case Pending::Mastery:
+                    WriteDictionary(p.id, _data.cookMasteryList);
+                    break;
+                case Pending::Cooking:
+                    WriteDictionary(p.id, _data.nowCookingList);
+                    break;
+                case Pending::StringComparer:
+                    ClassHeader(p.id, Shape::StringComparer);
+                    break;
+                case Pending::IntComparer:
+                    ClassHeader(p.id, Shape::IntComparer);
+                    break;
+                case Pending::MaterialPairs:
+                    WritePairs(p.id, _data.materialList);
+                    break;
+                case Pending::MasteryPairs:
+                    WritePairs(p.id, _data.cookMasteryList);
+                    break;
+                case Pending::CookingPairs:
+                    WritePairs(p.id, _data.nowCookingList);
+                    break;
+                case Pending::Cook:
+                    WriteCookSaveData(p.id, *static_cast<const CookSaveData*>(p.what));
+                    break;
+                case Pending::Dish:
+                    WriteDish(p.id, *static_cast<const CookData*>(p.what));
+                    break;
+            }
         }
         U8(static_cast<uint8_t>(RecordType::MessageEnd));
-        return std::move(_out);
+        return std::move(out);
     }
 
 private:
-    static constexpr int32_t GAME_LIBRARY_ID = 2;
     struct Pending {
+        enum Kind : uint8_t {
+            Tables,
+            Materials,
+            Mastery,
+            Cooking,
+            StringComparer,
+            IntComparer,
+            MaterialPairs,
+            MasteryPairs,
+            CookingPairs,
+            Cook,
+            Dish
+        } kind;
         int32_t id;
-        std::function<void(int32_t)> write;
+        const void* what;
     };
 
-    void U8(uint8_t v) { _out.push_back(v); }
-    void I32(int32_t v) {
-        auto u = static_cast<uint32_t>(v);
-        for (int k = 0; k < 4; ++k)
-            _out.push_back(static_cast<uint8_t>(u >> (8 * k)));
-    }
-    void U64(uint64_t v) {
-        for (int k = 0; k < 8; ++k)
-            _out.push_back(static_cast<uint8_t>(v >> (8 * k)));
-    }
-    void F32(float f) {
-        uint32_t u;
-        std::memcpy(&u, &f, sizeof u);
-        I32(static_cast<int32_t>(u));
-    }
-    void Str(std::string_view s) {
-        auto n = static_cast<uint32_t>(s.size());
-        while (n >= 0x80) {
-            _out.push_back(static_cast<uint8_t>(n | 0x80));
-            n >>= 7;
-        }
-        _out.push_back(static_cast<uint8_t>(n));
-        _out.insert(_out.end(), s.begin(), s.end());
-    }
     void DateTimeBits(const DateTime& d) {
         U64((static_cast<uint64_t>(d.kind) << 62) | static_cast<uint64_t>(d.ticks));
     }
@@ -435,115 +650,51 @@ private:
             U8(static_cast<uint8_t>(RecordType::ObjectNull));
             return;
         }
-        auto it = _strings.find(*s);
-        if (it != _strings.end()) {
+        Text(std::string_view(*s));
+    }
+    void Text(std::string_view s) {
+        auto [it, added] = _strings.try_emplace(s, _nextId);
+        if (!added) {
             Reference(it->second);
             return;
         }
-        int32_t id = _nextId++;
-        _strings.emplace(*s, id);
         U8(static_cast<uint8_t>(RecordType::BinaryObjectString));
-        I32(id);
-        Str(*s);
+        I32(_nextId++);
+        Str(s);
     }
     void Reference(int32_t id) {
         U8(static_cast<uint8_t>(RecordType::MemberReference));
         I32(id);
     }
     // A reference to an object written later, from the queue.
-    void Later(std::function<void(int32_t)> write) {
+    int32_t Later(Pending::Kind kind, const void* what = nullptr) {
         int32_t id = _nextId++;
         Reference(id);
-        _queue.push_back({id, std::move(write)});
+        _queue.push_back({kind, id, what});
+        return id;
     }
 
-    // A class record: the full description the first time a shape is written, a short
-    // record pointing back at it after that.
-    void ClassHeader(int32_t id, const std::string& name, const std::vector<std::string>& members,
-                     const std::vector<MemberType>& types, bool gameLibrary) {
-        std::string key = name;
-        for (const auto& m : members)
-            key += '\0' + m;
-        auto it = _classes.find(key);
-        if (it != _classes.end()) {
+    // The full description the first time a shape is written, a short record pointing
+    // back at it after that.
+    void ClassHeader(int32_t id, Shape shape) {
+        int32_t& first = _firstOfShape[static_cast<size_t>(shape)];
+        if (first != 0) {
             U8(static_cast<uint8_t>(RecordType::ClassWithId));
             I32(id);
-            I32(it->second);
+            I32(first);
             return;
         }
-        _classes.emplace(key, id);
-        U8(static_cast<uint8_t>(gameLibrary ? RecordType::ClassWithMembersAndTypes
-                                            : RecordType::SystemClassWithMembersAndTypes));
+        first = id;
+        const ShapeBytes& bytes = ShapeOf(shape);
+        U8(static_cast<uint8_t>(bytes.game ? RecordType::ClassWithMembersAndTypes
+                                           : RecordType::SystemClassWithMembersAndTypes));
         I32(id);
-        Str(name);
-        I32(static_cast<int32_t>(members.size()));
-        for (const auto& m : members)
-            Str(m);
-        for (const auto& t : types)
-            U8(static_cast<uint8_t>(t.type));
-        for (const auto& t : types) {
-            if (t.type == BinaryType::Primitive || t.type == BinaryType::PrimitiveArray) {
-                U8(static_cast<uint8_t>(t.primitive));
-            } else if (t.type == BinaryType::SystemClass) {
-                Str(t.className);
-            } else if (t.type == BinaryType::Class) {
-                Str(t.className);
-                I32(GAME_LIBRARY_ID);
-            }
-        }
-        if (gameLibrary)
-            I32(GAME_LIBRARY_ID);
-    }
-
-    static MemberType Prim(PrimitiveType t) { return {BinaryType::Primitive, t, {}, false}; }
-    static MemberType StringType() { return {BinaryType::String, PrimitiveType::None, {}, false}; }
-    static MemberType System(std::string name) {
-        return {BinaryType::SystemClass, PrimitiveType::None, std::move(name), false};
-    }
-    static MemberType Game(std::string name) {
-        return {BinaryType::Class, PrimitiveType::None, std::move(name), true};
-    }
-
-    MemberType TypeOf(const PlayerDataMember& m) const {
-        struct V {
-            const RecordWriter& w;
-            MemberType operator()(PlayerData::Text PlayerData::*) const { return StringType(); }
-            MemberType operator()(bool PlayerData::*) const { return Prim(PrimitiveType::Boolean); }
-            MemberType operator()(int32_t PlayerData::*) const {
-                return Prim(PrimitiveType::Int32);
-            }
-            MemberType operator()(float PlayerData::*) const { return Prim(PrimitiveType::Single); }
-            MemberType operator()(DateTime PlayerData::*) const {
-                return Prim(PrimitiveType::DateTime);
-            }
-            MemberType operator()(LocalType PlayerData::*) const { return Game("LocalType"); }
-            MemberType operator()(std::array<bool, PlayerData::TABLE_COUNT> PlayerData::*) const {
-                return {BinaryType::PrimitiveArray, PrimitiveType::Boolean, {}, false};
-            }
-            MemberType operator()(std::map<std::string, int32_t> PlayerData::*) const {
-                return System(w._materialDict);
-            }
-            MemberType operator()(std::map<std::string, float> PlayerData::*) const {
-                return System(w._masteryDict);
-            }
-            MemberType operator()(
-                std::map<int32_t, std::optional<CookSaveData>> PlayerData::*) const {
-                return System(w._cookingDict);
-            }
-        };
-        return std::visit(V{*this}, m);
+        out.insert(out.end(), bytes.body.begin(), bytes.body.end());
     }
 
     void WriteRoot() {
-        auto fields = PlayerDataFields();
-        std::vector<std::string> names;
-        std::vector<MemberType> types;
-        for (const auto& f : fields) {
-            names.emplace_back(f.name);
-            types.push_back(TypeOf(f.member));
-        }
-        ClassHeader(1, "PlayerData", names, types, true);
-        for (const auto& f : fields)
+        ClassHeader(1, Shape::Root);
+        for (const auto& f : PlayerDataFields())
             std::visit([&](auto member) { WriteField(_data.*member); }, f.member);
     }
 
@@ -554,119 +705,121 @@ private:
     void WriteField(const DateTime& d) { DateTimeBits(d); }
     void WriteField(LocalType t) {
         // An enumeration is a value written in place, with an id of its own.
-        ClassHeader(-(_nextId++), "LocalType", {"value__"}, {Prim(PrimitiveType::Int32)}, true);
+        ClassHeader(-(_nextId++), Shape::LocalType);
         I32(static_cast<int32_t>(t));
     }
-    void WriteField(const std::array<bool, PlayerData::TABLE_COUNT>& tables) {
-        Later([this, &tables](int32_t id) {
-            U8(static_cast<uint8_t>(RecordType::ArraySinglePrimitive));
-            I32(id);
-            I32(static_cast<int32_t>(tables.size()));
-            U8(static_cast<uint8_t>(PrimitiveType::Boolean));
-            for (bool b : tables)
-                U8(b ? 1 : 0);
-        });
-    }
-    void WriteField(const std::map<std::string, int32_t>& m) {
-        WriteDictionary(_materialDict, _materialPair, m, true, StringType(),
-                        Prim(PrimitiveType::Int32), [this](const auto& kv) {
-                            Text(kv.first);
-                            I32(kv.second);
-                        });
-    }
-    void WriteField(const std::map<std::string, float>& m) {
-        WriteDictionary(_masteryDict, _masteryPair, m, true, StringType(),
-                        Prim(PrimitiveType::Single), [this](const auto& kv) {
-                            Text(kv.first);
-                            F32(kv.second);
-                        });
-    }
-    void WriteField(const std::map<int32_t, std::optional<CookSaveData>>& m) {
-        WriteDictionary(
-            _cookingDict, _cookingPair, m, false, Prim(PrimitiveType::Int32), Game("CookSaveData"),
-            [this](const auto& kv) {
-                I32(kv.first);
-                if (!kv.second)
-                    U8(static_cast<uint8_t>(RecordType::ObjectNull));
-                else
-                    Later([this, &e = *kv.second](int32_t id) { WriteCookSaveData(id, e); });
-            });
+    void WriteField(const std::array<bool, PlayerData::TABLE_COUNT>&) { Later(Pending::Tables); }
+    void WriteField(const std::map<std::string, int32_t>&) { Later(Pending::Materials); }
+    void WriteField(const std::map<std::string, float>&) { Later(Pending::Mastery); }
+    void WriteField(const std::map<int32_t, std::optional<CookSaveData>>&) {
+        Later(Pending::Cooking);
     }
 
-    template <class Map, class WritePair>
-    void WriteDictionary(const std::string& dictName, const std::string& pairName, const Map& m,
-                         bool textKeys, MemberType keyType, MemberType valueType,
-                         WritePair writePair) {
-        Later([=, this, &m](int32_t id) {
-            const std::string& comparerName = textKeys ? _stringComparer : _intComparer;
-            std::vector<std::string> names = {"Version", "Comparer", "HashSize"};
-            std::vector<MemberType> types = {Prim(PrimitiveType::Int32), System(comparerName),
-                                             Prim(PrimitiveType::Int32)};
-            // A dictionary that never held anything has no pair array at all.
-            if (!m.empty()) {
-                names.emplace_back("KeyValuePairs");
-                types.push_back(System(pairName + "[]"));
-            }
-            ClassHeader(id, dictName, names, types, false);
-            I32(static_cast<int32_t>(m.size()));  // version: one step per entry added
-            int32_t& comparerId = textKeys ? _stringComparerId : _intComparerId;
-            if (comparerId) {
-                Reference(comparerId);
-            } else {
-                Later([this, comparerName](int32_t cid) {
-                    ClassHeader(cid, comparerName, {}, {}, false);
-                });
-                comparerId = _nextId - 1;
-            }
-            I32(m.empty() ? 0 : SaveSerializer::HashSizeFor(m.size()));
-            if (m.empty())
-                return;
-            Later([=, this, &m](int32_t aid) {
-                U8(static_cast<uint8_t>(RecordType::BinaryArray));
-                I32(aid);
-                U8(0);  // single dimension
-                I32(1);
-                I32(static_cast<int32_t>(m.size()));
-                U8(static_cast<uint8_t>(BinaryType::SystemClass));
-                Str(pairName);
-                for (const auto& kv : m) {
-                    ClassHeader(-(_nextId++), pairName, {"key", "value"}, {keyType, valueType},
-                                false);
-                    writePair(kv);
-                }
-            });
-        });
+    void WriteTables(int32_t id) {
+        U8(static_cast<uint8_t>(RecordType::ArraySinglePrimitive));
+        I32(id);
+        I32(static_cast<int32_t>(_data.unlockedTableNumber.size()));
+        U8(static_cast<uint8_t>(PrimitiveType::Boolean));
+        for (bool b : _data.unlockedTableNumber)
+            U8(b ? 1 : 0);
+    }
+
+    struct DictKinds {
+        Shape full, empty, pair;
+        Pending::Kind pairs;
+        bool textKeys;
+        const std::string& pairName;
+    };
+    DictKinds KindsOf(const std::map<std::string, int32_t>&) const {
+        return {Shape::MaterialDict,
+                Shape::MaterialDictEmpty,
+                Shape::MaterialPair,
+                Pending::MaterialPairs,
+                true,
+                TypeNames().materialPair};
+    }
+    DictKinds KindsOf(const std::map<std::string, float>&) const {
+        return {Shape::MasteryDict,
+                Shape::MasteryDictEmpty,
+                Shape::MasteryPair,
+                Pending::MasteryPairs,
+                true,
+                TypeNames().masteryPair};
+    }
+    DictKinds KindsOf(const std::map<int32_t, std::optional<CookSaveData>>&) const {
+        return {Shape::CookingDict,
+                Shape::CookingDictEmpty,
+                Shape::CookingPair,
+                Pending::CookingPairs,
+                false,
+                TypeNames().cookingPair};
+    }
+
+    template <class Map>
+    void WriteDictionary(int32_t id, const Map& m) {
+        DictKinds k = KindsOf(m);
+        // A dictionary that never held anything has no pair array at all.
+        ClassHeader(id, m.empty() ? k.empty : k.full);
+        I32(static_cast<int32_t>(m.size()));  // version: one step per entry added
+        int32_t& comparerId = k.textKeys ? _stringComparerId : _intComparerId;
+        if (comparerId)
+            Reference(comparerId);
+        else
+            comparerId = Later(k.textKeys ? Pending::StringComparer : Pending::IntComparer);
+        I32(m.empty() ? 0 : SaveSerializer::HashSizeFor(m.size()));
+        if (!m.empty())
+            Later(k.pairs);
+    }
+
+    template <class Map>
+    void WritePairs(int32_t id, const Map& m) {
+        DictKinds k = KindsOf(m);
+        U8(static_cast<uint8_t>(RecordType::BinaryArray));
+        I32(id);
+        U8(0);  // single dimension
+        I32(1);
+        I32(static_cast<int32_t>(m.size()));
+        U8(static_cast<uint8_t>(BinaryType::SystemClass));
+        Str(k.pairName);
+        for (const auto& kv : m) {
+            ClassHeader(-(_nextId++), k.pair);
+            WritePair(kv);
+        }
+    }
+    void WritePair(const std::pair<const std::string, int32_t>& kv) {
+        Text(std::string_view(kv.first));
+        I32(kv.second);
+    }
+    void WritePair(const std::pair<const std::string, float>& kv) {
+        Text(std::string_view(kv.first));
+        F32(kv.second);
+    }
+    void WritePair(const std::pair<const int32_t, std::optional<CookSaveData>>& kv) {
+        I32(kv.first);
+        if (kv.second)
+            Later(Pending::Cook, &*kv.second);
+        else
+            U8(static_cast<uint8_t>(RecordType::ObjectNull));
     }
 
     void WriteCookSaveData(int32_t id, const CookSaveData& e) {
-        ClassHeader(id, "CookSaveData", {"startTime", "cookData"},
-                    {Prim(PrimitiveType::DateTime), Game("CookData")}, true);
+        ClassHeader(id, Shape::CookSaveData);
         DateTimeBits(e.startTime);
-        Later([this, &e](int32_t did) {
-            auto fields = CookDataFields();
-            std::vector<std::string> names;
-            std::vector<MemberType> types;
-            for (const auto& f : fields) {
-                names.emplace_back(f.name);
-                types.push_back(StringType());
-            }
-            ClassHeader(did, "CookData", names, types, true);
-            for (const auto& f : fields)
-                Text(e.cookData.*f.member);
-        });
+        Later(Pending::Dish, &e.cookData);
+    }
+    void WriteDish(int32_t id, const CookData& dish) {
+        ClassHeader(id, Shape::CookData);
+        for (const auto& f : CookDataFields())
+            Text(std::string_view(dish.*f.member));
     }
 
     const PlayerData& _data;
-    std::vector<uint8_t> _out;
     int32_t _nextId = 1;
-    std::unordered_map<std::string, int32_t> _strings;
-    std::unordered_map<std::string, int32_t> _classes;
-    std::deque<Pending> _queue;
+    std::unordered_map<std::string_view, int32_t> _strings;
+    std::array<int32_t, static_cast<size_t>(Shape::Count)> _firstOfShape{};
+    std::vector<Pending> _queue;
     int32_t _stringComparerId = 0;
     int32_t _intComparerId = 0;
-    std::string _materialDict, _masteryDict, _cookingDict;
-    std::string _materialPair, _masteryPair, _cookingPair;
-    std::string _stringComparer, _intComparer;
 };
 
 bool IsPrime(int64_t n) {

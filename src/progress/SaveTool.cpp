@@ -161,15 +161,21 @@ struct FromJsonVisitor {
             a[i] = items[i].AsBool();
     }
     void operator()(std::map<std::string, int32_t>& m) const {
-        for (const auto& [k, n] : v.Members())
-            m[k] = Keyed(k, [&] { return n.AsInt32(); });
+        for (const auto& member : v.Members()) {
+            const JsonValue& n = member.second;
+            m[member.first] = Keyed(member.first, [&] { return n.AsInt32(); });
+        }
     }
     void operator()(std::map<std::string, float>& m) const {
-        for (const auto& [k, f] : v.Members())
-            m[k] = Keyed(k, [&] { return f.AsFloat(); });
+        for (const auto& member : v.Members()) {
+            const JsonValue& f = member.second;
+            m[member.first] = Keyed(member.first, [&] { return f.AsFloat(); });
+        }
     }
     void operator()(std::map<int32_t, std::optional<CookSaveData>>& m) const {
-        for (const auto& [k, e] : v.Members()) {
+        for (const auto& member : v.Members()) {
+            const std::string& k = member.first;
+            const JsonValue& e = member.second;
             int32_t counter = 0;
             auto r = std::from_chars(k.data(), k.data() + k.size(), counter);
             if (r.ec != std::errc() || r.ptr != k.data() + k.size() || k.empty())

@@ -38,8 +38,9 @@ TEST(SaveSerializer, DictionariesAreWrittenAsThePlatformWritesThem) {
               "System.Collections.Generic.Dictionary`2[[System.String, mscorlib, Version=4.0.0.0, "
               "Culture=neutral, PublicKeyToken=b77a5c561934e089],[System.Int32, mscorlib, "
               "Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]");
-    EXPECT_EQ(materials.classInfo->memberNames,
-              (std::vector<std::string>{"Version", "Comparer", "HashSize", "KeyValuePairs"}));
+    const auto& members = materials.classInfo->memberNames;
+    EXPECT_EQ(std::vector<std::string_view>(members.begin(), members.end()),
+              (std::vector<std::string_view>{"Version", "Comparer", "HashSize", "KeyValuePairs"}));
     EXPECT_EQ(materials.values[2].AsInt32(), 37) << "the smallest table prime holding 34 entries";
     EXPECT_EQ(Member(g, materials, "KeyValuePairs").values.size(), 34u);
 
