@@ -152,10 +152,19 @@ void AudioMixer::Apply(const Command& c) {
                 s->status->endedPlay.store(c.play);
             break;
         case CommandType::Stop:
+            if (s->playing && s->clip && s->level > 0) {
+                Shot tail;
+                tail.clip = s->clip;
+                tail.position = s->position;
+                tail.fading = true;
+                tail.level = s->level;
+                tail.rate = s->heldRate;
+                s->shots.push_back(std::move(tail));
+            }
             s->playing = false;
             s->paused = false;
             s->position = 0;
-            s->shots.clear();
+            std::erase_if(s->shots, [](const Shot& shot) { return !shot.fading; });
             break;
         case CommandType::Pause:
             s->paused = c.flag;
@@ -195,7 +204,7 @@ inline float Cubic(float y0, float y1, float y2, float y3, float t) {
 }  // namespace
 
 bool AudioMixer::MixVoice(const AudioClip& clip, double& position, double step, bool loop,
-                          float gain, float* out, size_t frames) {
+                          float level, float target, bool hold, float* out, size_t frames) {
     const int64_t length = static_cast<int64_t>(clip.frames());
     const int ch = clip.channels;
     const float* data = clip.samples.data();
@@ -221,8 +230,11 @@ bool AudioMixer::MixVoice(const AudioClip& clip, double& position, double step, 
                     ? Cubic(sample(i - 1, 1), sample(i, 1), sample(i + 1, 1), sample(i + 2, 1), t)
                     : l;
         }
-        out[2 * f] += l * gain;
-        out[2 * f + 1] += r * gain;
+        level += std::clamp(target - level, -RAMP_STEP, RAMP_STEP);
+        out[2 * f] += l * level;
+        out[2 * f + 1] += r * level;
+        if (hold && level <= 0)
+            return true;  // faded out: held in place from here
         position += step;
         if (position >= static_cast<double>(length)) {
             if (!loop)
@@ -242,14 +254,20 @@ void AudioMixer::Render(float* out, size_t frames) {
     int audible = 0, playing = 0;
     for (Source& s : _sources) {
         const bool running = s.rate > 0 && !s.paused;
-        const float gain = s.mute ? 0.0f : s.volume * master;
+        const float target = running && !s.mute ? s.volume * master : 0.0f;
+        if (running)
+            s.heldRate = s.rate;
+        // A paused or rate-0 voice fades out over a few milliseconds at its last rate, then holds.
+        const bool moving = running || s.level > 0;
+        const float rate = s.heldRate;
         if (s.playing && s.clip) {
             ++playing;
-            if (running) {
-                if (gain > 0)
-                    ++audible;
-                const double step = s.clip->sampleRate / outRate * s.rate;
-                if (!MixVoice(*s.clip, s.position, step, s.loop, gain, out, frames)) {
+            if (running && target > 0)
+                ++audible;
+            if (moving) {
+                const double step = s.clip->sampleRate / outRate * rate;
+                if (!MixVoice(*s.clip, s.position, step, s.loop, s.level, target, !running, out,
+                              frames)) {
                     s.playing = false;
                     s.position = 0;
                     if (s.status)
@@ -259,14 +277,26 @@ void AudioMixer::Render(float* out, size_t frames) {
                     s.status->position.store(s.position / s.clip->sampleRate);
             }
         }
-        if (running)
-            for (Shot& shot : s.shots) {
-                const double step = shot.clip->sampleRate / outRate * s.rate;
-                if (!MixVoice(*shot.clip, shot.position, step, false, gain * shot.scale, out,
+        for (Shot& shot : s.shots) {
+            if (shot.fading) {
+                const double step = shot.clip->sampleRate / outRate * shot.rate;
+                if (!MixVoice(*shot.clip, shot.position, step, false, shot.level, 0.0f, true, out,
                               frames))
                     shot.clip = nullptr;
+                shot.level = std::max(0.0f, shot.level - RAMP_STEP * static_cast<float>(frames));
+                if (shot.level <= 0)
+                    shot.clip = nullptr;
+            } else if (moving) {
+                const double step = shot.clip->sampleRate / outRate * rate;
+                if (!MixVoice(*shot.clip, shot.position, step, false, s.level * shot.scale,
+                              target * shot.scale, !running, out, frames))
+                    shot.clip = nullptr;
             }
+        }
         std::erase_if(s.shots, [](const Shot& shot) { return !shot.clip; });
+        // Every voice of the source followed the same ramp; carry its end to the next block.
+        const float reach = RAMP_STEP * static_cast<float>(frames);
+        s.level += std::clamp(target - s.level, -reach, reach);
     }
     // Many loud voices at once must not wrap around in the device's format.
     for (size_t i = 0; i < 2 * frames; ++i)

@@ -103,6 +103,9 @@ private:
         std::shared_ptr<const AudioClip> clip;
         double position = 0;
         float scale = 1;
+        bool fading = false;  // the last moments of a stopped clip, fading out on its own
+        float level = 0;      // its own gain while fading
+        double rate = 1;
     };
     struct Source {
         SourceId id = 0;
@@ -116,6 +119,8 @@ private:
         float rate = 1;
         bool mute = false;
         bool loop = false;
+        float level = 0;     // the gain being applied, moving toward the wanted one
+        float heldRate = 1;  // the last rate it ran at, for fading out after a pause
         std::vector<Shot> shots;
     };
 
@@ -125,8 +130,13 @@ private:
     void Apply(const Command& c);
     Source* FindSource(SourceId id);
     /// Adds one clip voice into out; returns false when it reached the clip's end.
-    bool MixVoice(const AudioClip& clip, double& position, double step, bool loop, float gain,
-                  float* out, size_t frames);
+    /// Adds one clip voice into out, its gain moving from `level` toward `target` by at
+    /// most RAMP_STEP a frame; returns false when it reached the clip's end. With `hold`, the
+    /// voice stops moving once it has faded to silence.
+    bool MixVoice(const AudioClip& clip, double& position, double step, bool loop, float level,
+                  float target, bool hold, float* out, size_t frames);
+    /// About 2.7 ms from silence to full: pauses, stops and mutes do not click.
+    static constexpr float RAMP_STEP = 1.0f / 128.0f;
 
     Engine& _engine;
     ResourceCache<AudioClip> _clips;

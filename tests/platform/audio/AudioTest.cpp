@@ -46,6 +46,18 @@ double Frequency(const std::vector<float>& s) {
     return crossings / (static_cast<double>(s.size()) / 2 / RATE);
 }
 
+// Pauses, stops and mutes fade over a few milliseconds; after that it must be silence.
+constexpr size_t FADE = 2 * RATE / 100;  // 10 ms of stereo samples
+
+// The biggest jump between neighbouring samples of the left channel: a click shows as one
+// far bigger than the tone's own steepest step.
+float BiggestStep(const std::vector<float>& s) {
+    float biggest = 0;
+    for (size_t i = 2; i < s.size(); i += 2)
+        biggest = std::max(biggest, std::abs(s[i] - s[i - 2]));
+    return biggest;
+}
+
 struct AudioFixture : ::testing::Test {
     HeadlessHarness harness{1.0f / 50.0f};
     AudioMixer& mixer = harness.engine().Extension<AudioMixer>();
@@ -72,16 +84,41 @@ TEST_F(AudioFixture, RateZeroIsSilentAndResumesWhereItStopped) {
     music->SetPitch(0);
     const auto paused = Listen(2.0);
     EXPECT_FALSE(paused.empty());
-    EXPECT_EQ(Peak(paused), 0.0f);
+    EXPECT_EQ(Peak(paused, FADE), 0.0f);
     EXPECT_TRUE(music->isPlaying());
-    EXPECT_DOUBLE_EQ(music->time(), heldAt);
+    EXPECT_NEAR(music->time(), heldAt, 0.005);  // it moved only while fading out
+    const double held = music->time();
+    Listen(0.5);
+    EXPECT_DOUBLE_EQ(music->time(), held);
 
     music->SetPitch(1);
     Listen(0.5);
     EXPECT_TRUE(music->isPlaying());
-    EXPECT_NEAR(music->time(), heldAt + 0.5, 0.03);
+    EXPECT_NEAR(music->time(), held + 0.5, 0.03);
     Listen(0.3);
     EXPECT_FALSE(music->isPlaying());
+}
+
+TEST_F(AudioFixture, PauseStopAndMuteFadeInsteadOfClicking) {
+    AudioSource* s = MakePlayer(Sine(3.0, 440));
+    s->SetLoop(true);
+    s->Play();
+    const float sineStep = static_cast<float>(0.5 * 2 * std::numbers::pi * 440 / RATE);
+    std::vector<float> heard = Listen(0.1);
+    auto more = [&](std::vector<float> next) {
+        heard.insert(heard.end(), next.begin(), next.end());
+    };
+    s->SetPitch(0);
+    more(Listen(0.1));
+    s->SetPitch(1);
+    more(Listen(0.1));
+    s->SetMute(true);
+    more(Listen(0.1));
+    s->SetMute(false);
+    more(Listen(0.1));
+    s->Stop();
+    more(Listen(0.1));
+    EXPECT_LT(BiggestStep(heard), sineStep * 1.1f);
 }
 
 struct RateCase {
@@ -121,20 +158,20 @@ TEST_F(AudioFixture, VolumeMuteAndPauseShapeWhatIsHeard) {
     EXPECT_NEAR(Peak(Listen(0.2)), 0.25f, 0.01f);
 
     s->SetMute(true);
-    EXPECT_EQ(Peak(Listen(0.2)), 0.0f);
+    EXPECT_EQ(Peak(Listen(0.2), FADE), 0.0f);
     EXPECT_NEAR(s->time(), 0.4, 0.03);  // a muted sound keeps its place in time
 
     s->SetMute(false);
     s->Pause();
     EXPECT_FALSE(s->isPlaying());
-    EXPECT_EQ(Peak(Listen(0.2)), 0.0f);
+    EXPECT_EQ(Peak(Listen(0.2), FADE), 0.0f);
     s->UnPause();
     EXPECT_TRUE(s->isPlaying());
     EXPECT_GT(Peak(Listen(0.2)), 0.2f);
 
     s->Stop();
     EXPECT_FALSE(s->isPlaying());
-    EXPECT_EQ(Peak(Listen(0.2)), 0.0f);
+    EXPECT_EQ(Peak(Listen(0.2), FADE), 0.0f);
 }
 
 TEST_F(AudioFixture, LoopingMusicWrapsWithoutAJump) {
@@ -176,7 +213,7 @@ TEST_F(AudioFixture, OneShotsPlayOverTheClipAndFollowTheRate) {
     s->PlayOneShot(Sine(0.2, 1000));
     EXPECT_GT(Peak(Listen(0.1)), 0.9f);  // both tones add up
     s->SetPitch(0);
-    EXPECT_EQ(Peak(Listen(0.5)), 0.0f);  // the one-shot holds too
+    EXPECT_EQ(Peak(Listen(0.5), FADE), 0.0f);  // the one-shot holds too
     s->SetPitch(1);
     harness.Advance(0.2);
     EXPECT_LT(Peak(Listen(0.2)), 0.51f);  // and then it is over
