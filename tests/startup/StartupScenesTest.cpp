@@ -10,6 +10,7 @@
 #include "core/TimeController.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Text.h"
@@ -196,6 +197,37 @@ TEST_F(StartupFixture, ApplicationEndSavesBeforeTheContentStoreCloses) {
     EXPECT_EQ(PlayerDataController::Instance().playerData.goldCash, 999);
 }
 
+// The quads of this frame drawn from the picture whose file name ends so.
+std::vector<DrawCommand> QuadsOf(Engine& e, const std::string& fileEnd) {
+    std::vector<DrawCommand> out;
+    for (const DrawCommand& c : RenderSystem::Of(e).frame().commands())
+        if (c.kind == DrawCommand::Kind::Quad && c.texture && c.texture->file().ends_with(fileEnd))
+            out.push_back(c);
+    return out;
+}
+
+bool DrawsText(Engine& e, const std::string& text) {
+    for (const DrawCommand& c : RenderSystem::Of(e).frame().commands())
+        if (c.kind == DrawCommand::Kind::Text && c.text == text)
+            return true;
+    return false;
+}
+
+TEST_F(StartupFixture, TitleDrawsTheSplashThenTheBackgroundWithItsLogo) {
+    h->engine().LoadScene(0);
+    h->Advance(1.0);
+    auto splash = QuadsOf(h->engine(), "Title/Splash.png");
+    ASSERT_EQ(splash.size(), 1u);
+    EXPECT_EQ(splash[0].dst, (Rect{0, 0, 1080, 1920}));
+    EXPECT_TRUE(QuadsOf(h->engine(), "Title/MainBackground.png").empty());
+    h->Advance(4.5);
+    EXPECT_EQ(QuadsOf(h->engine(), "Title/MainBackground.png").size(), 1u);
+    EXPECT_EQ(QuadsOf(h->engine(), "Title/Logo.png").size(), 1u);
+    for (const DrawCommand& c : QuadsOf(h->engine(), "Title/Splash.png"))
+        EXPECT_LE(c.color.a, 0.01f);
+    EXPECT_TRUE(DrawsText(h->engine(), "Release.Ver.29.B.191109"));
+}
+
 struct LoadingFixture : StartupFixture {
     LoadingScene* loading = nullptr;
     void Enter(SceneIndex target, bool gc) {
@@ -226,6 +258,16 @@ TEST_F(LoadingFixture, BarFillsInTwoSecondsAndHandsOverASecondLater) {
     auto* bar = h->engine().Find("Canvas/LoadingBar")->GetComponent<ProgressBar>();
     h->Advance(1.0 - DT);
     EXPECT_NEAR(bar->value(), 0.5f, 0.05f);
+    // What the player sees: the frame, a fill half way along it, and the version.
+    auto frame = QuadsOf(h->engine(), "Loading/Frame.png");
+    auto fill = QuadsOf(h->engine(), "Loading/Fill.png");
+    ASSERT_EQ(frame.size(), 1u);
+    ASSERT_FALSE(fill.empty());
+    float left = fill.front().dst.x, right = left;
+    for (const DrawCommand& c : fill)
+        right = std::max(right, c.dst.x + c.dst.w);
+    EXPECT_NEAR((right - left) / (frame[0].dst.w - 32), 0.5f, 0.06f);
+    EXPECT_TRUE(DrawsText(h->engine(), "Release.Ver.29.B.191109"));
     h->Advance(1.0 + DT);
     EXPECT_NEAR(bar->value(), 1.0f, 1e-5);
     EXPECT_EQ(Active(), 3);
