@@ -94,7 +94,10 @@ TEST_F(ResourceFixture, SheetSpritesByName) {
 
 TEST_F(ResourceFixture, FontsBuiltInAndMissing) {
     auto arial = rc().GetFontForKey("Arial.ttf");
-    ASSERT_TRUE(arial) << "the engine's built-in font";
+    ASSERT_TRUE(arial);
+    EXPECT_EQ(arial->faces.size(),
+              h.engine().Extension<FontLibrary>().Builtin("Arial.ttf")->faces.size())
+        << "the engine's built-in font";
     EXPECT_EQ(rc().GetFontForKey("Arial.ttf"), arial);
     EXPECT_TRUE(rc().GetFontForKey("Fonts/BinggraeBold"));
     LogCapture log;
