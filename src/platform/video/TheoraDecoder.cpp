@@ -169,22 +169,41 @@ void TheoraDecoder::ConvertToRgba(std::vector<uint8_t>& out) const {
     const int xs = info.pixel_fmt == TH_PF_444 ? 0 : 1;  // chroma subsampling shifts
     const int ys = info.pixel_fmt == TH_PF_420 ? 1 : 0;
     const int ox = static_cast<int>(info.pic_x), oy = static_cast<int>(info.pic_y);
+    // BT.601 studio range to full-range RGB in fixed point, from tables made once: the
+    // conversion runs for every pixel of every frame.
+    struct Tables {
+        int y[256], rv[256], gu[256], gv[256], bu[256];
+        uint8_t clamp[1024];  // index = value + 384
+        Tables() {
+            for (int i = 0; i < 256; ++i) {
+                y[i] = (i - 16) * 298 + 128;
+                rv[i] = 409 * (i - 128);
+                gu[i] = -100 * (i - 128);
+                gv[i] = -208 * (i - 128);
+                bu[i] = 516 * (i - 128);
+            }
+            for (int i = 0; i < 1024; ++i)
+                clamp[i] = static_cast<uint8_t>(std::clamp(i - 384, 0, 255));
+        }
+    };
+    static const Tables t;
+    const uint8_t* sat = t.clamp + 384;  // sat[v >> 8] for v >> 8 in -384..639
     uint8_t* dst = out.data();
     for (int row = 0; row < _height; ++row) {
         const int py = row + oy;
-        const unsigned char* yl = y.data + py * y.stride;
+        const unsigned char* yl = y.data + py * y.stride + ox;
         const unsigned char* ul = cb.data + (py >> ys) * cb.stride;
         const unsigned char* vl = cr.data + (py >> ys) * cr.stride;
         for (int col = 0; col < _width; ++col) {
             const int px = col + ox;
-            // BT.601 studio range to full range RGB, in fixed point.
-            const int c = (yl[px] - 16) * 298;
-            const int d = ul[px >> xs] - 128;
-            const int e = vl[px >> xs] - 128;
-            *dst++ = static_cast<uint8_t>(std::clamp((c + 409 * e + 128) >> 8, 0, 255));
-            *dst++ = static_cast<uint8_t>(std::clamp((c - 100 * d - 208 * e + 128) >> 8, 0, 255));
-            *dst++ = static_cast<uint8_t>(std::clamp((c + 516 * d + 128) >> 8, 0, 255));
-            *dst++ = 255;
+            const int u = ul[px >> xs], v = vl[px >> xs];
+            const int r = t.rv[v], g = t.gu[u] + t.gv[v], b = t.bu[u];
+            const int c = t.y[yl[col]];
+            dst[0] = sat[(c + r) >> 8];
+            dst[1] = sat[(c + g) >> 8];
+            dst[2] = sat[(c + b) >> 8];
+            dst[3] = 255;
+            dst += 4;
         }
     }
 }
