@@ -212,14 +212,14 @@ RequestBoard* BuildRequestBoard(Widgets& w, GameObject* parent, const std::strin
         return b;
     }
     b->nameText = w.Label("Name", o, "", 54, INK, {0.5f, 1}, {0, -40}, {800, 70});
-    b->towerImage = w.Img("Tower", o, "", {0, 0.5f}, {120, 10}, {160, 160});
-    float col1 = twoColumns ? 350 : 420, col2 = 600;
-    b->powerTitleText = w.Label("PowerTitle", o, "", 34, INK, {0, 0.5f}, {col1 - 120, 80},
-                                {220, 50}, TextAnchor::MiddleRight);
-    b->speedTitleText = w.Label("SpeedTitle", o, "", 34, INK, {0, 0.5f}, {col1 - 120, 20},
-                                {220, 50}, TextAnchor::MiddleRight);
-    b->rangeTitleText = w.Label("RangeTitle", o, "", 34, INK, {0, 0.5f}, {col1 - 120, -40},
-                                {220, 50}, TextAnchor::MiddleRight);
+    b->towerImage = w.Img("Tower", o, "", {0, 0.5f}, {105, 10}, {160, 160});
+    float col1 = twoColumns ? 400 : 440, col2 = 640;
+    b->powerTitleText = w.Label("PowerTitle", o, "", 30, INK, {0, 0.5f}, {col1 - 105, 80},
+                                {200, 50}, TextAnchor::MiddleRight);
+    b->speedTitleText = w.Label("SpeedTitle", o, "", 30, INK, {0, 0.5f}, {col1 - 105, 20},
+                                {200, 50}, TextAnchor::MiddleRight);
+    b->rangeTitleText = w.Label("RangeTitle", o, "", 30, INK, {0, 0.5f}, {col1 - 105, -40},
+                                {200, 50}, TextAnchor::MiddleRight);
     auto value = [&](const char* n, float x, float y) {
         return w.Label(n, o, "", 40, INK, {0, 0.5f}, {x + 70, y}, {130, 50},
                        TextAnchor::MiddleLeft);
@@ -237,9 +237,9 @@ RequestBoard* BuildRequestBoard(Widgets& w, GameObject* parent, const std::strin
         b->attackType2A = w.Img("Type2A", o, "", {0, 0.5f}, {col2 + 40, -105}, {64, 64});
         b->attackType2B = w.Img("Type2B", o, "", {0, 0.5f}, {col2 + 110, -105}, {64, 64});
     }
-    b->materialImage = w.Img("Material", o, "", {0, 0}, {140, 60}, {48, 48});
-    b->materialCostText = w.Label("Cost", o, "", 48, Color::Rgb255(200, 40, 30), {0, 0}, {270, 60},
-                                  {160, 70}, TextAnchor::MiddleLeft);
+    b->materialImage = w.Img("Material", o, "", {0, 0}, {120, 70}, {48, 48});
+    b->materialCostText = w.Label("Cost", o, "", 56, Color::Rgb255(200, 40, 30), {0, 0}, {320, 70},
+                                  {160, 80}, TextAnchor::MiddleLeft);
     o->SetActive(false);
     return b;
 }

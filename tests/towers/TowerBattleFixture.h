@@ -43,7 +43,8 @@ protected:
         harness = std::make_unique<HeadlessHarness>(1.0f / 60.0f);
         engine().resources.SetRoot(TowerResources());
         DataController::Create();
-        engine().Extension<BattleRecordLink>().record->SetCurrentStage("1", "01");
+        BeforeScene();
+        engine().Extension<BattleRecordLink>().record->SetCurrentStage(theme, stage);
         BuildBattleScene(engine());
         controller = AttachTowersToBattle(engine());
         ASSERT_TRUE(controller);
@@ -51,6 +52,8 @@ protected:
         harness->Step();
     }
     void TearDown() override { harness.reset(); }
+    /// Runs after the content is loaded and before the scene is built.
+    virtual void BeforeScene() {}
     Engine& engine() { return harness->engine(); }
     TowerMaterialSuppoter& materials() { return *controller->materialSuppoter; }
     TowerBuildSuppoter& support() { return *controller->buildSuppoter; }
@@ -121,6 +124,7 @@ protected:
     }
 
     std::unique_ptr<HeadlessHarness> harness;
+    std::string theme = "1", stage = "01";
     TowerController* controller = nullptr;
     GameScene* scene = nullptr;
 };

@@ -1,0 +1,127 @@
+// Pictures of the tower screens, drawn by the software renderer, for a person to look at:
+// run with --gtest_also_run_disabled_tests; the PNGs go to the working folder.
+
+#include "TowerBattleFixture.h"
+#include "battle/DebuffController.h"
+#include "battle/Unit.h"
+#include "content/LocalizeController.h"
+#include "platform/sdl/SdlBackend.h"
+#include "towers/TowerAttackEffect.h"
+
+namespace ks::test {
+namespace {
+
+class TowerScreens : public TowerBattleTest {
+protected:
+    std::unique_ptr<SdlBackend> backend;
+    void SetUp() override {
+        stage = "03";  // five of every material
+        TowerBattleTest::SetUp();
+    }
+    void BeforeScene() override {
+        LocalizeController::Create();
+        SdlBackendOptions o;
+        o.headless = true;
+        backend = SdlBackend::Create(engine(), o);
+        ASSERT_TRUE(backend);
+    }
+    void TearDown() override {
+        backend.reset();
+        TowerBattleTest::TearDown();
+    }
+    void Shot(const std::string& file) {
+        harness->Step();
+        backend->Present(engine());
+        EXPECT_TRUE(backend->SaveScreenshot(engine(), file)) << file;
+    }
+    /// A free slot of that column that shows on the screen.
+    TowerZone* VisibleZone(float column) {
+        for (TowerZone* z : engine().FindObjectsOfType<TowerZone>()) {
+            if (z->used || z->pivotLevel != column)
+                continue;
+            float y = ScreenOf(z->transform().position()).y;
+            if (y > 500 && y < 1450)
+                return z;
+        }
+        return nullptr;
+    }
+    void Cancel() {
+        if (support().createPanel->gameObject()->activeSelf())
+            TapWidget(support().createPanel->gameObject()->Find("Frame/ButtonBase/Cancel"));
+        if (support().upgradePanel->gameObject()->activeSelf())
+            TapWidget(support().upgradePanel->OpenBoard()->gameObject()->Find("Cancel"));
+        if (support().requestPanel->gameObject()->activeSelf())
+            TapWidget(support().requestPanel->gameObject()->Find("Board/No"));
+    }
+    bool AnyUnit(const std::function<bool(const UnitDebuff&)>& test) {
+        for (Unit* u : scene->unitController->unitList)
+            if (u->state == Unit::UNITSTATE::ALIVE && u->debuffController &&
+                test(u->debuffController->currentDebuff))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(TowerScreens, DISABLED_EveryTowerScreen) {
+    controller->buffController.levelSource = [] { return KitchenToolLevels{0, 3, 0, 0}; };
+    WaitForStart();
+    for (float column : {0.0f, 6.0f}) {
+        TowerZone* z = VisibleZone(column);
+        ASSERT_TRUE(z) << column;
+        TapWorld(z->transform().position());
+        harness->Advance(0.4);
+        Shot(column == 0 ? "tower-build-col0.png" : "tower-build-col6.png");
+        Cancel();
+    }
+    // A spicy splash-and-stun tower and a sauce slow tower by the path.
+    TowerZone* zone = ZoneByThePath();
+    TapWorld(zone->transform().position());
+    harness->Advance(0.4);
+    TapWidget(CreateButton(0));
+    Shot("tower-confirm-create.png");
+    Confirm();
+    Tower* spicy = zone->_tower.Get();
+    ASSERT_TRUE(spicy);
+    Build(ZoneByThePath(), 1);
+
+    OpenUpgrade(spicy);
+    Shot("tower-upgrade-normal.png");
+    TapWidget(support().upgradePanel->levelUp3Board->buttonA->gameObject());
+    Shot("tower-confirm-levelup.png");
+    Confirm();
+    materials().stock.remainMatarialList[0] = 8;  // enough spicy material for the first branch
+    UpgradeBoard* board = OpenUpgrade(spicy);
+    Shot("tower-upgrade-elite.png");  // one branch open, one waiting for the spicy level
+    TapWidget(board->buttonA->gameObject());
+    Shot("tower-confirm-upgrade.png");
+    Cancel();
+    board = OpenUpgrade(spicy);
+    TapWidget(board->sellButton->gameObject());
+    Shot("tower-confirm-sell.png");
+    Cancel();
+
+    bool splash = false, slowed = false, stunned = false;
+    for (int f = 0; f < 60 * 60 && !(splash && slowed && stunned); ++f) {
+        harness->Step();
+        if (!splash)
+            for (const Ref<TowerAttackEffect>& e : controller->effects())
+                if (e && e->tower.Get() == spicy && e->unitListWithinRange.size() >= 2) {
+                    Shot("tower-splash-hit.png");
+                    splash = true;
+                    break;
+                }
+        if (!slowed &&
+            AnyUnit([](const UnitDebuff& d) { return d.percent > 0 && d.percent < 100; })) {
+            Shot("tower-slowed-unit.png");
+            slowed = true;
+        }
+        if (!stunned && AnyUnit([](const UnitDebuff& d) { return d.percent >= 100; })) {
+            Shot("tower-stunned-unit.png");
+            stunned = true;
+        }
+    }
+    EXPECT_TRUE(splash && slowed && stunned);
+}
+
+}  // namespace
+}  // namespace ks::test
