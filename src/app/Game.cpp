@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "battle/BattleRecord.h"
 #include "battle/scene/BattleScene.h"
+#include "battle/scene/PlayerBattleRecord.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "startup/StartupScenes.h"
@@ -18,10 +20,14 @@ SceneDefinition BareScene(const std::string& name, const std::string& path) {
 }  // namespace
 
 void InstallGame(Engine& engine, const LaunchOptions& options) {
-    // "--scene battle --stage 4107" plays theme 1, stage 07.
-    if (options.scene == "battle" && options.stage.size() >= 3)
-        engine.Extension<BattleRecordLink>().record->SetCurrentStage(options.stage.substr(1, 1),
-                                                                     options.stage.substr(2));
+    // The battle plays on the player's record; "--scene battle --stage 4107" plays theme 1,
+    // stage 07.
+    auto& battle = engine.Extension<BattleRecordLink>();
+    battle.record = std::make_shared<PlayerBattleRecord>();
+    if (options.scene == "battle" && options.stage.size() >= 3) {
+        battle.startTheme = options.stage.substr(1, 1);
+        battle.startStage = options.stage.substr(2);
+    }
     engine.SetBuildList({
         {"Title", "Scenes/Title", BuildTitleScene},
         BareScene("Home", "Scenes/Home"),

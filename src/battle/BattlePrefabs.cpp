@@ -61,6 +61,8 @@ void RegisterBattleTemplates(Engine& engine) {
         return;
     if (engine.physics.NameToLayer("Unit") < 0)
         engine.physics.DefineLayer(UNIT_LAYER, "Unit");
+    // Enemies walk through one another; only the towers' areas need to sense them.
+    engine.physics.SetLayerCollision(UNIT_LAYER, UNIT_LAYER, false);
     engine.resources.RegisterTemplate("Prefabs/Units/RunUnit", [](Engine& e, GameObject* p) {
         return MakeUnit(e, p, "RunUnit", false, UnitAnimator::Motion::Roll);
     });
@@ -73,8 +75,8 @@ void RegisterBattleTemplates(Engine& engine) {
     engine.resources.RegisterTemplate("Prefabs/UI/SpriteText", [](Engine& e, GameObject* p) {
         GameObject* root = e.CreateObject("SpriteText", p);
         GameObject* number = e.CreateObject("SpriteNumber", root);
-        // Glyphs are one unit apart at scale 1; floating numbers are shown at a third of that.
-        number->transform.localScale = {0.32f, 0.32f, 1};
+        // Glyphs are one unit apart at scale 1; floating numbers are shown at half that.
+        number->transform.localScale = {0.5f, 0.5f, 1};
         auto* sn = number->AddComponent<SpriteNumber>();
         auto* st = root->AddComponent<SpriteText>();
         st->spriteNumber = sn;

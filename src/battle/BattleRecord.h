@@ -70,6 +70,9 @@ public:
 struct BattleRecordLink {
     explicit BattleRecordLink(Engine&) : record(std::make_shared<MemoryBattleRecord>()) {}
     std::shared_ptr<BattleRecord> record;
+    /// A stage asked for on the command line ("1", "07"): written into the record when the
+    /// battle scene is next built.
+    std::string startTheme, startStage;
 };
 
 inline BattleRecord& CurrentBattleRecord() {

@@ -11,6 +11,7 @@
 #include "battle/UnitAnimator.h"
 #include "battle/UnitController.h"
 #include "battle/scene/AdvertScreen.h"
+#include "content/DataController.h"
 #include "content/LocalizeController.h"
 #include "core/AnimatorController.h"
 #include "core/Function.h"
@@ -36,6 +37,7 @@ const Color TOMATO = Color::Rgb255(232, 72, 59);
 const Color MUSTARD = Color::Rgb255(246, 193, 67);
 const Color BERRY = Color::Rgb255(232, 106, 146);
 const Color LETTUCE = Color::Rgb255(140, 193, 82);
+const Color WOOD_DARK = Color::Rgb255(154, 95, 46);
 
 // A language-table text, or the plain words while the table has no such key.
 std::string Say(const std::string& key, const std::string& fallback) {
@@ -274,6 +276,15 @@ void InstallSpriteLookDrawing(Engine& engine) {
 // --- the assembly ---
 
 void BuildBattleScene(Engine& engine) {
+    // The content comes before the player's record, whose stock lists every material.
+    DataController::Create();
+    LocalizeController::Create();
+    auto& link = engine.Extension<BattleRecordLink>();
+    if (!link.startStage.empty()) {
+        link.record->SetCurrentStage(link.startTheme, link.startStage);
+        link.startTheme.clear();
+        link.startStage.clear();
+    }
     InstallSpriteLookDrawing(engine);
     RegisterBattleTemplates(engine);
     TimeController::Create();
@@ -341,18 +352,18 @@ void BuildBattleScene(Engine& engine) {
     top->preserveAspect = false;
     tiles->topUIBackImage = top->gameObject();
     ui.Img("Heart", top->gameObject(), "Sprites/UI/Icon/Heart", {0, 1}, {78, -70}, {84, 84});
-    hud->currentHpText = ui.Label("CurrentHp", top->gameObject(), "20", 58, CREAM, {0, 1},
+    hud->currentHpText = ui.Label("CurrentHp", top->gameObject(), "20", 58, OUTLINE, {0, 1},
                                   {185, -70}, {110, 80}, TextAnchor::MiddleRight);
-    hud->maxHpText = ui.Label("MaxHp", top->gameObject(), "/20", 40, CREAM, {0, 1}, {285, -78},
+    hud->maxHpText = ui.Label("MaxHp", top->gameObject(), "/20", 40, OUTLINE, {0, 1}, {285, -78},
                               {110, 70}, TextAnchor::MiddleLeft);
     ui.Img("Coin", top->gameObject(), GlobalConstant::ETC_COIN_IMAGE_PATH, {0, 1}, {78, -158},
            {72, 72});
-    hud->moneyText = ui.Label("Money", top->gameObject(), "0", 52, CREAM, {0, 1}, {240, -158},
+    hud->moneyText = ui.Label("Money", top->gameObject(), "0", 52, OUTLINE, {0, 1}, {240, -158},
                               {260, 76}, TextAnchor::MiddleLeft);
     hud->waveText =
-        ui.Label("Wave", top->gameObject(), "Wave01", 64, CREAM, {0.5f, 1}, {40, -78}, {360, 90});
+        ui.Label("Wave", top->gameObject(), "Wave01", 64, OUTLINE, {0.5f, 1}, {40, -78}, {360, 90});
     hud->currentStageAndWave =
-        ui.Label("Stage", top->gameObject(), "", 36, MUSTARD, {0.5f, 1}, {40, -152}, {360, 60});
+        ui.Label("Stage", top->gameObject(), "", 36, WOOD_DARK, {0.5f, 1}, {40, -152}, {360, 60});
     Button* menuButton =
         ui.Btn("MenuButton", top->gameObject(), "Sprites/UI/Button/RoundYellow", {1, 1},
                {-96, -104}, {140, 150}, [scene](GameObject* b) { scene->OnTouchMenuButton(b); });
@@ -371,7 +382,7 @@ void BuildBattleScene(Engine& engine) {
                              {78 + 120.0f * static_cast<float>(i), 118}, {112, 112});
         ui.Img("Icon", slot->gameObject(), GlobalConstant::MATERIAL_SPRITE_BASE + kinds[i],
                {0.5f, 0.5f}, {0, 8}, {78, 78});
-        Text* count = ui.Label("Count", slot->gameObject(), "5", 38, CREAM, {0.5f, 0}, {24, 14},
+        Text* count = ui.Label("Count", slot->gameObject(), "5", 38, OUTLINE, {0.5f, 0}, {26, 22},
                                {70, 44}, TextAnchor::MiddleRight);
         hud->materialCountTexts[static_cast<size_t>(i)] = count;
     }
@@ -498,9 +509,9 @@ void BuildBattleScene(Engine& engine) {
         hud->rewardCountTexts[static_cast<size_t>(i)] =
             ui.Label("Count", b, "x0", 54, OUTLINE, {0.5f, 1}, {x, -470}, {200, 70});
     }
-    Image* x2 = ui.Img("X2", b, "Sprites/UI/Icon/Advert", {0.5f, 1}, {350, -220}, {110, 110});
+    Image* x2 = ui.Img("X2", b, "Sprites/UI/Icon/Advert", {0.5f, 1}, {350, -110}, {100, 100});
     x2->color = BERRY;
-    ui.Label("Text", x2->gameObject(), "x2", 50, Color::White(), {0.5f, 0.5f}, {0, -70}, {120, 60});
+    ui.Label("Text", x2->gameObject(), "x2", 46, BERRY, {0.5f, 0.5f}, {0, -66}, {120, 56});
     hud->X2Text = x2->gameObject();
     GameObject* score = ui.Rect("ScoreBox", b, {0.5f, 1}, {0, -660}, {760, 260})->gameObject();
     hud->clearScoreBox = score;

@@ -1,0 +1,133 @@
+// One battle frame, logic only (no drawing): every unit walking, flashing and fading, the
+// spawner, the floating numbers. Two fields: the busiest wave of the heaviest shipped
+// stage, all of it on the path at once, and a stress field of 2,000 units.
+//
+//   build-battle/bench/bench_battle --benchmark_min_time=2
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "battle/GameScene.h"
+#include "battle/PoolingController.h"
+#include "battle/TileController.h"
+#include "battle/Unit.h"
+#include "battle/UnitController.h"
+#include "content/ContentStore.h"
+#include "content/DataController.h"
+#include "core/AnimatorController.h"
+#include "core/TimeController.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace ks {
+namespace {
+
+constexpr float DT = 1.0f / 60.0f;
+
+std::string Resources() {
+    const char* env = std::getenv("KS_RESOURCES");
+    return env ? env : KS_RESOURCE_DIR;
+}
+
+// The stage with the most units, and its wave with the most units.
+void Heaviest(const ContentStore& c, std::string& stageKey, std::string& waveKey, int& waveUnits) {
+    int most = -1;
+    for (const auto& [key, stage] : c.stageDataList) {
+        int total = 0, busiest = -1;
+        std::string busiestWave;
+        for (const std::string& w : ContentCell::SplitBars(stage.waveNumList)) {
+            int n = 0;
+            for (const std::string& part : ContentCell::SplitBars(c.waveDataList.at(w).countList))
+                n += std::stoi(part);
+            total += n;
+            if (n > busiest)
+                busiest = n, busiestWave = w;
+        }
+        if (total > most)
+            most = total, stageKey = key, waveKey = busiestWave, waveUnits = busiest;
+    }
+}
+
+struct Field {
+    std::unique_ptr<HeadlessHarness> h = std::make_unique<HeadlessHarness>(DT);
+    GameScene* scene = nullptr;
+    UnitController* spawner = nullptr;
+    std::string stageKey, waveKey;
+    int waveUnits = 0;
+
+    // Calls units of the wave's unit kinds until `count` are walking, spread along the path.
+    explicit Field(int count) {
+        Engine& e = h->engine();
+        e.resources.SetRoot(Resources());
+        ContentStore& c = DataController::Instance();
+        TimeController::Create();
+        Heaviest(c, stageKey, waveKey, waveUnits);
+        if (count <= 0)
+            count = waveUnits;
+        GameObject* root = e.CreateObject("Battle");
+        scene = root->AddComponent<GameScene>();
+        scene->SetEnabled(false);
+        scene->_playerCurrentHP = 1e9f;
+        auto* animators = root->AddComponent<AnimatorController>();
+        animators->InitializeManager();
+        auto* pools = e.CreateObject("Pools", root)->AddComponent<PoolingController>();
+        spawner = e.CreateObject("Spawner", root)->AddComponent<UnitController>();
+        auto* tiles = e.CreateObject("Tiles", root)->AddComponent<TileController>();
+        scene->poolingController = pools;
+        scene->animatorController = animators;
+        scene->unitController = spawner;
+        spawner->gameScene = scene;
+        tiles->gameScene = scene;
+        tiles->unitController = spawner;
+        spawner->InitializeManager(stageKey.substr(2));
+        const StageData& stage = c.stageDataList.at(stageKey);
+        tiles->SetTileForTowerAndUnit(c.pathDataList.at(stage.mapNumber).path,
+                                      "Sprites/FoodWay/GardenPath");
+        const WaveData& wave = c.waveDataList.at(waveKey);
+        auto numbers = ContentCell::SplitBars(wave.numList);
+        for (int i = 0; i < count; ++i) {
+            spawner->_numList = {std::stoi(numbers[static_cast<size_t>(i) % numbers.size()])};
+            spawner->_countList = {1};
+            spawner->_delayLevelList = {1};
+            spawner->_currentIndex = 0;
+            spawner->CallStep();
+            // Each unit starts a little further along, as a wave strings out on the path.
+            Unit* u = spawner->unitList.back();
+            float ahead = 8.0f * static_cast<float>(i) / static_cast<float>(count);
+            for (float t = 0; t < ahead; t += 0.25f)
+                u->Tick(0.25f);
+            if (i % 3 == 0)
+                u->PutDebuff(UnitDebuff(60, 30));
+        }
+        h->Step(2);  // first frames run every Start
+    }
+};
+
+void RunFrames(benchmark::State& state, Field& field) {
+    Engine& e = field.h->engine();
+    for (auto _ : state) {
+        // A tower's worth of hits each frame keeps the flash and the floating numbers busy.
+        auto& list = field.spawner->unitList;
+        if (!list.empty())
+            list[static_cast<size_t>(e.time.frameCount) % list.size()]->PutDamage(1, 0);
+        e.Step(DT);
+    }
+    state.counters["units"] = static_cast<double>(field.spawner->unitList.size());
+}
+
+void BM_BattleFrame_HeaviestStage(benchmark::State& state) {
+    static Field field(0);
+    state.SetLabel("stage " + field.stageKey + " wave " + field.waveKey);
+    RunFrames(state, field);
+}
+BENCHMARK(BM_BattleFrame_HeaviestStage)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+void BM_BattleFrame_Stress2000(benchmark::State& state) {
+    static Field field(2000);
+    RunFrames(state, field);
+}
+BENCHMARK(BM_BattleFrame_Stress2000)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+}  // namespace
+}  // namespace ks

@@ -1,0 +1,120 @@
+// Pictures of every battle screen, drawn by the software renderer, for a person to look
+// at: run with --gtest_also_run_disabled_tests; the PNGs go to the working folder.
+
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "battle/BattleRecord.h"
+#include "battle/GameScene.h"
+#include "battle/Unit.h"
+#include "battle/UnitController.h"
+#include "battle/scene/BattleScene.h"
+#include "content/LocalizeController.h"
+#include "core/TimeController.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
+#include "services/StandInAdvertService.h"
+
+namespace ks {
+namespace {
+
+class BattleScreens : public test::BattleTest {
+protected:
+    std::unique_ptr<SdlBackend> backend;
+    std::shared_ptr<MemoryBattleRecord> record = std::make_shared<MemoryBattleRecord>();
+    GameScene* scene = nullptr;
+
+    void SetUp() override {
+        BattleTest::SetUp();
+        LocalizeController::Create();
+        SdlBackendOptions o;
+        o.headless = true;
+        backend = SdlBackend::Create(engine(), o);
+        ASSERT_TRUE(backend);
+        engine().Extension<BattleRecordLink>().record = record;
+        // A breakfast stage whose waves bring all three kinds of movers.
+        record->theme = "2";
+        record->stage = "01";
+        auto bare = [](const char* n) {
+            return SceneDefinition{n, std::string("Scenes/") + n, [](Engine&) {}};
+        };
+        engine().SetBuildList({bare("Title"),
+                               bare("Home"),
+                               {"Game", "Scenes/Game", BuildBattleScene},
+                               bare("Loading"),
+                               bare("Intro")});
+        engine().LoadScene(2);
+        harness->Step(2);
+        scene = engine().FindObjectOfType<GameScene>();
+    }
+    void TearDown() override {
+        backend.reset();
+        BattleTest::TearDown();
+    }
+    void Shot(const std::string& file) {
+        harness->Step();
+        backend->Present(engine());
+        EXPECT_TRUE(backend->SaveScreenshot(engine(), file));
+    }
+    void Tap(const std::string& path) {
+        Rect r = ScreenBounds(*engine().Find(path)->GetComponent<RectTransform>());
+        harness->TapScreen(r.Center());
+    }
+    // Hits every unit in play now and then, paying its bounty as a tower would.
+    void Fight(double seconds, float damage) {
+        for (double t = 0; t < seconds; t += harness->dt()) {
+            for (Unit* u : scene->unitController->unitList)
+                if (u->state == Unit::UNITSTATE::ALIVE && engine().random.Range(0, 30) == 0) {
+                    int bounty = u->PutDamage(damage, 0);
+                    if (bounty) {
+                        scene->GetSilver(bounty);
+                        scene->AddKillCount();
+                        u->CreateBountyText(bounty);
+                    }
+                }
+            harness->Step();
+        }
+    }
+};
+
+TEST_F(BattleScreens, DISABLED_EveryScreen) {
+    harness->Advance(0.5);
+    Shot("battle-countdown.png");
+    harness->Advance(2.7);
+    Tap("Canvas/BottomBar/AccelButton");
+    Fight(12, 9);
+    Shot("battle-busy.png");
+    Tap("Canvas/TopBar/MenuButton");
+    harness->Advance(0.3);
+    Shot("battle-menu.png");
+    Tap("Canvas/MenuPanel/Board/Continue");
+    for (int i = 0; i < 6000 && scene->unitController->waveState != WAVESTATE::END; ++i) {
+        for (Unit* u : scene->unitController->unitList)
+            if (u->state == Unit::UNITSTATE::ALIVE)
+                if (int bounty = u->PutDamage(500, 0)) {
+                    scene->GetSilver(bounty);
+                    scene->AddKillCount();
+                }
+        harness->Step();
+    }
+    harness->Advance(0.6);
+    Tap("Canvas/EndPanel/Board/ClearPage/Advert");
+    harness->Advance(1.5);
+    Shot("battle-advert.png");
+    harness->Advance(4);
+    engine().Extension<StandInAdvertService>().Close();
+    Shot("battle-clear.png");
+}
+
+TEST_F(BattleScreens, DISABLED_FailPanel) {
+    harness->Advance(3.2);
+    Tap("Canvas/TopBar/MenuButton");
+    Tap("Canvas/MenuPanel/Board/Surrender");
+    Tap("Canvas/MenuPanel/Board/Continue");
+    Shot("battle-fail.png");
+}
+
+}  // namespace
+}  // namespace ks
