@@ -221,9 +221,28 @@ private:
                 at);
         return static_cast<size_t>(n);
     }
-    std::string_view ReadString(const char* what) {
+    // Record texts must be UTF-8. Names (of classes, members, libraries) are only compared
+    // with the names the save reader expects, so their bytes are taken as they are.
+    std::string_view ReadName(const char* what) { return ReadString(what, false); }
+    std::string_view ReadString(const char* what, bool text = true) {
         size_t at = _i;
         uint32_t length = 0;
+        if (_i < _n && _p[_i] < 0x80) {
+            length = _p[_i++];
+        } else {
+            ReadLongLength(what, at, length);
+        }
+        if (length > Left())
+            throw FormatError(std::string("length ") + std::to_string(length) + " of " + what +
+                                  " is more than the stream can hold",
+                              at);
+        if (text && !ValidUtf8(_p + _i, length))
+            throw FormatError(std::string(what) + " is not UTF-8 text", at);
+        std::string_view s(reinterpret_cast<const char*>(_p + _i), length);
+        _i += length;
+        return s;
+    }
+    void ReadLongLength(const char* what, size_t at, uint32_t& length) {
         for (int shift = 0;; shift += 7) {
             if (shift > 28)
                 throw FormatError(std::string("bad length of ") + what, at);
@@ -234,15 +253,6 @@ private:
             if (!(b & 0x80))
                 break;
         }
-        if (length > Left())
-            throw FormatError(std::string("length ") + std::to_string(length) + " of " + what +
-                                  " is more than the stream can hold",
-                              at);
-        if (!ValidUtf8(_p + _i, length))
-            throw FormatError(std::string(what) + " is not UTF-8 text", at);
-        std::string_view s(reinterpret_cast<const char*>(_p + _i), length);
-        _i += length;
-        return s;
     }
     PrimitiveType ReadPrimitiveType(const char* what) {
         size_t at = _i;
@@ -264,7 +274,7 @@ private:
 
     void ReadLibrary(size_t at) {
         int32_t id = ReadInt32("a library id");
-        std::string_view name = ReadString("a library name");
+        std::string_view name = ReadName("a library name");
         if (!_g.libraries.emplace(id, name).second)
             throw FormatError("library " + std::to_string(id) + " is declared twice", at);
     }
@@ -293,11 +303,11 @@ private:
 
     ClassInfo* ReadClassInfo(bool typed) {
         ClassInfo* info = &_g.classes.emplace_back(_arena);
-        info->name = ReadString("a class name");
+        info->name = ReadName("a class name");
         size_t count = ReadCount("member count", 1);
         info->memberNames.reserve(count);
         for (size_t k = 0; k < count; ++k)
-            info->memberNames.push_back(ReadString("a member name"));
+            info->memberNames.push_back(ReadName("a member name"));
         info->typed = typed;
         if (typed) {
             info->memberTypes.resize(count);
@@ -321,10 +331,10 @@ private:
                 mt.primitive = ReadPrimitiveType("a member's primitive type");
                 break;
             case BinaryType::SystemClass:
-                mt.className = ReadString("a member's class name");
+                mt.className = ReadName("a member's class name");
                 break;
             case BinaryType::Class: {
-                mt.className = ReadString("a member's class name");
+                mt.className = ReadName("a member's class name");
                 size_t at = _i;
                 mt.libraryId = ReadInt32("a member's library id");
                 CheckLibrary(mt.libraryId, at);

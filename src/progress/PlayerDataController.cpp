@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "content/DataController.h"
 #include "core/SystemLanguage.h"
@@ -61,7 +62,9 @@ PlayerData PlayerDataController::DataLoadFromBinary() {
     }
     // An unreadable save is moved out of the way rather than overwritten at the next save
     // moment, so the player's progress can still be recovered from it.
-    if (!bytes.empty()) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > 0) {
         try {
             std::string aside = SaveFile::KeepAside(path, engine().clock.Now());
             Log::Warning("The save file could not be read; it is kept as " + aside +

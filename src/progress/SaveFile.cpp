@@ -90,6 +90,11 @@ std::vector<uint8_t> SaveFile::ReadAll(const std::string& path) {
         }
         if (n == 0)
             break;
+        if (bytes.size() + static_cast<size_t>(n) > MAX_SIZE) {
+            ::close(fd);
+            throw std::runtime_error(path + " is larger than any save (" +
+                                     std::to_string(MAX_SIZE) + " bytes)");
+        }
         bytes.insert(bytes.end(), buf, buf + n);
     }
     ::close(fd);

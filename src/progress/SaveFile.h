@@ -19,7 +19,10 @@ public:
     /// Replaces the file with these bytes; std::runtime_error naming the file when it
     /// cannot, with the old file untouched.
     static void WriteAtomically(const std::string& path, std::span<const uint8_t> bytes);
-    /// The whole file; std::runtime_error when it cannot be read.
+    /// No save comes near this; a bigger file is refused rather than read into memory.
+    static constexpr size_t MAX_SIZE = 16 * 1024 * 1024;
+
+    /// The whole file; std::runtime_error when it cannot be read or is over MAX_SIZE.
     static std::vector<uint8_t> ReadAll(const std::string& path);
     /// Makes an empty file when there is none.
     static void CreateIfMissing(const std::string& path);

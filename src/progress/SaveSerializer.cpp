@@ -86,6 +86,15 @@ bool MatchGeneric(std::string_view name, std::string_view prefix,
 
 // ---------------------------------------------------------------- reading
 
+// A name from the stream for a message: bytes outside plain ASCII become '?'.
+std::string Printable(std::string_view name) {
+    std::string s(name.substr(0, 200));
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F)
+            c = '?';
+    return s;
+}
+
 class RecordReader {
 public:
     explicit RecordReader(const Graph& g) : _g(g) {}
@@ -112,7 +121,7 @@ private:
             throw FormatError("expected a " + std::string(name) + " record", o.offset);
         if (o.classInfo->name != name)
             throw FormatError("expected a " + std::string(name) + " record, found \"" +
-                                  std::string(o.classInfo->name) + "\"",
+                                  Printable(o.classInfo->name) + "\"",
                               o.offset);
         if (o.values.size() != members)
             throw FormatError(std::string(name) + " has " + std::to_string(o.values.size()) +
@@ -122,7 +131,7 @@ private:
     void ExpectMemberName(const Object& o, size_t k, std::string_view name) {
         if (o.classInfo->memberNames[k] != name)
             throw FormatError(std::string(o.classInfo->name) + " member " + std::to_string(k + 1) +
-                                  " is \"" + std::string(o.classInfo->memberNames[k]) +
+                                  " is \"" + Printable(o.classInfo->memberNames[k]) +
                                   "\", expected \"" + std::string(name) + "\"",
                               o.offset);
     }

@@ -302,5 +302,19 @@ TEST_F(PlayerDataControllerTest, DamagedSaveGivesAFreshRecordAndIsKeptAside) {
     }
 }
 
+TEST_F(PlayerDataControllerTest, AnOversizedFileIsKeptAsideUnread) {
+    std::filesystem::create_directories(folder.root / "data");
+    test::WriteBytes(SaveFile(), SaveSerializer::Write(test::FullRecord()));
+    std::filesystem::resize_file(SaveFile(), 64u * 1024 * 1024);  // sparse: cheap to make
+    LogCapture log;
+    NewEngine();
+    PlayerDataController& c = Start();
+    EXPECT_TRUE(c.isFirst());
+    EXPECT_TRUE(log.Contains("is larger than any save")) << testing::PrintToString(log.Lines());
+    auto files = folder.Files("data");
+    ASSERT_EQ(files.size(), 2u) << testing::PrintToString(files);
+    EXPECT_EQ(std::filesystem::file_size(folder.root / "data" / files[1]), 64u * 1024 * 1024);
+}
+
 }  // namespace
 }  // namespace ks
