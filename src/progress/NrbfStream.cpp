@@ -1,5 +1,6 @@
 #include "progress/NrbfStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ks::nrbf {
@@ -146,8 +147,9 @@ public:
           _classes(_g.arena.get()),
           _arena(_g.arena.get()) {
         // A record takes a dozen bytes at least; this spares most regrowing.
-        _g.objects.reserve(bytes.size() / 24 + 8);
-        _g._byId.reserve(bytes.size() / 24 + 8);
+        size_t guess = std::min<size_t>(bytes.size() / 24 + 8, 1024);
+        _g.objects.reserve(guess);
+        _g._byId.reserve(guess);
         _classes.reserve(32);
     }
 
@@ -569,7 +571,8 @@ private:
 };
 
 Graph::Graph(size_t streamSize)
-    : arena(std::make_unique<std::pmr::monotonic_buffer_resource>(streamSize * 4 + 1024)),
+    : arena(std::make_unique<std::pmr::monotonic_buffer_resource>(
+          std::min<size_t>(streamSize * 2, 64 * 1024) + 1024)),
       _byId(arena.get()) {}
 
 Graph Graph::Parse(std::span<const uint8_t> bytes, const Limits& limits) {
