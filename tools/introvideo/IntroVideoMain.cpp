@@ -1,5 +1,5 @@
 // Renders the intro film and encodes it as Ogg Theora.
-// Usage: ks_introvideo OUT.ogv [--size W H] [--fps N] [--seconds S] [--png-every N DIR]
+// Usage: ks_introvideo OUT.ogv [--size W H] [--fps N] [--seconds S] [--shots-every N DIR]
 
 #include <SDL.h>
 
@@ -24,14 +24,14 @@ bool ReadInt(const char* s, int lo, int hi, int& out) {
     return true;
 }
 
-// A frame as PNG, for looking at the film without a player.
-bool SavePng(const intro::Canvas& c, const std::string& file) {
+// A frame as a BMP picture, for looking at the film without a player.
+bool SaveShot(const intro::Canvas& c, const std::string& file) {
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(c.pixels().data()), c.width(),
                                            c.height(), 24, c.width() * 3, SDL_PIXELFORMAT_RGB24);
     if (!s)
         return false;
-    // SDL writes BMP on its own; PNG comes from SDL_image when present, so keep BMP here.
+    // BMP needs nothing beyond SDL itself; convert with any image tool to look at it.
     const bool ok = SDL_SaveBMP(s, file.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
@@ -42,7 +42,7 @@ bool SavePng(const intro::Canvas& c, const std::string& file) {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: ks_introvideo OUT.ogv [--size W H] [--fps N] [--seconds S] "
-                     "[--png-every N DIR]\n";
+                     "[--shots-every N DIR]\n";
         return 2;
     }
     int width = 540, height = 960, fps = 24, seconds10 = static_cast<int>(intro::FILM_SECONDS * 10),
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
             const double s = std::atof(argv[++i]);
             ok = s > 0 && s <= 600;
             seconds10 = static_cast<int>(s * 10);
-        } else if (a == "--png-every" && i + 2 < argc) {
+        } else if (a == "--shots-every" && i + 2 < argc) {
             ok = ReadInt(argv[i + 1], 1, 100000, every);
             shots = argv[i + 2];
             i += 2;
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (every > 0 && f % every == 0)
-            SavePng(canvas, shots + "/frame" + std::to_string(f) + ".bmp");
+            SaveShot(canvas, shots + "/frame" + std::to_string(f) + ".bmp");
     }
     if (!writer.Close()) {
         std::cerr << "ks_introvideo: cannot finish " << partial << "\n";
