@@ -55,13 +55,15 @@ void Canvas::VerticalGradient(float y0, float y1, Rgba top, Rgba bottom) {
 }
 
 void Canvas::Blend(int x, int y, Rgba c, float coverage) {
-    const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
+    const float a = std::min(c.a * coverage, 1.0f);
     if (a <= 0)
         return;
     uint8_t* p = &_px[static_cast<size_t>((y * _w + x) * 3)];
-    const float s[3] = {c.r, c.g, c.b};
-    for (int i = 0; i < 3; ++i)
-        p[i] = static_cast<uint8_t>(std::lround(p[i] + (s[i] * 255.0f - p[i]) * a));
+    // Called for every pixel of every shape: plain arithmetic, rounding by adding a half.
+    const float k = 255.0f * a, keep = 1 - a;
+    p[0] = static_cast<uint8_t>(p[0] * keep + c.r * k + 0.5f);
+    p[1] = static_cast<uint8_t>(p[1] * keep + c.g * k + 0.5f);
+    p[2] = static_cast<uint8_t>(p[2] * keep + c.b * k + 0.5f);
 }
 
 void Canvas::FillDistance(float x0, float y0, float x1, float y1, Rgba c,
