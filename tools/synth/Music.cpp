@@ -183,18 +183,14 @@ void Rim(Loop& loop, double beat, double vel) {
     });
 }
 
-/// Moves a note by scale steps within a seven-note scale given by its pitch classes.
-int Diatonic(int midi, int steps, const std::array<int, 7>& scale) {
-    int octave = midi / 12, pc = midi % 12, idx = 0;
-    for (int i = 0; i < 7; ++i)
-        if (scale[static_cast<size_t>(i)] <= pc)
-            idx = i;
-    idx += steps;
-    while (idx < 0)
-        idx += 7, --octave;
-    while (idx >= 7)
-        idx -= 7, ++octave;
-    return octave * 12 + scale[static_cast<size_t>(idx)];
+/// The harmony under a melody note: the nearest tone of the bar's chord at least a minor
+/// third below it, so the second voice never rubs against the chord.
+int ChordToneBelow(int midi, const std::array<int, 4>& chord) {
+    for (int n = midi - 3; n > midi - 12; --n)
+        for (int c : chord)
+            if ((n - c) % 12 == 0)
+                return n;
+    return midi - 12;
 }
 
 }  // namespace
@@ -223,7 +219,6 @@ std::vector<float> HomeMusic() {
     };
     const std::vector<Note> ending1{{0, 1, 72}, {1, 1, 74}, {2, 1, 76}, {3, 1, 79}};
     const std::vector<Note> ending2{{0, 2, 77}, {2, 1, 76}, {3, 1, 74}};
-    const std::array<int, 7> fMajor{0, 2, 4, 5, 7, 9, 11};
 
     for (int bar = 0; bar < 16; ++bar) {
         const size_t c = static_cast<size_t>(bar % 8);
@@ -246,7 +241,7 @@ std::vector<float> HomeMusic() {
                   11u + static_cast<uint32_t>(bar * 7 + i));
             // The answer phrase adds a kalimba-like third below.
             if (bar >= 8)
-                EPiano(loop, b + n.beat, n.length, Diatonic(n.midi, -2, fMajor), 0.07, -0.35);
+                EPiano(loop, b + n.beat, n.length, ChordToneBelow(n.midi, chords[c]), 0.07, -0.35);
         }
 
         // Soft kit: kick on one and the "and" of two, rim on the backbeat, swung shaker.
@@ -286,7 +281,6 @@ std::vector<float> BattleMusic() {
         {{0, 2, 76}, {2, 1, 74}, {3, 1, 71}},
     };
     const std::vector<Note> turnaround{{0, 2, 76}, {2, 1, 80}, {3, 1, 83}};
-    const std::array<int, 7> aMinor{0, 2, 4, 5, 7, 9, 11};  // same notes as C major
 
     for (int bar = 0; bar < 16; ++bar) {
         const size_t c = static_cast<size_t>(bar % 8);
@@ -309,8 +303,8 @@ std::vector<float> BattleMusic() {
         for (const Note& n : line) {
             Pluck(loop, b + n.beat, n.length * 0.9, n.midi, 0.26, 0.05, 9);
             if (bar >= 8)
-                Pluck(loop, b + n.beat, n.length * 0.9, Diatonic(n.midi, -2, aMinor), 0.11, -0.3,
-                      7);
+                Pluck(loop, b + n.beat, n.length * 0.9, ChordToneBelow(n.midi, chords[c]), 0.11,
+                      -0.3, 7);
         }
         // Kit: four on the floor, backbeat snare, eighth hats with open hats on the "and".
         for (int q = 0; q < 4; ++q)
