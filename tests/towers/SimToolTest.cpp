@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "towers/SimTool.h"
+
+namespace ks {
+namespace {
+
+TEST(SimTool, BadArgumentsAreRefusedWithTheReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{}, "which stage"},
+        {{"41x"}, "4 + theme"},
+        {{"4101", "4102"}, "one stage only"},
+        {{"4101", "--seed"}, "needs a value"},
+        {{"4101", "--seed", "-3"}, "whole number"},
+        {{"4101", "--levels", "1,2"}, "four tool levels"},
+        {{"4101", "--levels", "1,2,3,51"}, "from 0 to 50"},
+        {{"4101", "--fast"}, "unknown option"},
+    };
+    for (const Case& c : cases) {
+        std::string out, err;
+        EXPECT_EQ(SimTool::Command(c.args, out, err), 2);
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_TRUE(out.empty());
+    }
+    SimTool::Options o;
+    std::string error;
+    ASSERT_TRUE(SimTool::Parse({"4203", "--seed", "9", "--levels", "3,0,12,50"}, o, error))
+        << error;
+    EXPECT_EQ(o.stage, "4203");
+    EXPECT_EQ(o.seed, 9u);
+    EXPECT_EQ(o.levels[2], 12);
+}
+
+TEST(SimTool, UnknownStageIsAnErrorNotACrash) {
+    std::string out, err;
+    EXPECT_EQ(SimTool::Command({"4199"}, out, err), 1);
+    EXPECT_NE(err.find("4199"), std::string::npos);
+}
+
+TEST(SimTool, SameSeedPlaysTheSameBattleByteForByte) {
+    std::string first, second, err;
+    ASSERT_EQ(SimTool::Command({"4101", "--seed", "7"}, first, err), 0) << err;
+    ASSERT_EQ(SimTool::Command({"4101", "--seed", "7"}, second, err), 0) << err;
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first.find("\"cleared\": true"), std::string::npos) << first;
+    for (const char* key : {"life", "kills", "fails", "bestCombo", "silverEarned", "silverSpent",
+                            "towersBuilt", "upgrades", "rewards", "frames", "gameSeconds"})
+        EXPECT_NE(first.find(std::string("\"") + key + "\": "), std::string::npos) << key;
+}
+
+}  // namespace
+}  // namespace ks
