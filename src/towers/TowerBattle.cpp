@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progress/PlayerDataController.h"
 #include "towers/CreatePanel.h"
 #include "towers/PlayerCameraController.h"
 #include "towers/RequestPanel.h"
@@ -341,6 +342,19 @@ TowerController* AttachTowersToBattle(Engine& engine) {
     BuildUpgradePanel(w, upgradePanel);
     BuildRequestPanel(w, requestPanel);
     controller->InitializeManager();
+    // The player's kitchen tools buff the towers, and the record keeps the battle's silver.
+    if (PlayerDataController::Exists()) {
+        controller->buffController.levelSource = [] {
+            const PlayerData& p = PlayerDataController::Instance().playerData;
+            return KitchenToolLevels{p.knifeLevel, p.spicyLevel, p.sauceLevel, p.machineLevel};
+        };
+        controller->onBountyPaid = [](int32_t silver) {
+            PlayerDataController::Instance().playerData.totalBountySilverCash += silver;
+        };
+        controller->onTowerSold = [](int32_t silver) {
+            PlayerDataController::Instance().playerData.totalSellTowerSilverCash += silver;
+        };
+    }
 
     Ref<TowerMaterialSuppoter> m(materials);
     Ref<PlayerCameraController> cam(camera);
