@@ -18,7 +18,16 @@ constexpr double TODAY = 1797940800.0;
 
 class PlayerDataControllerTest : public testing::Test {
 protected:
-    void SetUp() override { NewEngine(); }
+    // The content store of these tests has no tables to read and says so on every start;
+    // the lines are still captured, only not printed.
+    void SetUp() override {
+        Log::SetConsole(false);
+        NewEngine();
+    }
+    void TearDown() override {
+        harness.reset();
+        Log::SetConsole(true);
+    }
 
     void NewEngine() {
         harness.reset();
