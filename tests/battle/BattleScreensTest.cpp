@@ -34,9 +34,9 @@ protected:
         backend = SdlBackend::Create(engine(), o);
         ASSERT_TRUE(backend);
         engine().Extension<BattleRecordLink>().record = record;
-        // A breakfast stage whose waves bring all three kinds of movers.
-        record->theme = "2";
-        record->stage = "01";
+        // A seaside stage whose first wave brings all three kinds of movers.
+        record->theme = "3";
+        record->stage = "20";
         auto bare = [](const char* n) {
             return SceneDefinition{n, std::string("Scenes/") + n, [](Engine&) {}};
         };
@@ -66,7 +66,7 @@ protected:
     void Fight(double seconds, float damage) {
         for (double t = 0; t < seconds; t += harness->dt()) {
             for (Unit* u : scene->unitController->unitList)
-                if (u->state == Unit::UNITSTATE::ALIVE && engine().random.Range(0, 30) == 0) {
+                if (u->state == Unit::UNITSTATE::ALIVE && engine().random.Range(0, 20) == 0) {
                     int bounty = u->PutDamage(damage, 0);
                     if (bounty) {
                         scene->GetSilver(bounty);
@@ -84,7 +84,7 @@ TEST_F(BattleScreens, DISABLED_EveryScreen) {
     Shot("battle-countdown.png");
     harness->Advance(2.7);
     Tap("Canvas/BottomBar/AccelButton");
-    Fight(12, 9);
+    Fight(5.5, 9);
     Shot("battle-busy.png");
     Tap("Canvas/TopBar/MenuButton");
     harness->Advance(0.3);

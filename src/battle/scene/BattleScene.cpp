@@ -361,9 +361,9 @@ void BuildBattleScene(Engine& engine) {
     hud->moneyText = ui.Label("Money", top->gameObject(), "0", 52, OUTLINE, {0, 1}, {240, -158},
                               {260, 76}, TextAnchor::MiddleLeft);
     hud->waveText =
-        ui.Label("Wave", top->gameObject(), "Wave01", 64, OUTLINE, {0.5f, 1}, {40, -78}, {360, 90});
+        ui.Label("Wave", top->gameObject(), "Wave01", 60, OUTLINE, {0.5f, 1}, {40, -58}, {360, 80});
     hud->currentStageAndWave =
-        ui.Label("Stage", top->gameObject(), "", 36, WOOD_DARK, {0.5f, 1}, {40, -152}, {360, 60});
+        ui.Label("Stage", top->gameObject(), "", 34, WOOD_DARK, {0.5f, 1}, {40, -112}, {360, 46});
     Button* menuButton =
         ui.Btn("MenuButton", top->gameObject(), "Sprites/UI/Button/RoundYellow", {1, 1},
                {-96, -104}, {140, 150}, [scene](GameObject* b) { scene->OnTouchMenuButton(b); });
