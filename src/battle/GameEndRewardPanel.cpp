@@ -40,7 +40,13 @@ void GameEndRewardPanel::SetReward() {
                 view->SetSlot(i, "", false, "");
             continue;
         }
-        int32_t count = rewardController.GetRewardProbability(content, engine().random);
+        int32_t count = 0;
+        try {
+            count = rewardController.GetRewardProbability(content, engine().random);
+        } catch (const std::exception& e) {
+            // A stage without a chance record still ends on its clear page, with nothing rolled.
+            Log::Error("No reward chances for stage " + stage + ": " + e.what());
+        }
         const std::string kind = std::to_string(kinds[static_cast<size_t>(i)]);
         const std::string& name = content.unitDataList.at(kind).name;
         if (view)

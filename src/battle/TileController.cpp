@@ -4,6 +4,7 @@
 #include "battle/SpriteLook.h"
 #include "battle/UnitController.h"
 #include "core/GlobalConstant.h"
+#include "platform/Log.h"
 
 namespace ks {
 
@@ -100,6 +101,8 @@ void TileController::SetTileForTowerAndUnit(const std::vector<std::string>& mapP
         }
     }
     lastRow = row;
+    if (unitController && (!unitController->firstPoint || !unitController->secondPoint))
+        Log::Error("The map has no waypoint A or B: units have nowhere to walk");
     for (int blockRow : {-2, -1, row + 1, row + 2})
         for (int c = 0; c < _tileLength; ++c)
             MakeTile(blockTileSpritePath, c, blockRow);

@@ -5,6 +5,7 @@
 
 #include "BattleFixture.h"
 #include "battle/GameScene.h"
+#include "battle/MaterialPostBox.h"
 #include "battle/PoolingController.h"
 #include "battle/SpriteText.h"
 #include "battle/TileController.h"
@@ -201,6 +202,31 @@ TEST_F(FieldTest, FloatingNumberRisesOneUnitThenGoesBack) {
     EXPECT_EQ(pools->glyphs().size(), glyphs);
     pools->GetUnusingSpriteText(TextType::Damage, "5", nullptr);
     EXPECT_EQ(pools->glyphs().size(), glyphs + 1);
+}
+
+TEST_F(FieldTest, PostBoxWaitsWhilePausedThenArrivesAfterOneSecond) {
+    MaterialPostBox* box = pools->GetUnusingPostBox(nullptr);
+    GameObject* inner = engine().CreateObject("Inner", box->gameObject());
+    box->scaleTransform = inner;
+    GameObject* from = engine().CreateObject("From");
+    GameObject* to = engine().CreateObject("To");
+    to->transform.SetPosition({10, 0, 0});
+    int arrived = -1;
+    box->SetRectTransform(from, to);
+    box->SetCallBack([&](int32_t n) { arrived = n; }, 3);
+    box->moveStart = true;
+    box->Tick(0);  // paused: invisible at the start
+    EXPECT_EQ(inner->transform.localScale.x, 0);
+    EXPECT_EQ(box->transform().position().x, 0);
+    for (int i = 0; i < 10; ++i)
+        box->Tick(0.05f);
+    EXPECT_NEAR(box->transform().position().x, 2.0f, 0.01f);  // a fifth of the way in half a second
+    EXPECT_NEAR(inner->transform.localScale.x, 1.0f, 0.01f);
+    for (int i = 0; i < 12 && arrived < 0; ++i)
+        box->Tick(0.05f);
+    EXPECT_EQ(arrived, 3);
+    EXPECT_FALSE(box->used);
+    EXPECT_FALSE(box->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -216,3 +216,24 @@ TEST_F(BattleSceneTest, ClearedStageGrantsWhatThePanelShowsAndTheAdvertDoublesIt
 
 }  // namespace
 }  // namespace ks
+
+namespace ks {
+namespace {
+
+TEST_F(BattleSceneTest, StageWithoutRewardChancesStillShowsItsClearPage) {
+    ShortStage(1);
+    content().stageClearRewardList.erase("10199");
+    LogCapture log;
+    Load();
+    Seconds(4.2);
+    for (Unit* u : scene->unitController->unitList)
+        u->PutDamage(1000, 0);
+    Seconds(5);
+    EXPECT_TRUE(Widget("Canvas/EndPanel/Board/ClearTitle")->activeSelf());
+    EXPECT_EQ(TextOf("Canvas/EndPanel/Board/Count"), "x0");
+    EXPECT_TRUE(log.Contains("No reward chances for stage 4199"));
+    EXPECT_EQ(record->materialList["2104"], 0);
+}
+
+}  // namespace
+}  // namespace ks
