@@ -7,7 +7,6 @@ build="$root/build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 status=0
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 900) || status=$?
 
 # The fuzz targets: a clang build of their own, instrumented with ASan and UBSan, each run
 # briefly on its corpus (kept between runs in build/fuzz/corpus). KS_FUZZ_SECONDS changes
@@ -36,4 +35,7 @@ else
   echo "clang++ is missing: the fuzz targets were not run"
   status=1
 fi
+
+# The test runner goes last, so its summary closes the output.
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 900) || status=$?
 exit $status
