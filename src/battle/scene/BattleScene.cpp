@@ -575,6 +575,10 @@ void BuildBattleScene(Engine& engine) {
     engine.CreateObject("AttributionController")->AddComponent<AttributionController>();
     InstallAdvertScreen(engine);
 
+    BattleSceneParts parts{scene, hud, world, buildRoot, canvasObject, cameraObject};
+    for (auto& addon : engine.Extension<BattleSceneAddons>().onBuild)
+        addon(parts);
+
     // Everything is in place: the spawner resets, then the scene's own start-up runs.
     spawner->InitializeManager(CurrentBattleRecord().CurrentStageNum());
     scene->SetEnabled(true);

@@ -4,7 +4,9 @@
 // end panel, all wired to the battle's controllers.
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/EndPanelView.h"
 #include "battle/GameSceneView.h"
@@ -64,6 +66,23 @@ public:
     /// A material counter of the bottom bar (kind 0 to 3: "A" to "D").
     void SetMaterialCount(int kind, int count);
     bool WantsUpdate() const override { return false; }
+};
+
+/// The assembled battle scene's main parts, for the parts of the game that add to it.
+struct BattleSceneParts {
+    GameScene* scene = nullptr;
+    BattleHud* hud = nullptr;
+    GameObject* world = nullptr;       // the 2D objects' root
+    GameObject* cellParent = nullptr;  // every map cell goes under it
+    GameObject* canvas = nullptr;      // the main interface canvas
+    GameObject* camera = nullptr;      // the main camera
+};
+
+/// Additions to the battle scene (the towers, their panels and camera), run while it is
+/// built, before the scene's start-up: set GameScene::hooks and add objects here.
+struct BattleSceneAddons {
+    explicit BattleSceneAddons(Engine&) {}
+    std::vector<std::function<void(BattleSceneParts&)>> onBuild;
 };
 
 /// Assembles the battle scene into the engine (build position 2).
