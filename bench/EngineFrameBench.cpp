@@ -68,6 +68,7 @@ void BM_EngineFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * objects);
 }
 BENCHMARK(BM_EngineFrame)
+    ->Args({500, 200})
     ->Args({1250, 500})
     ->Args({2500, 1000})
     ->Args({5000, 2000})

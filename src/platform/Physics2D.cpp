@@ -62,7 +62,8 @@ void Physics2D::SetLayerCollision(int a, int b, bool collide) {
 void Physics2D::Register(Collider2D* c) {
     if (c->_slot >= 0) return;
     if (c->_id == 0) {
-        c->_id = _nextId++;
+        // Pairs pack two ids into 64 bits; four billion areas in one run is plenty.
+        c->_id = _nextId++ & 0xffffffffu;
         _byId.emplace(c->_id, Ref<Collider2D>(c));
     }
     c->_slot = static_cast<int>(_colliders.size());
@@ -81,7 +82,7 @@ void Physics2D::Unregister(Collider2D* c) {
     // An area that goes away leaves its partners at once, while it can still be read.
     std::vector<Pair> gone;
     std::erase_if(_previous, [&](const Pair& p) {
-        bool mine = p.a == c->_id || p.b == c->_id;
+        bool mine = p.a() == c->_id || p.b() == c->_id;
         if (mine) gone.push_back(p);
         return mine;
     });
@@ -170,8 +171,8 @@ void Physics2D::Step() {
                             float my = std::max(a.center.y - a.half.y, b.center.y - b.half.y);
                             if (CellKey(cellOf(mx), cellOf(my)) != key) continue;
                             if (!Overlap(a, b)) continue;
-                            _current.push_back(a.id < b.id ? Pair{a.id, b.id, a.collider, b.collider}
-                                                           : Pair{b.id, a.id, b.collider, a.collider});
+                            _current.push_back(a.id < b.id ? Pair{a.id << 32 | b.id, a.collider, b.collider}
+                                                           : Pair{b.id << 32 | a.id, b.collider, a.collider});
                         }
                     }
                 }
@@ -217,8 +218,8 @@ void Physics2D::Report(const Pair& p, int kind) {
     };
     // The pair's pointers hold for the whole step unless an area left during it (it may
     // then be gone for good); only then look them up again.
-    Collider2D* a = _leftDuringStep || !_stepping ? find(p.a) : p.ca;
-    Collider2D* b = _leftDuringStep || !_stepping ? find(p.b) : p.cb;
+    Collider2D* a = _leftDuringStep || !_stepping ? find(p.a()) : p.ca;
+    Collider2D* b = _leftDuringStep || !_stepping ? find(p.b()) : p.cb;
     Engine& engine = Engine::Current();
     auto tell = [&](Collider2D* self, Collider2D* other) {
         if (!self) return;

@@ -61,11 +61,13 @@ private:
         int layer;
     };
     struct Pair {
-        uint64_t a, b;  // ids, a < b
+        uint64_t key;  // lower id in the high half, higher id in the low half
         Collider2D* ca;
         Collider2D* cb;
-        bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
-        bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+        uint64_t a() const { return key >> 32; }
+        uint64_t b() const { return key & 0xffffffffu; }
+        bool operator<(const Pair& o) const { return key < o.key; }
+        bool operator==(const Pair& o) const { return key == o.key; }
     };
     static bool Overlap(const Body& x, const Body& y);
     void Report(const Pair& p, int kind);
