@@ -63,7 +63,7 @@ struct Field {
     int waveUnits = 0;
 
     /// `logicOnly`: no draw list and no effect sounds, as the battle's own frame bench.
-    explicit Field(bool logicOnly) {
+    Field(bool logicOnly, size_t towerCount) {
         Log::SetConsole(false);
         Engine& e = h->engine();
         e.resources.SetRoot(Resources());
@@ -106,7 +106,7 @@ struct Field {
         std::vector<TowerZone*> zones = e.FindObjectsOfType<TowerZone>();
         std::sort(zones.begin(), zones.end(),
                   [&](TowerZone* a, TowerZone* b) { return nearPath(a) < nearPath(b); });
-        for (size_t i = 0; i < zones.size() && i < 40; ++i) {
+        for (size_t i = 0; i < zones.size() && i < towerCount; ++i) {
             towers->_selectTowerZone = zones[i];
             towers->CreateTower(numbers[i % numbers.size()], zones[i]->transform().position());
         }
@@ -156,14 +156,21 @@ void RunFrames(benchmark::State& state, Field& field) {
 }
 
 void BM_TowerFrame_FortyTowersHeaviestStage(benchmark::State& state) {
-    static Field field(true);
+    static Field field(true, 40);
     RunFrames(state, field);
 }
 BENCHMARK(BM_TowerFrame_FortyTowersHeaviestStage)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
+// The same scene and wave without towers: the difference is what forty towers cost.
+void BM_TowerFrame_NoTowersHeaviestStage(benchmark::State& state) {
+    static Field field(true, 0);
+    RunFrames(state, field);
+}
+BENCHMARK(BM_TowerFrame_NoTowersHeaviestStage)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
 // The same frame with the draw list built and every hit's sound mixed, as the game runs it.
 void BM_TowerFrame_FortyTowersWithDrawingAndSound(benchmark::State& state) {
-    static Field field(false);
+    static Field field(false, 40);
     RunFrames(state, field);
 }
 BENCHMARK(BM_TowerFrame_FortyTowersWithDrawingAndSound)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/BattlePrefabs.h"
+
 #include "core/AnimatorController.h"
 #include "core/TimeController.h"
 #include "towers/BuffController.h"
@@ -125,7 +127,7 @@ bool Tower::FindNewTarget() {
 }
 
 Unit* Tower::UnitOf(Collider2D* other) {
-    if (!other || other->gameObject()->layer != other->engine().physics.NameToLayer("Unit"))
+    if (!other || other->gameObject()->layer != UNIT_LAYER)
         return nullptr;
     return other->gameObject()->GetComponentInParent<Unit>();
 }

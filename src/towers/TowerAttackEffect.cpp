@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/BattlePrefabs.h"
+
 #include "battle/GameScene.h"
 #include "core/AnimatorController.h"
 #include "core/SoundController.h"
@@ -15,7 +17,7 @@ namespace ks {
 
 namespace {
 Unit* UnitOf(Collider2D* other) {
-    if (!other || other->gameObject()->layer != other->engine().physics.NameToLayer("Unit"))
+    if (!other || other->gameObject()->layer != UNIT_LAYER)
         return nullptr;
     return other->gameObject()->GetComponentInParent<Unit>();
 }
