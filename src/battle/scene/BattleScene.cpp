@@ -351,14 +351,14 @@ void BuildBattleScene(Engine& engine) {
     Image* top = ui.Img("TopBar", canvasObject, "", {0.5f, 1}, {0, 0}, {1080, 220}, {0.5f, 1});
     top->preserveAspect = false;
     tiles->topUIBackImage = top->gameObject();
-    ui.Img("Heart", top->gameObject(), "Sprites/UI/Icon/Heart", {0, 1}, {78, -70}, {84, 84});
+    ui.Img("Heart", top->gameObject(), "Sprites/UI/Icon/Heart", {0, 1}, {70, -52}, {76, 76});
     hud->currentHpText = ui.Label("CurrentHp", top->gameObject(), "20", 58, OUTLINE, {0, 1},
-                                  {185, -70}, {110, 80}, TextAnchor::MiddleRight);
-    hud->maxHpText = ui.Label("MaxHp", top->gameObject(), "/20", 40, OUTLINE, {0, 1}, {285, -78},
+                                  {175, -52}, {110, 80}, TextAnchor::MiddleRight);
+    hud->maxHpText = ui.Label("MaxHp", top->gameObject(), "/20", 40, OUTLINE, {0, 1}, {275, -60},
                               {110, 70}, TextAnchor::MiddleLeft);
-    ui.Img("Coin", top->gameObject(), GlobalConstant::ETC_COIN_IMAGE_PATH, {0, 1}, {78, -158},
-           {72, 72});
-    hud->moneyText = ui.Label("Money", top->gameObject(), "0", 52, OUTLINE, {0, 1}, {240, -158},
+    ui.Img("Coin", top->gameObject(), GlobalConstant::ETC_COIN_IMAGE_PATH, {0, 1}, {70, -120},
+           {60, 60});
+    hud->moneyText = ui.Label("Money", top->gameObject(), "0", 46, OUTLINE, {0, 1}, {230, -120},
                               {260, 76}, TextAnchor::MiddleLeft);
     hud->waveText =
         ui.Label("Wave", top->gameObject(), "Wave01", 60, OUTLINE, {0.5f, 1}, {40, -58}, {360, 80});
