@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Transform.h"
 
 namespace ks {
 
@@ -15,7 +17,23 @@ public:
     /// The waypoint after this one; empty on the exit.
     Ref<MoveIndicator> nextPoint;
 
+    /// The waypoint's place in the world. Waypoints never move during a battle, so the
+    /// tile map stores it once and walking units read it without the transform chain.
+    Vec2 WorldPoint() const {
+        if (!_hasWorldPoint)
+            return transform().position().xy();
+        return _worldPoint;
+    }
+    void StoreWorldPoint() {
+        _worldPoint = transform().position().xy();
+        _hasWorldPoint = true;
+    }
+
     bool WantsUpdate() const override { return false; }
+
+private:
+    Vec2 _worldPoint;
+    bool _hasWorldPoint = false;
 };
 
 }  // namespace ks

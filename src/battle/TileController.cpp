@@ -118,6 +118,8 @@ void TileController::SetTileForTowerAndUnit(const std::vector<std::string>& mapP
         for (size_t j = 0; j < _destinationList.size(); ++j)
             if (_destinationList[i]->pointNumber < _destinationList[j]->pointNumber)
                 std::swap(_destinationList[i], _destinationList[j]);
+    for (auto& d : _destinationList)
+        d->StoreWorldPoint();
     for (size_t i = 0; i + 1 < _destinationList.size(); ++i)
         _destinationList[i]->nextPoint = _destinationList[i + 1];
     if (!_destinationList.empty())

@@ -130,8 +130,9 @@ void Unit::Walk(float step) {
     _totalSpeed = status.speed * ((100 - percent) * 0.01f) * GlobalConstant::UNIT_SPEED_ADJUST;
     overlapValue += _totalSpeed * step * -0.01f;
     _overlapVector = {0, 0, overlapValue};
-    Vec2 target = nextPoint->transform().position().xy();
+    Vec2 target = nextPoint->WorldPoint();
     Vec2 p = StepTowards(transform().position().xy(), target, _totalSpeed * step);
+    _walkedTo = p;
     Vec3 placed = Vec3(p) + _overlapVector;
     // Walking up, a unit is drawn behind those that follow it; otherwise in front.
     if (target.y > p.y)
@@ -143,10 +144,9 @@ void Unit::Walk(float step) {
 
 void Unit::CheckWaypoint() {
     MoveIndicator* next = nextPoint.Get();
-    Vec3 pos = transform().position();
     if (next) {
-        Vec3 np = next->transform().position();
-        if (pos.x != np.x || pos.y != np.y)
+        Vec2 np = next->WorldPoint();
+        if (_walkedTo.x != np.x || _walkedTo.y != np.y)
             return;
     }
     if (next && next->nextPoint) {
@@ -168,7 +168,7 @@ void Unit::CheckWaypoint() {
 void Unit::FaceTowards(const MoveIndicator* point) {
     if (!point)
         return;
-    float x = transform().position().x, px = point->transform().position().x;
+    float x = _walkedTo.x, px = point->WorldPoint().x;
     bool turn = (lookDiretcion == LookDirection::RIGHT && x > px) ||
                 (lookDiretcion == LookDirection::LEFT && x < px);
     if (!turn)

@@ -101,6 +101,7 @@ private:
     void FaceTowards(const MoveIndicator* point);
     void SetBodyColor(Color c);
     bool _started = false;
+    Vec2 _walkedTo;  // where this frame's walk ended
 };
 
 }  // namespace ks
