@@ -133,8 +133,9 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     auto record = std::make_shared<MemoryBattleRecord>();
     record->SetCurrentStage(options.stage.substr(1, 1), options.stage.substr(2));
     engine.Extension<BattleRecordLink>().record = record;
+    InstallTowers(engine);
     BuildBattleScene(engine);
-    TowerController* controller = AttachTowersToBattle(engine);
+    TowerController* controller = engine.FindObjectOfType<TowerController>(true);
     GameScene* scene = engine.FindObjectOfType<GameScene>(true);
     if (!controller || !scene) {
         error = "the battle scene did not assemble";

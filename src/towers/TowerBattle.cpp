@@ -272,19 +272,48 @@ int CounterOfSlot(int slot) {
 
 }  // namespace
 
+namespace {
+struct TowersInstalled {
+    explicit TowersInstalled(Engine&) {}
+    bool done = false;
+};
+}  // namespace
+
+void InstallTowers(Engine& engine) {
+    auto& installed = engine.Extension<TowersInstalled>();
+    if (installed.done)
+        return;
+    installed.done = true;
+    engine.Extension<BattleSceneAddons>().onBuild.push_back(
+        [&engine](BattleSceneParts& parts) { AttachTowersToBattle(engine, parts); });
+}
+
 TowerController* AttachTowersToBattle(Engine& engine) {
-    GameScene* scene = engine.FindObjectOfType<GameScene>(true);
+    BattleSceneParts parts;
+    parts.scene = engine.FindObjectOfType<GameScene>(true);
+    if (!parts.scene)
+        return nullptr;
+    parts.canvas = parts.scene->canvas.Get();
+    parts.hud = parts.canvas ? parts.canvas->GetComponent<BattleHud>() : nullptr;
+    parts.world = engine.Find(GlobalConstant::NAME_2D_OBJECT_ROOT);
+    parts.camera = engine.Find(GlobalConstant::NAME_MAIN_CAMERA);
+    parts.cellParent = parts.world ? parts.world->Find("TowerBuildSuppoter") : nullptr;
+    return AttachTowersToBattle(engine, parts);
+}
+
+TowerController* AttachTowersToBattle(Engine& engine, const BattleSceneParts& parts) {
+    GameScene* scene = parts.scene;
     if (!scene)
         return nullptr;
     const ContentStore& content = DataController::Instance();
     RegisterTowerTemplates(engine, content);
     Widgets w{engine};
 
-    GameObject* world = engine.Find(GlobalConstant::NAME_2D_OBJECT_ROOT);
-    GameObject* cameraObject = engine.Find(GlobalConstant::NAME_MAIN_CAMERA);
-    GameObject* canvas = scene->canvas.Get();
-    BattleHud* hud = canvas ? canvas->GetComponent<BattleHud>() : nullptr;
-    GameObject* buildRoot = world ? world->Find("TowerBuildSuppoter") : nullptr;
+    GameObject* world = parts.world;
+    GameObject* cameraObject = parts.camera;
+    GameObject* canvas = parts.canvas ? parts.canvas : scene->canvas.Get();
+    BattleHud* hud = parts.hud;
+    GameObject* buildRoot = parts.cellParent;
     if (!buildRoot)
         buildRoot = engine.CreateObject("TowerBuildSuppoter", world);
 

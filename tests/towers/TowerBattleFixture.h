@@ -45,8 +45,9 @@ protected:
         DataController::Create();
         BeforeScene();
         engine().Extension<BattleRecordLink>().record->SetCurrentStage(theme, stage);
+        InstallTowers(engine());
         BuildBattleScene(engine());
-        controller = AttachTowersToBattle(engine());
+        controller = engine().FindObjectOfType<TowerController>(true);
         ASSERT_TRUE(controller);
         scene = engine().FindObjectOfType<GameScene>(true);
         harness->Step();
