@@ -33,6 +33,7 @@ public:
 
     /// Where the current language comes from (the player record, once progress is up).
     void SetLanguageSource(std::function<int()> source) { _languageSource = std::move(source); }
+    bool HasLanguageSource() const { return static_cast<bool>(_languageSource); }
     int CurrentLanguage() const { return _languageSource ? _languageSource() : ENGLISH; }
     static const char* FontFor(int localType) {
         return localType == JAPANESE ? JAPANESE_FONT : DEFAULT_FONT;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "content/LocalizeController.h"
 #include "core/SceneChanger.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
@@ -93,6 +94,19 @@ TEST_F(StartupFixture, FirstRunPlaysTheIntroThenGoesHome) {
     EXPECT_TRUE(PlayerDataController::Instance().playerData.viewIntro);
     double toHome = StepUntilScene(1, 10);
     ExpectAbout(toHome, 3.0);
+}
+
+TEST_F(StartupFixture, TextsFollowTheLanguageInThePlayersRecord) {
+    h->engine().LoadScene(0);
+    h->Step();
+    auto& record = PlayerDataController::Instance().playerData;
+    auto& texts = LocalizeController::Instance();
+    record.localType = LocalType::Korean;
+    EXPECT_EQ(texts.GetText("D001"), "\xEB\xA0\x88\xEB\xB2\xA8");  // 레벨
+    record.localType = LocalType::Japanese;
+    EXPECT_EQ(texts.GetText("D001"), "\xE3\x83\xAC\xE3\x83\x99\xE3\x83\xAB");  // レベル
+    record.localType = LocalType::English;
+    EXPECT_EQ(texts.GetText("D001"), "Level");
 }
 
 TEST_F(StartupFixture, ReturningPlayerGoesThroughLoadingToHome) {

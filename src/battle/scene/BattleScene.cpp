@@ -25,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/PlayerDataController.h"
 #include "services/RewardAdsController.h"
 
 namespace ks {
@@ -279,6 +280,9 @@ void BuildBattleScene(Engine& engine) {
     // The content comes before the player's record, whose stock lists every material.
     DataController::Create();
     LocalizeController::Create();
+    if (!LocalizeController::Instance().HasLanguageSource())  // a battle started directly
+        LocalizeController::Instance().SetLanguageSource(
+            [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
     auto& link = engine.Extension<BattleRecordLink>();
     if (!link.startStage.empty()) {
         link.record->SetCurrentStage(link.startTheme, link.startStage);
