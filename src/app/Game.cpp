@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "startup/StartupScenes.h"
+#include "towers/TowerBattle.h"
 
 namespace ks {
 
@@ -28,6 +29,8 @@ void InstallGame(Engine& engine, const LaunchOptions& options) {
         battle.startTheme = options.stage.substr(1, 1);
         battle.startStage = options.stage.substr(2);
     }
+    // Towers, their panels and the battle camera join the battle scene as it is built.
+    InstallTowers(engine);
     engine.SetBuildList({
         {"Title", "Scenes/Title", BuildTitleScene},
         BareScene("Home", "Scenes/Home"),
