@@ -5,6 +5,7 @@
 // FixedUpdate (at each fixed step), Update and LateUpdate; OnDisable and OnDestroy
 // at the end. An exception thrown from any of these ends that call only.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,8 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _pendingDestroy = false;
+    bool _wantsUpdate = true;  // WantsUpdate(), asked once when the component wakes
+    size_t _frameSlot = SIZE_MAX;  // place in the engine's list of per-frame components
     std::unordered_map<std::string, std::function<void()>> _messages;
 };
 

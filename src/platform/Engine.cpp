@@ -127,6 +127,11 @@ void Engine::AwakeAndEnable(Component* c) {
     GameObject* o = c->_gameObject;
     if (!c->_awoken) {
         c->_awoken = true;
+        c->_wantsUpdate = c->WantsUpdate();
+        if (c->_wantsUpdate) {
+            c->_frameSlot = _frameComponents.size();
+            _frameComponents.push_back(c);
+        }
         SafeCall(c, "Awake", [c] { c->Awake(); });
     }
     if (c->_enabled && !c->_enabledCalled && o->_activeInHierarchy && !c->_pendingDestroy) {
@@ -176,6 +181,7 @@ void Engine::DestroyNow(GameObject* object) {
             Component* c = o->_components[i].get();
             StopRoutines(c);
             if (c->_awoken) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+            ForgetFrameComponent(c);
             c->MarkDead();
         }
     }
@@ -213,6 +219,7 @@ void Engine::FlushDestroyed() {
             }
             StopRoutines(c);
             if (c->_awoken) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+            ForgetFrameComponent(c);
             auto& v = o->_components;
             auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
             if (it != v.end()) v.erase(it);
@@ -226,6 +233,16 @@ void Engine::FlushDestroyed() {
                 any = true;
             }
         }
+    }
+    if (_frameComponentsHaveGaps) {
+        size_t w = 0;
+        for (Component* c : _frameComponents) {
+            if (!c) continue;
+            c->_frameSlot = w;
+            _frameComponents[w++] = c;
+        }
+        _frameComponents.resize(w);
+        _frameComponentsHaveGaps = false;
     }
     if (any || _objects.size() > _liveObjects * 2 + 64) {
         // Close the gaps so the registry stays dense and in creation order.
@@ -476,17 +493,30 @@ void Engine::RunStarts() {
     _pendingStart.clear();
 }
 
-void Engine::ForEachComponent(const std::function<void(Component*)>& fn) {
-    const size_t n = _objects.size();
+void Engine::RunFrameCallback(void (Component::*callback)(), const char* what) {
+    // Only components that do per-frame work are visited, so idle pooled objects and plain
+    // pictures cost nothing here.
+    const size_t n = _frameComponents.size();
     for (size_t i = 0; i < n; ++i) {
-        GameObject* o = _objects[i].get();
-        if (!o) continue;
-        for (size_t k = 0; k < o->_components.size(); ++k) {
-            if (!o->_activeInHierarchy || o->_pendingDestroy) break;
-            Component* c = o->_components[k].get();
-            if (c->_started && c->_enabled && !c->_pendingDestroy && c->WantsUpdate()) fn(c);
+        Component* c = _frameComponents[i];
+        if (!c || !c->_started || !c->_enabled || c->_pendingDestroy) continue;
+        GameObject* o = c->_gameObject;
+        if (!o->_activeInHierarchy || o->_pendingDestroy) continue;
+        try {
+            (c->*callback)();
+        } catch (const std::exception& e) {
+            ReportException(c, what, e.what());
+        } catch (...) {
+            ReportException(c, what, "unknown exception");
         }
     }
+}
+
+void Engine::ForgetFrameComponent(Component* c) {
+    if (c->_frameSlot == SIZE_MAX) return;
+    _frameComponents[c->_frameSlot] = nullptr;
+    c->_frameSlot = SIZE_MAX;
+    _frameComponentsHaveGaps = true;
 }
 
 void Engine::Step(float dt) {
@@ -507,16 +537,16 @@ void Engine::Step(float dt) {
     int fixedSteps = 0;
     const float fixed = std::max(time.fixedDeltaTime, 1e-4f);
     while (_fixedAccumulator + 1e-6f >= fixed && fixedSteps < 8) {
-        ForEachComponent([this](Component* c) { SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+        RunFrameCallback(&Component::FixedUpdate, "FixedUpdate");
         physics.Step();
         _fixedAccumulator -= fixed;
         ++fixedSteps;
     }
     if (fixedSteps == 8) _fixedAccumulator = 0;  // fell behind: drop the backlog
 
-    ForEachComponent([this](Component* c) { SafeCall(c, "Update", [c] { c->Update(); }); });
+    RunFrameCallback(&Component::Update, "Update");
     ResumeRoutines();
-    ForEachComponent([this](Component* c) { SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    RunFrameCallback(&Component::LateUpdate, "LateUpdate");
 
     for (FrameHook* h : _hooks) h->Render(*this);
 
@@ -561,6 +591,7 @@ void Engine::Shutdown() {
     _scenes.clear();
     _activeScene = nullptr;
     _pendingStart.clear();
+    _frameComponents.clear();
     _destroyQueue.clear();
     _componentDestroyQueue.clear();
     _shutDown = true;

@@ -159,7 +159,8 @@ private:
     void Activate(GameObject* o);
     void Deactivate(GameObject* o);
     void RunStarts();
-    void ForEachComponent(const std::function<void(Component*)>& fn);
+    /// Calls one per-frame callback on every started, enabled component of an active object.
+    void RunFrameCallback(void (Component::*callback)(), const char* what);
     void ResumeRoutines();
     void FlushDestroyed();
     void ProcessSceneOperations();
@@ -173,6 +174,10 @@ private:
     size_t _liveObjects = 0;
     uint64_t _nextObjectId = 1;
     std::vector<Ref<Component>> _pendingStart;
+    // Components with per-frame work, in the order they woke; null where one has died.
+    std::vector<Component*> _frameComponents;
+    bool _frameComponentsHaveGaps = false;
+    void ForgetFrameComponent(Component* c);
     std::vector<Ref<GameObject>> _destroyQueue;
     std::vector<Ref<Component>> _componentDestroyQueue;
 

@@ -206,6 +206,26 @@ inline float Cubic(float y0, float y1, float y2, float y3, float t) {
 bool AudioMixer::MixVoice(const AudioClip& clip, double& position, double step, bool loop,
                           float level, float target, bool hold, float* out, size_t frames) {
     const int64_t length = static_cast<int64_t>(clip.frames());
+    if (!out) {
+        // Nobody listens: move the playhead as the real mix would, without the samples.
+        size_t moves = frames;
+        if (hold) {
+            // The mix stops moving on the frame whose ramp reaches silence.
+            float fading = level;
+            moves = 0;
+            while (moves < frames) {
+                fading += std::clamp(target - fading, -RAMP_STEP, RAMP_STEP);
+                if (fading <= 0) break;
+                ++moves;
+            }
+        }
+        position += step * static_cast<double>(moves);
+        if (position >= static_cast<double>(length)) {
+            if (!loop) return false;
+            position = std::fmod(position, static_cast<double>(length));
+        }
+        return true;
+    }
     const int ch = clip.channels;
     const float* data = clip.samples.data();
     auto sample = [&](int64_t i, int c) -> float {
@@ -248,7 +268,7 @@ bool AudioMixer::MixVoice(const AudioClip& clip, double& position, double step, 
 void AudioMixer::Render(float* out, size_t frames) {
     std::lock_guard lock(_renderMutex);
     ApplyCommands();
-    std::fill(out, out + 2 * frames, 0.0f);
+    if (out) std::fill(out, out + 2 * frames, 0.0f);
     const double outRate = _sampleRate.load();
     const float master = _master.load();
     int audible = 0, playing = 0;
@@ -299,8 +319,8 @@ void AudioMixer::Render(float* out, size_t frames) {
         s.level += std::clamp(target - s.level, -reach, reach);
     }
     // Many loud voices at once must not wrap around in the device's format.
-    for (size_t i = 0; i < 2 * frames; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    if (out)
+        for (size_t i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     _audibleVoices.store(audible);
     _playingVoices.store(playing);
 }
@@ -330,11 +350,14 @@ void AudioMixer::Render(Engine& engine) {
     _frameDebt += engine.time.unscaledDeltaTime * static_cast<double>(_sampleRate.load());
     const size_t frames = static_cast<size_t>(_frameDebt);
     _frameDebt -= static_cast<double>(frames);
+    if (!_capturing) {
+        Render(nullptr, frames);  // voices still move on and end; nothing is heard
+        return;
+    }
     if (_scratch.size() < frames * 2)
         _scratch.resize(frames * 2);
     Render(_scratch.data(), frames);
-    if (_capturing)
-        _capture.insert(_capture.end(), _scratch.begin(), _scratch.begin() + frames * 2);
+    _capture.insert(_capture.end(), _scratch.begin(), _scratch.begin() + frames * 2);
 }
 
 }  // namespace ks

@@ -69,7 +69,8 @@ public:
     bool hasOutput() const { return _output.load() != nullptr; }
     int sampleRate() const { return _sampleRate.load(); }
 
-    /// Mixes the next `frames` stereo frames (interleaved left/right) into `out`.
+    /// Mixes the next `frames` stereo frames (interleaved left/right) into `out`; with a
+    /// null `out` the voices only move on (headless runs that nobody listens to).
     void Render(float* out, size_t frames);
     void RenderS16(int16_t* out, size_t frames);
 
