@@ -43,6 +43,15 @@ Affine Affine::Inverse() const {
 }
 
 Affine Affine::TRS(Vec3 p, Vec3 e, Vec3 s) {
+    if (e.x == 0 && e.y == 0 && e.z == 0) {
+        // Most objects are not turned: a scale and a move.
+        Affine r;
+        r.m[0][0] = s.x;
+        r.m[1][1] = s.y;
+        r.m[2][2] = s.z;
+        r.t = p;
+        return r;
+    }
     // Exact values for the right angles the game uses, so a mirrored sprite is exactly mirrored.
     auto cs = [](float deg, float& c, float& sn) {
         float r = std::fmod(deg, 360.0f);
@@ -142,7 +151,10 @@ Affine Transform::LocalToWorld() const {
 }
 
 Vec3 Transform::position() const {
-    return _parent ? _parent->LocalToWorld().Apply(localPosition) : localPosition;
+    // Carrying the point up the chain is cheaper than multiplying the matrices first.
+    Vec3 p = localPosition;
+    for (const Transform* t = _parent; t; t = t->_parent) p = t->LocalMatrix().Apply(p);
+    return p;
 }
 
 void Transform::SetPosition(Vec3 world) {

@@ -82,11 +82,15 @@ Vec2 Canvas::ScreenToWorld(Vec2 screen) const {
 }
 
 namespace {
-void ApplyTree(Transform& t) {
+// Each widget's rectangle is worked out once and handed to its children.
+void ApplyTree(Transform& t, const Rect& rect) {
     for (Transform* c : t.children()) {
-        if (auto* rt = c->gameObject()->GetComponent<RectTransform>())
-            rt->Apply();
-        ApplyTree(*c);
+        Rect own{};
+        if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) {
+            rt->ApplyIn(rect);
+            own = rt->RectIn(rect);
+        }
+        ApplyTree(*c, own);
     }
 }
 }  // namespace
@@ -107,7 +111,7 @@ void Canvas::Layout() {
         }
         t.localEulerAngles = {};
     }
-    ApplyTree(t);
+    ApplyTree(t, _rt->rect());
 }
 
 }  // namespace ks

@@ -79,15 +79,15 @@ Rect RectTransform::ParentRect() const {
     return {};
 }
 
-Rect RectTransform::rect() const {
-    Rect p = ParentRect();
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& p) const {
     Vec2 size{(_anchorMax.x - _anchorMin.x) * p.w + _sizeDelta.x,
               (_anchorMax.y - _anchorMin.y) * p.h + _sizeDelta.y};
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::Reference() const {
-    Rect p = ParentRect();
+Vec2 RectTransform::ReferenceIn(const Rect& p) const {
     Vec2 lo{p.x + _anchorMin.x * p.w, p.y + _anchorMin.y * p.h};
     Vec2 hi{p.x + _anchorMax.x * p.w, p.y + _anchorMax.y * p.h};
     return {lo.x + (hi.x - lo.x) * _pivot.x, lo.y + (hi.y - lo.y) * _pivot.y};
@@ -109,11 +109,13 @@ void RectTransform::Sync() const {
     _appliedParent = parent;
 }
 
-void RectTransform::Apply() {
+void RectTransform::Apply() { ApplyIn(ParentRect()); }
+
+void RectTransform::ApplyIn(const Rect& parentRect) {
     if (_drivenByCanvas)
         return;
     Sync();
-    Vec2 ref = Reference();
+    Vec2 ref = ReferenceIn(parentRect);
     Vec3& lp = transform().localPosition;
     lp.x = ref.x + _anchoredPosition.x;
     lp.y = ref.y + _anchoredPosition.y;

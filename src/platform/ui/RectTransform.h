@@ -61,6 +61,11 @@ public:
 
     /// Writes the local position the anchors give (the interface does this every frame).
     void Apply();
+    /// rect() and Apply() with the parent's rectangle already known (the canvas's layout
+    /// walks down the tree, so nobody climbs back up it for every widget).
+    Rect RectIn(const Rect& parentRect) const;
+    void ApplyIn(const Rect& parentRect);
+    Vec2 ReferenceIn(const Rect& parentRect) const;
     /// The object's world matrix in the plane.
     Affine2 WorldMatrix() const { return Affine2::From(transform().LocalToWorld()); }
     /// Whether a point of the canvas's world lies in the rectangle.
@@ -71,7 +76,8 @@ public:
 private:
     friend class Canvas;
     /// The point the anchored position is measured from, in the parent's space.
-    Vec2 Reference() const;
+    Vec2 Reference() const { return ReferenceIn(ParentRect()); }
+
     /// Takes in a move of the transform made since the last layout.
     void Sync() const;
     Vec2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f}, _pivot{0.5f, 0.5f};
