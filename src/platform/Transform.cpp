@@ -150,7 +150,26 @@ Affine Transform::LocalToWorld() const {
     return m;
 }
 
+namespace {
+// Most chains hold no turned object: then a chain is a scale and a move per axis, much
+// cheaper to apply and to undo than a general matrix.
+bool UnturnedChain(const Transform* t, Vec3& scale, Vec3& move) {
+    scale = {1, 1, 1};
+    move = {};
+    for (; t; t = t->parent()) {
+        const Vec3& e = t->localEulerAngles;
+        if (e.x != 0 || e.y != 0 || e.z != 0) return false;
+        move = Vec3::Scale(move, t->localScale) + t->localPosition;
+        scale = Vec3::Scale(scale, t->localScale);
+    }
+    return true;
+}
+}  // namespace
+
 Vec3 Transform::position() const {
+    if (!_parent) return localPosition;
+    Vec3 scale, move;
+    if (UnturnedChain(_parent, scale, move)) return Vec3::Scale(localPosition, scale) + move;
     // Carrying the point up the chain is cheaper than multiplying the matrices first.
     Vec3 p = localPosition;
     for (const Transform* t = _parent; t; t = t->_parent) p = t->LocalMatrix().Apply(p);
@@ -158,7 +177,17 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
-    localPosition = _parent ? _parent->WorldToLocal().Apply(world) : world;
+    if (!_parent) {
+        localPosition = world;
+        return;
+    }
+    Vec3 scale, move;
+    if (UnturnedChain(_parent, scale, move) && scale.x != 0 && scale.y != 0 && scale.z != 0) {
+        localPosition = {(world.x - move.x) / scale.x, (world.y - move.y) / scale.y,
+                         (world.z - move.z) / scale.z};
+        return;
+    }
+    localPosition = _parent->WorldToLocal().Apply(world);
 }
 
 Vec3 Transform::eulerAngles() const {
