@@ -159,6 +159,7 @@ void RenderSystem::Register(Renderer* renderer) {
     renderer->_registered = true;
     renderer->_system = this;
     renderer->_registration = _nextRegistration++;
+    renderer->_slot = _renderers.size();
     _renderers.push_back(renderer);
 }
 
@@ -166,7 +167,12 @@ void RenderSystem::Unregister(Renderer* renderer) {
     if (!renderer->_registered)
         return;
     renderer->_registered = false;
-    std::erase(_renderers, renderer);
+    // The list's order does not matter (drawing sorts by layer, order and age), so the
+    // last one takes the leaver's place: pooled objects come and go every frame.
+    Renderer* last = _renderers.back();
+    _renderers[renderer->_slot] = last;
+    last->_slot = renderer->_slot;
+    _renderers.pop_back();
 }
 
 int RenderSystem::AddOverlay(int order, std::function<void(DrawList&)> draw) {

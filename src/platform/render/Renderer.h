@@ -46,6 +46,7 @@ private:
     RenderSystem* _system = nullptr;
     friend class RenderSystem;
     uint64_t _registration = 0;
+    size_t _slot = 0;  // place in the system's list while registered
 };
 
 }  // namespace ks
