@@ -77,6 +77,7 @@ void Engine::Destroy(GameObject* object) {
 void Engine::Destroy(Component* component) {
     if (!component || !component->IsAlive() || component->_pendingDestroy) return;
     component->_pendingDestroy = true;
+    if (component->_gameObject) component->_gameObject->ForgetLookup();
     _componentDestroyQueue.push_back(component);
 }
 
@@ -223,6 +224,7 @@ void Engine::FlushDestroyed() {
             auto& v = o->_components;
             auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
             if (it != v.end()) v.erase(it);
+            o->ForgetLookup();
         }
         auto objs = std::move(_destroyQueue);
         _destroyQueue.clear();

@@ -38,6 +38,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_gameObject = this;
     _components.push_back(std::move(c));
+    ForgetLookup();
     if (_activeInHierarchy && !_pendingDestroy) _engine->AwakeAndEnable(raw);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
@@ -47,10 +48,20 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        // The last look-up is remembered: per-frame code asks the same object for the same
+        // kind again and again, and the search is a chain of dynamic casts.
+        const std::type_info* kind = &typeid(T);
+        if (_lookupKind == kind) return static_cast<T*>(_lookupHit);
+        T* found = nullptr;
         for (auto& c : _components)
             if (!c->_pendingDestroy)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    break;
+                }
+        _lookupKind = kind;
+        _lookupHit = found;
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -112,6 +123,9 @@ private:
     bool _activeInHierarchy = true;
     bool _pendingDestroy = false;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable const std::type_info* _lookupKind = nullptr;
+    mutable void* _lookupHit = nullptr;
+    void ForgetLookup() const { _lookupKind = nullptr; }
 };
 
 }  // namespace ks
