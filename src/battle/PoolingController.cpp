@@ -89,12 +89,15 @@ void PoolingController::ReturnUnit(Unit* unit) {
 }
 
 SpriteLook* PoolingController::TakeGlyph(const std::string& path, int order) {
-    for (auto& r : _glyphSet)
-        if (SpriteLook* g = r.Get();
-            g && !g->gameObject()->activeSelf() && g->gameObject()->name == path) {
+    auto free = _freeGlyphs.find(path);
+    while (free != _freeGlyphs.end() && !free->second.empty()) {
+        SpriteLook* g = free->second.back().Get();
+        free->second.pop_back();
+        if (g && !g->gameObject()->activeSelf()) {
             g->gameObject()->SetActive(true);
             return g;
         }
+    }
     GameObject* o = engine().CreateObject(path, spritePoolObject.Get());
     auto* look = o->AddComponent<SpriteLook>();
     look->SetSprite(path);
@@ -135,8 +138,10 @@ void PoolingController::ReturnSpriteText(SpriteText* text) {
     text->used = false;
     PoolingBase parkGlyph;
     parkGlyph.holder = spritePoolObject;
-    for (SpriteLook* g : text->ClearSpriteText())
+    for (SpriteLook* g : text->ClearSpriteText()) {
         parkGlyph.ParkObject(g->gameObject());
+        _freeGlyphs[g->gameObject()->name].push_back(g);
+    }
     _spriteTextPool.Give(text);
 }
 
@@ -155,6 +160,7 @@ void PoolingController::ClearSpriteNumberPool() {
         if (SpriteLook* g = r.Get())
             engine().Destroy(g->gameObject());
     _glyphSet.clear();
+    _freeGlyphs.clear();
 }
 
 UnitSoul* PoolingController::GetUnusingUnitSoul(GameObject* parent) {

@@ -85,6 +85,8 @@ private:
     ObjectPool<Unit> _unitPool;
     ObjectPool<SpriteText> _spriteTextPool;
     std::vector<Ref<SpriteLook>> _glyphSet;
+    // Parked glyphs by picture, so a damage number finds its digits without a search.
+    std::unordered_map<std::string, std::vector<Ref<SpriteLook>>> _freeGlyphs;
     ObjectPool<UnitSoul> _soulPool;
     ObjectPool<MaterialPostBox> _postBoxPool;
     ObjectPool<InstantText> _instantTextPool;
