@@ -272,10 +272,18 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, 
 
 void Collider2D::WorldShape(Vec2& center, Vec2& half, float& r) const {
     const Transform& t = gameObject()->transform;
-    Affine m = t.LocalToWorld();
-    center = m.Apply(Vec3(offset)).xy();
-    float sx = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
-    float sy = std::sqrt(m.m[0][1] * m.m[0][1] + m.m[1][1] * m.m[1][1]);
+    float sx, sy;
+    Vec3 scale, move;
+    if (t.UnturnedToWorld(scale, move)) {
+        center = {offset.x * scale.x + move.x, offset.y * scale.y + move.y};
+        sx = std::fabs(scale.x);
+        sy = std::fabs(scale.y);
+    } else {
+        Affine m = t.LocalToWorld();
+        center = m.Apply(Vec3(offset)).xy();
+        sx = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
+        sy = std::sqrt(m.m[0][1] * m.m[0][1] + m.m[1][1] * m.m[1][1]);
+    }
     if (_shape == Shape::Circle) {
         r = static_cast<const CircleCollider2D*>(this)->radius * std::max(sx, sy);
         half = {r, r};

@@ -166,6 +166,8 @@ bool UnturnedChain(const Transform* t, Vec3& scale, Vec3& move) {
 }
 }  // namespace
 
+bool Transform::UnturnedToWorld(Vec3& scale, Vec3& move) const { return UnturnedChain(this, scale, move); }
+
 Vec3 Transform::position() const {
     if (!_parent) return localPosition;
     Vec3 scale, move;

@@ -70,6 +70,9 @@ public:
     Vec3 lossyScale() const;
 
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
+    /// When neither this object nor any ancestor is turned, its map to the world is a
+    /// per-axis scale and move: fills them and returns true (false when something is turned).
+    bool UnturnedToWorld(Vec3& scale, Vec3& move) const;
     Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().Apply(world); }
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
 
