@@ -130,11 +130,11 @@ Routine SoundController::Delayed(float time, AudioCallback callback) {
 AudioSource* SoundController::GetUnUseEffectPlayer() {
     if (_effectList.empty())
         return CreateEffectPlayer();
-    AudioSource* idle = nullptr;
-    for (auto& p : _effectList)
-        if (!p->isPlaying())
-            idle = p.Get();
-    return idle ? idle : CreateEffectPlayer();
+    // The last idle player is the one to use; looking from the back finds it first.
+    for (auto it = _effectList.rbegin(); it != _effectList.rend(); ++it)
+        if (!(*it)->isPlaying())
+            return it->Get();
+    return CreateEffectPlayer();
 }
 
 AudioSource* SoundController::CreateEffectPlayer() {
