@@ -22,6 +22,7 @@ void Component::SetEnabled(bool value) {
         engine().AwakeAndEnable(this);
     } else if (_enabledCalled) {
         _enabledCalled = false;
+        engine().ForgetFrameComponent(this);
         engine().SafeCall(this, "OnDisable", [this] { OnDisable(); });
     }
 }

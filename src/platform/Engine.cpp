@@ -19,19 +19,24 @@ Engine::Engine() : _persistentScene(std::make_unique<Scene>(0, -1, "DontDestroyO
 Engine::~Engine() {
     Shutdown();
     for (auto& t : _routines)
-        if (t->root) t->root.destroy();
+        if (t->root)
+            t->root.destroy();
     _routines.clear();
     // Newest extension first: a later one may lean on an earlier one.
-    for (auto it = _extensionOrder.rbegin(); it != _extensionOrder.rend(); ++it) _extensions.erase(*it);
+    for (auto it = _extensionOrder.rbegin(); it != _extensionOrder.rend(); ++it)
+        _extensions.erase(*it);
     g_current = _previousCurrent;
 }
 
 Engine& Engine::Current() {
-    if (!g_current) throw std::logic_error("no engine is running");
+    if (!g_current)
+        throw std::logic_error("no engine is running");
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -63,48 +68,59 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Engine::Destroy(GameObject* object) {
-    if (!object || !object->IsAlive() || object->_pendingDestroy) return;
+    if (!object || !object->IsAlive() || object->_pendingDestroy)
+        return;
     std::vector<GameObject*> stack{object};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->_pendingDestroy = true;
-        for (Transform* c : o->transform.children()) stack.push_back(c->gameObject());
+        for (Transform* c : o->transform.children())
+            stack.push_back(c->gameObject());
     }
     _destroyQueue.push_back(object);
 }
 
 void Engine::Destroy(Component* component) {
-    if (!component || !component->IsAlive() || component->_pendingDestroy) return;
+    if (!component || !component->IsAlive() || component->_pendingDestroy)
+        return;
     component->_pendingDestroy = true;
-    if (component->_gameObject) component->_gameObject->ForgetLookup();
+    if (component->_gameObject)
+        component->_gameObject->ForgetLookup();
     _componentDestroyQueue.push_back(component);
 }
 
 void Engine::DestroyImmediate(GameObject* object) {
-    if (!object || !object->IsAlive()) return;
+    if (!object || !object->IsAlive())
+        return;
     DestroyNow(object);
 }
 
 void Engine::DetachFromScene(GameObject* o) {
-    if (!o->_scene || o->_scene->_unloading) return;
+    if (!o->_scene || o->_scene->_unloading)
+        return;
     auto& roots = o->_scene->_roots;
     auto it = std::find(roots.begin(), roots.end(), o);
-    if (it != roots.end()) roots.erase(it);
+    if (it != roots.end())
+        roots.erase(it);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     GameObject* root = object;
-    while (root->transform.parent()) root = root->transform.parent()->gameObject();
-    if (root->_scene == _persistentScene.get()) return;
+    while (root->transform.parent())
+        root = root->transform.parent()->gameObject();
+    if (root->_scene == _persistentScene.get())
+        return;
     DetachFromScene(root);
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->_scene = _persistentScene.get();
-        for (Transform* c : o->transform.children()) stack.push_back(c->gameObject());
+        for (Transform* c : o->transform.children())
+            stack.push_back(c->gameObject());
     }
     _persistentScene->_roots.push_back(root);
 }
@@ -113,13 +129,16 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
     size_t slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) {
         for (auto& o : _objects)
-            if (o && !o->_pendingDestroy && o->_activeInHierarchy && o->name == nameOrPath) return o.get();
+            if (o && !o->_pendingDestroy && o->_activeInHierarchy && o->name == nameOrPath)
+                return o.get();
         return nullptr;
     }
     std::string_view rootName = nameOrPath.substr(0, slash);
     for (auto& o : _objects) {
-        if (!o || o->transform.parent() || o->_pendingDestroy || o->name != rootName) continue;
-        if (GameObject* found = o->Find(nameOrPath.substr(slash + 1))) return found;
+        if (!o || o->transform.parent() || o->_pendingDestroy || o->name != rootName)
+            continue;
+        if (GameObject* found = o->Find(nameOrPath.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }
@@ -129,16 +148,19 @@ void Engine::AwakeAndEnable(Component* c) {
     if (!c->_awoken) {
         c->_awoken = true;
         c->_wantsUpdate = c->WantsUpdate();
-        if (c->_wantsUpdate) {
-            c->_frameSlot = _frameComponents.size();
-            _frameComponents.push_back(c);
-        }
         SafeCall(c, "Awake", [c] { c->Awake(); });
     }
     if (c->_enabled && !c->_enabledCalled && o->_activeInHierarchy && !c->_pendingDestroy) {
         c->_enabledCalled = true;
+        // Only enabled components on active objects are in the per-frame list, so parked
+        // pool objects cost nothing per frame.
+        if (c->_wantsUpdate && c->_frameSlot == SIZE_MAX) {
+            c->_frameSlot = _frameComponents.size();
+            _frameComponents.push_back(c);
+        }
         SafeCall(c, "OnEnable", [c] { c->OnEnable(); });
-        if (!c->_started) _pendingStart.push_back(c);
+        if (!c->_started)
+            _pendingStart.push_back(c);
     }
 }
 
@@ -152,6 +174,7 @@ void Engine::Deactivate(GameObject* o) {
         Component* c = o->_components[i].get();
         if (c->_enabledCalled) {
             c->_enabledCalled = false;
+            ForgetFrameComponent(c);
             SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
         }
         StopRoutines(c);
@@ -166,13 +189,15 @@ void Engine::DestroyNow(GameObject* object) {
         stack.pop_back();
         subtree.push_back(o);
         o->_pendingDestroy = true;
-        for (Transform* c : o->transform.children()) stack.push_back(c->gameObject());
+        for (Transform* c : o->transform.children())
+            stack.push_back(c->gameObject());
     }
     for (GameObject* o : subtree) {
         for (size_t i = 0; i < o->_components.size(); ++i) {
             Component* c = o->_components[i].get();
             if (c->_enabledCalled) {
                 c->_enabledCalled = false;
+                ForgetFrameComponent(c);
                 SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
             }
         }
@@ -181,7 +206,8 @@ void Engine::DestroyNow(GameObject* object) {
         for (size_t i = 0; i < o->_components.size(); ++i) {
             Component* c = o->_components[i].get();
             StopRoutines(c);
-            if (c->_awoken) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+            if (c->_awoken)
+                SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
             ForgetFrameComponent(c);
             c->MarkDead();
         }
@@ -195,7 +221,8 @@ void Engine::DestroyNow(GameObject* object) {
     }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* o = *it;
-        for (size_t i = 0; i < o->_components.size(); ++i) StopRoutines(o->_components[i].get());
+        for (size_t i = 0; i < o->_components.size(); ++i)
+            StopRoutines(o->_components[i].get());
         size_t slot = o->_registryIndex;
         o->MarkDead();
         if (slot < _objects.size() && _objects[slot].get() == o) {
@@ -212,18 +239,22 @@ void Engine::FlushDestroyed() {
         _componentDestroyQueue.clear();
         for (auto& ref : comps) {
             Component* c = ref.Get();
-            if (!c) continue;
+            if (!c)
+                continue;
             GameObject* o = c->_gameObject;
             if (c->_enabledCalled) {
                 c->_enabledCalled = false;
+                ForgetFrameComponent(c);
                 SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
             }
             StopRoutines(c);
-            if (c->_awoken) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+            if (c->_awoken)
+                SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
             ForgetFrameComponent(c);
             auto& v = o->_components;
             auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
-            if (it != v.end()) v.erase(it);
+            if (it != v.end())
+                v.erase(it);
             o->ForgetLookup();
         }
         auto objs = std::move(_destroyQueue);
@@ -239,7 +270,8 @@ void Engine::FlushDestroyed() {
     if (_frameComponentsHaveGaps) {
         size_t w = 0;
         for (Component* c : _frameComponents) {
-            if (!c) continue;
+            if (!c)
+                continue;
             c->_frameSlot = w;
             _frameComponents[w++] = c;
         }
@@ -250,8 +282,10 @@ void Engine::FlushDestroyed() {
         // Close the gaps so the registry stays dense and in creation order.
         size_t w = 0;
         for (size_t r = 0; r < _objects.size(); ++r) {
-            if (!_objects[r]) continue;
-            if (w != r) _objects[w] = std::move(_objects[r]);
+            if (!_objects[r])
+                continue;
+            if (w != r)
+                _objects[w] = std::move(_objects[r]);
             _objects[w]->_registryIndex = w;
             ++w;
         }
@@ -261,17 +295,21 @@ void Engine::FlushDestroyed() {
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::SetBuildList(std::vector<SceneDefinition> scenes) { _buildList = std::move(scenes); }
+void Engine::SetBuildList(std::vector<SceneDefinition> scenes) {
+    _buildList = std::move(scenes);
+}
 
 int Engine::BuildIndexOfPath(std::string_view path) const {
     for (size_t i = 0; i < _buildList.size(); ++i)
-        if (_buildList[i].path == path || _buildList[i].name == path) return static_cast<int>(i);
+        if (_buildList[i].path == path || _buildList[i].name == path)
+            return static_cast<int>(i);
     return -1;
 }
 
 void Engine::LoadScene(int buildIndex, LoadSceneMode mode) {
     auto op = LoadSceneAsync(buildIndex, mode);
-    if (op) op->_framesLeft = 0;
+    if (op)
+        op->_framesLeft = 0;
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
@@ -292,7 +330,8 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex, LoadScene
 std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(int buildIndex) {
     bool loaded = false;
     for (auto& s : _scenes)
-        if (s->_buildIndex == buildIndex) loaded = true;
+        if (s->_buildIndex == buildIndex)
+            loaded = true;
     if (!loaded) {
         Log::Error("Unloading the scene with build index " + std::to_string(buildIndex) +
                    " failed: it is not loaded");
@@ -309,7 +348,8 @@ std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(int buildIndex) {
 std::vector<Scene*> Engine::LoadedScenes() const {
     std::vector<Scene*> out;
     for (auto& s : _scenes)
-        if (s->_loaded) out.push_back(s.get());
+        if (s->_loaded)
+            out.push_back(s.get());
     return out;
 }
 
@@ -329,11 +369,13 @@ void Engine::ProcessSceneOperations() {
         if (op->_framesLeft > 0) {
             int total = std::max(loadFrames, 1);
             --op->_framesLeft;
-            op->_progress = 0.9f * static_cast<float>(total - op->_framesLeft) / static_cast<float>(total);
+            op->_progress =
+                0.9f * static_cast<float>(total - op->_framesLeft) / static_cast<float>(total);
             break;  // loads queue behind one another
         }
         op->_progress = 0.9f;
-        if (!op->allowSceneActivation) break;  // held back: later loads wait too
+        if (!op->allowSceneActivation)
+            break;  // held back: later loads wait too
         _sceneOps.erase(_sceneOps.begin());
         ActivateScene(op->_buildIndex, op->_mode);
         op->Finish();
@@ -344,27 +386,34 @@ void Engine::UnloadScene(Scene* scene) {
     auto roots = scene->_roots;
     scene->_unloading = true;  // its root list goes as a whole
     for (GameObject* o : roots)
-        if (o->IsAlive()) DestroyNow(o);
+        if (o->IsAlive())
+            DestroyNow(o);
     scene->_roots.clear();
     scene->_loaded = false;
-    auto it = std::find_if(_scenes.begin(), _scenes.end(), [scene](auto& s) { return s.get() == scene; });
+    auto it =
+        std::find_if(_scenes.begin(), _scenes.end(), [scene](auto& s) { return s.get() == scene; });
     bool wasActive = _activeScene == scene;
-    if (it != _scenes.end()) _scenes.erase(it);
-    if (wasActive) _activeScene = _scenes.empty() ? nullptr : _scenes.front().get();
+    if (it != _scenes.end())
+        _scenes.erase(it);
+    if (wasActive)
+        _activeScene = _scenes.empty() ? nullptr : _scenes.front().get();
 }
 
 void Engine::ActivateScene(int buildIndex, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
-        while (!_scenes.empty()) UnloadScene(_scenes.back().get());
+        while (!_scenes.empty())
+            UnloadScene(_scenes.back().get());
     }
     const SceneDefinition& def = _buildList[static_cast<size_t>(buildIndex)];
     _scenes.push_back(std::make_unique<Scene>(_nextSceneHandle++, buildIndex, def.name, def.path));
     Scene* s = _scenes.back().get();
-    if (mode == LoadSceneMode::Single || !_activeScene) _activeScene = s;
+    if (mode == LoadSceneMode::Single || !_activeScene)
+        _activeScene = s;
     Scene* outer = _buildingScene;
     _buildingScene = s;
     try {
-        if (def.build) def.build(*this);
+        if (def.build)
+            def.build(*this);
     } catch (const std::exception& e) {
         Log::Error("Building the scene '" + def.name + "' failed: " + e.what());
     }
@@ -376,7 +425,8 @@ void Engine::ActivateScene(int buildIndex, LoadSceneMode mode) {
 // ---------------------------------------------------------------- routines
 
 RoutineId Engine::StartRoutine(Component* owner, Routine routine) {
-    if (!routine.handle()) return 0;
+    if (!routine.handle())
+        return 0;
     auto task = std::make_unique<RoutineTask>();
     RoutineTask* t = task.get();
     t->id = _nextRoutineId++;
@@ -398,7 +448,8 @@ RoutineId Engine::StartRoutine(Component* owner, Routine routine) {
         }
         t->done = true;
     }
-    if (t->cancelled) t->done = true;
+    if (t->cancelled)
+        t->done = true;
     return t->id;
 }
 
@@ -413,7 +464,8 @@ void Engine::StopRoutine(RoutineId id) {
 }
 
 void Engine::StopRoutines(Component* owner) {
-    if (_routines.empty()) return;
+    if (_routines.empty())
+        return;
     for (auto& t : _routines)
         if (t->owner == owner && !t->done) {
             if (t->running)
@@ -427,12 +479,16 @@ void Engine::ResumeRoutines() {
     const uint64_t frame = time.frameCount;
     for (size_t i = 0; i < _routines.size(); ++i) {
         RoutineTask* t = _routines[i].get();
-        if (t->done || t->running || t->waitFrame >= frame) continue;
-        if (t->owner && t->owner->_gameObject && t->owner->_gameObject->_pendingDestroy) continue;
+        if (t->done || t->running || t->waitFrame >= frame)
+            continue;
+        if (t->owner && t->owner->_gameObject && t->owner->_gameObject->_pendingDestroy)
+            continue;
         bool ready = false;
         switch (t->wait) {
             case WaitKind::Frame:
-            case WaitKind::None: ready = true; break;
+            case WaitKind::None:
+                ready = true;
+                break;
             case WaitKind::ScaledSeconds:
                 t->remaining -= time.deltaTime;
                 ready = t->remaining <= 1e-9;
@@ -450,7 +506,8 @@ void Engine::ResumeRoutines() {
                 }
                 break;
         }
-        if (!ready || t->done) continue;
+        if (!ready || t->done)
+            continue;
         t->wait = WaitKind::None;
         t->running = true;
         t->leaf.resume();
@@ -466,11 +523,14 @@ void Engine::ResumeRoutines() {
             }
             t->done = true;
         }
-        if (t->cancelled) t->done = true;
+        if (t->cancelled)
+            t->done = true;
     }
     std::erase_if(_routines, [](const std::unique_ptr<RoutineTask>& t) {
-        if (!t->done || t->running) return false;
-        if (t->root) t->root.destroy();
+        if (!t->done || t->running)
+            return false;
+        if (t->root)
+            t->root.destroy();
         return true;
     });
 }
@@ -479,7 +539,8 @@ void Engine::ResumeRoutines() {
 
 void Engine::ReportException(Component* c, const char* what, const char* message) {
     ++_exceptionCount;
-    std::string who = c && c->_gameObject ? "'" + c->_gameObject->name + "' (" + c->TypeName() + ")" : "?";
+    std::string who =
+        c && c->_gameObject ? "'" + c->_gameObject->name + "' (" + c->TypeName() + ")" : "?";
     Log::Error(std::string("Exception in ") + what + " of " + who + ": " + message);
 }
 
@@ -487,8 +548,10 @@ void Engine::RunStarts() {
     // Starts may add more components; those start in this pass too.
     for (size_t i = 0; i < _pendingStart.size(); ++i) {
         Component* c = _pendingStart[i].Get();
-        if (!c || c->_started || !c->_enabledCalled || c->_pendingDestroy) continue;
-        if (c->_gameObject->_pendingDestroy) continue;
+        if (!c || c->_started || !c->_enabledCalled || c->_pendingDestroy)
+            continue;
+        if (c->_gameObject->_pendingDestroy)
+            continue;
         c->_started = true;
         SafeCall(c, "Start", [c] { c->Start(); });
     }
@@ -501,9 +564,11 @@ void Engine::RunFrameCallback(void (Component::*callback)(), const char* what) {
     const size_t n = _frameComponents.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _frameComponents[i];
-        if (!c || !c->_started || !c->_enabled || c->_pendingDestroy) continue;
+        if (!c || !c->_started || !c->_enabled || c->_pendingDestroy)
+            continue;
         GameObject* o = c->_gameObject;
-        if (!o->_activeInHierarchy || o->_pendingDestroy) continue;
+        if (!o->_activeInHierarchy || o->_pendingDestroy)
+            continue;
         try {
             (c->*callback)();
         } catch (const std::exception& e) {
@@ -515,7 +580,8 @@ void Engine::RunFrameCallback(void (Component::*callback)(), const char* what) {
 }
 
 void Engine::ForgetFrameComponent(Component* c) {
-    if (c->_frameSlot == SIZE_MAX) return;
+    if (c->_frameSlot == SIZE_MAX)
+        return;
     _frameComponents[c->_frameSlot] = nullptr;
     c->_frameSlot = SIZE_MAX;
     _frameComponentsHaveGaps = true;
@@ -532,7 +598,8 @@ void Engine::Step(float dt) {
     time.time += time.deltaTime;
 
     input.BeginFrame();
-    for (FrameHook* h : _hooks) h->BeforeUpdate(*this);
+    for (FrameHook* h : _hooks)
+        h->BeforeUpdate(*this);
     RunStarts();
 
     _fixedAccumulator += time.deltaTime;
@@ -544,13 +611,15 @@ void Engine::Step(float dt) {
         _fixedAccumulator -= fixed;
         ++fixedSteps;
     }
-    if (fixedSteps == 8) _fixedAccumulator = 0;  // fell behind: drop the backlog
+    if (fixedSteps == 8)
+        _fixedAccumulator = 0;  // fell behind: drop the backlog
 
     RunFrameCallback(&Component::Update, "Update");
     ResumeRoutines();
     RunFrameCallback(&Component::LateUpdate, "LateUpdate");
 
-    for (FrameHook* h : _hooks) h->Render(*this);
+    for (FrameHook* h : _hooks)
+        h->Render(*this);
 
     FlushDestroyed();
     ProcessSceneOperations();
@@ -558,29 +627,36 @@ void Engine::Step(float dt) {
     g_current = outer ? outer : this;
 }
 
-void Engine::RemoveFrameHook(FrameHook* hook) { std::erase(_hooks, hook); }
+void Engine::RemoveFrameHook(FrameHook* hook) {
+    std::erase(_hooks, hook);
+}
 
 void Engine::BroadcastLifecycle(const char* what, const std::function<void(Component*)>& fn) {
     for (size_t i = 0; i < _objects.size(); ++i) {
         GameObject* o = _objects[i].get();
-        if (!o || !o->_activeInHierarchy || o->_pendingDestroy) continue;
+        if (!o || !o->_activeInHierarchy || o->_pendingDestroy)
+            continue;
         for (size_t k = 0; k < o->_components.size(); ++k) {
             Component* c = o->_components[k].get();
-            if (c->_enabledCalled) SafeCall(c, what, [&] { fn(c); });
+            if (c->_enabledCalled)
+                SafeCall(c, what, [&] { fn(c); });
         }
     }
 }
 
 void Engine::NotifyPause(bool paused) {
-    BroadcastLifecycle("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+    BroadcastLifecycle("OnApplicationPause",
+                       [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Engine::NotifyFocus(bool focused) {
-    BroadcastLifecycle("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
+    BroadcastLifecycle("OnApplicationFocus",
+                       [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
 void Engine::Shutdown() {
-    if (_shutDown) return;
+    if (_shutDown)
+        return;
     Engine* outer = g_current;
     g_current = this;
     BroadcastLifecycle("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
@@ -588,7 +664,8 @@ void Engine::Shutdown() {
     // Newest first, so the services made at start-up end last, in reverse order of creation.
     for (size_t i = _objects.size(); i-- > 0;) {
         GameObject* o = i < _objects.size() ? _objects[i].get() : nullptr;
-        if (o && !o->transform.parent()) DestroyNow(o);
+        if (o && !o->transform.parent())
+            DestroyNow(o);
     }
     _scenes.clear();
     _activeScene = nullptr;
