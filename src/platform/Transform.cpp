@@ -192,6 +192,17 @@ void Transform::SetPosition(Vec3 world) {
     localPosition = _parent->WorldToLocal().Apply(world);
 }
 
+void Transform::Translate(Vec3 delta) {
+    Vec3 scale, move;
+    if (!_parent || (UnturnedChain(_parent, scale, move) && scale.x != 0 && scale.y != 0 && scale.z != 0)) {
+        // Under unturned parents a world move is the local move divided by their scale.
+        if (_parent) delta = {delta.x / scale.x, delta.y / scale.y, delta.z / scale.z};
+        localPosition += delta;
+        return;
+    }
+    SetPosition(position() + delta);
+}
+
 Vec3 Transform::eulerAngles() const {
     Vec3 e = localEulerAngles;
     for (const Transform* p = _parent; p; p = p->_parent) e += p->localEulerAngles;

@@ -74,7 +74,8 @@ public:
     /// per-axis scale and move: fills them and returns true (false when something is turned).
     bool UnturnedToWorld(Vec3& scale, Vec3& move) const;
     Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().Apply(world); }
-    void Translate(Vec3 delta) { SetPosition(position() + delta); }
+    /// Moves by a world-space distance.
+    void Translate(Vec3 delta);
 
 private:
     friend class GameObject;

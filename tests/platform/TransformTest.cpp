@@ -80,3 +80,21 @@ TEST(Transform, SiblingOrder) {
 }
 
 }  // namespace ks
+
+namespace ks {
+
+TEST(Transform, TranslateMovesByWorldDistanceUnderScaledOrTurnedParents) {
+    HeadlessHarness h;
+    GameObject* p = h.engine().CreateObject("P");
+    GameObject* c = h.engine().CreateObject("C", p);
+    c->transform.localPosition = {1, 1, 0};
+    for (Vec3 euler : {Vec3{0, 0, 0}, Vec3{0, 0, 90}, Vec3{0, 180, 0}}) {
+        p->transform.localScale = {2, 4, 1};
+        p->transform.localEulerAngles = euler;
+        Vec3 before = c->transform.position();
+        c->transform.Translate({0.5f, -1, 0});
+        ExpectNear(c->transform.position(), before + Vec3{0.5f, -1, 0});
+    }
+}
+
+}  // namespace ks
