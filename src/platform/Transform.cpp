@@ -6,6 +6,22 @@
 
 namespace ks {
 
+namespace {
+// Most chains hold no turned object: then a chain is a scale and a move per axis, much
+// cheaper to apply and to undo than a general matrix.
+bool UnturnedChain(const Transform* t, Vec3& scale, Vec3& move) {
+    scale = {1, 1, 1};
+    move = {};
+    for (; t; t = t->parent()) {
+        const Vec3& e = t->localEulerAngles;
+        if (e.x != 0 || e.y != 0 || e.z != 0) return false;
+        move = Vec3::Scale(move, t->localScale) + t->localPosition;
+        scale = Vec3::Scale(scale, t->localScale);
+    }
+    return true;
+}
+}  // namespace
+
 Affine Affine::operator*(const Affine& o) const {
     Affine r;
     for (int i = 0; i < 3; ++i)
@@ -97,6 +113,25 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == _parent) return;
     if (newParent && newParent->IsChildOf(this)) return;  // would make a loop
+    Vec3 oldScale, oldMove, newScale, newMove;
+    if (worldPositionStays && UnturnedChain(_parent, oldScale, oldMove) &&
+        UnturnedChain(newParent, newScale, newMove) && newScale.x != 0 && newScale.y != 0 &&
+        newScale.z != 0) {
+        // Both chains unturned (pools parking objects, mostly): no matrices needed.
+        Vec3 worldPos = Vec3::Scale(localPosition, oldScale) + oldMove;
+        Vec3 worldScale = Vec3::Scale(localScale, oldScale);
+        if (_parent) {
+            auto& sib = _parent->_children;
+            sib.erase(std::find(sib.begin(), sib.end(), this));
+        }
+        _parent = newParent;
+        if (_parent) _parent->_children.push_back(this);
+        Vec3 d = worldPos - newMove;
+        localPosition = {d.x / newScale.x, d.y / newScale.y, d.z / newScale.z};
+        localScale = {worldScale.x / newScale.x, worldScale.y / newScale.y, worldScale.z / newScale.z};
+        _owner->OnParentChanged();
+        return;
+    }
     Affine world = LocalToWorld();
     Vec3 worldEuler = eulerAngles();
     Vec3 worldScale = lossyScale();
@@ -150,21 +185,6 @@ Affine Transform::LocalToWorld() const {
     return m;
 }
 
-namespace {
-// Most chains hold no turned object: then a chain is a scale and a move per axis, much
-// cheaper to apply and to undo than a general matrix.
-bool UnturnedChain(const Transform* t, Vec3& scale, Vec3& move) {
-    scale = {1, 1, 1};
-    move = {};
-    for (; t; t = t->parent()) {
-        const Vec3& e = t->localEulerAngles;
-        if (e.x != 0 || e.y != 0 || e.z != 0) return false;
-        move = Vec3::Scale(move, t->localScale) + t->localPosition;
-        scale = Vec3::Scale(scale, t->localScale);
-    }
-    return true;
-}
-}  // namespace
 
 bool Transform::UnturnedToWorld(Vec3& scale, Vec3& move) const { return UnturnedChain(this, scale, move); }
 
