@@ -22,6 +22,7 @@
 #include "towers/TowerMaterialSuppoter.h"
 #include "towers/TowerTemplates.h"
 #include "towers/TowerZone.h"
+#include "platform/ui/UiBuilder.h"
 #include "towers/UpgradePanel.h"
 
 namespace ks {
@@ -32,47 +33,9 @@ const Color CREAM = Color::Rgb255(255, 244, 223);
 const Color INK = Color::Rgb255(74, 44, 26);
 constexpr const char* FONT = "Fonts/BinggraeBold";
 
-struct Widgets {
-    Engine& e;
+struct Widgets : UiBuilder {
+    explicit Widgets(Engine& engine) : UiBuilder{engine, FONT} {}
 
-    RectTransform* Rect(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
-                        Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-        GameObject* o = e.CreateObject(name, parent);
-        o->layer = 5;
-        auto* rt = EnsureRectTransform(o);
-        rt->Set(anchor, anchor, pivot, pos, size);
-        return rt;
-    }
-    Image* Img(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
-               Vec2 pos, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-        auto* img =
-            Rect(name, parent, anchor, pos, size, pivot)->gameObject()->AddComponent<Image>();
-        if (!sprite.empty())
-            img->SetSprite(sprite);
-        img->preserveAspect = true;
-        return img;
-    }
-    Text* Label(const std::string& name, GameObject* parent, const std::string& text, float size,
-                Color c, Vec2 anchor, Vec2 pos, Vec2 box,
-                TextAnchor align = TextAnchor::MiddleCenter) {
-        auto* t = Rect(name, parent, anchor, pos, box)->gameObject()->AddComponent<Text>();
-        t->text = text;
-        t->fontSize = size;
-        t->color = c;
-        t->alignment = align;
-        t->wrap = false;
-        t->SetFont(FONT);
-        return t;
-    }
-    Button* Btn(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
-                Vec2 pos, Vec2 size, std::function<void()> onPress) {
-        Image* img = Img(name, parent, sprite, anchor, pos, size);
-        img->preserveAspect = false;
-        auto* b = img->gameObject()->AddComponent<Button>();
-        b->targetGraphic = img;
-        b->onClick.AddListener(std::move(onPress));
-        return b;
-    }
     /// A round button with a white glyph.
     Button* Round(const std::string& name, GameObject* parent, const std::string& color,
                   const std::string& icon, Vec2 anchor, Vec2 pos, float size,

@@ -25,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 #include "progress/PlayerDataController.h"
 #include "services/RewardAdsController.h"
 
@@ -50,63 +51,27 @@ std::string Say(const std::string& key, const std::string& fallback) {
     return lc.GetText(key);
 }
 
-struct Ui {
-    Engine& e;
+struct Ui : UiBuilder {
     BattleHud* hud = nullptr;
 
-    RectTransform* Rect(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
-                        Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-        GameObject* o = e.CreateObject(name, parent);
-        o->layer = 5;
-        auto* rt = EnsureRectTransform(o);
-        rt->Set(anchor, anchor, pivot, pos, size);
-        return rt;
-    }
-    Image* Img(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
-               Vec2 pos, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-        auto* img =
-            Rect(name, parent, anchor, pos, size, pivot)->gameObject()->AddComponent<Image>();
-        if (!sprite.empty())
-            img->SetSprite(sprite);
-        img->preserveAspect = true;
-        return img;
-    }
-    Image* Stretch(const std::string& name, GameObject* parent, const std::string& sprite,
-                   Color c) {
-        GameObject* o = e.CreateObject(name, parent);
-        o->layer = 5;
-        EnsureRectTransform(o)->Stretch();
-        auto* img = o->AddComponent<Image>();
-        img->SetSprite(sprite);
-        img->color = c;
-        return img;
-    }
+    Ui(Engine& engine, BattleHud* h) : UiBuilder{engine}, hud(h) {}
+
+    /// Labels join the scene's list for the language's font rule.
     Text* Label(const std::string& name, GameObject* parent, const std::string& text, float size,
                 Color c, Vec2 anchor, Vec2 pos, Vec2 box,
                 TextAnchor align = TextAnchor::MiddleCenter) {
-        auto* t = Rect(name, parent, anchor, pos, box)->gameObject()->AddComponent<Text>();
-        t->text = text;
-        t->fontSize = size;
-        t->color = c;
-        t->alignment = align;
-        t->wrap = false;
-        t->SetFont("Fonts/BinggraeBold");
-        if (hud)
-            hud->fontChangeList.push_back(t);
+        Text* t = UiBuilder::Label(name, parent, text, size, c, anchor, pos, box, align);
+        if (hud) hud->fontChangeList.push_back(t);
         return t;
     }
+    /// The press hands over the button's object, and is skipped once it is gone.
     Button* Btn(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
                 Vec2 pos, Vec2 size, std::function<void(GameObject*)> onPress) {
-        Image* img = Img(name, parent, sprite, anchor, pos, size);
-        img->preserveAspect = false;
-        auto* b = img->gameObject()->AddComponent<Button>();
-        b->targetGraphic = img;
-        GameObject* self = img->gameObject();
-        Ref<GameObject> ref(self);
-        b->onClick.AddListener([ref, onPress] {
-            if (ref)
-                onPress(ref.Get());
+        auto ref = std::make_shared<Ref<GameObject>>();
+        Button* b = UiBuilder::Btn(name, parent, sprite, anchor, pos, size, [ref, onPress] {
+            if (*ref) onPress(ref->Get());
         });
+        *ref = b->gameObject();
         return b;
     }
 };
