@@ -26,24 +26,33 @@ public:
             return;
         _spritePath = path;
         ++_version;
+        Refresh();
     }
     void SetColor(Color c) {
         if (c == _color)
             return;
         _color = c;
         ++_version;
+        Refresh();
     }
     void SetAlpha(float a) { SetColor({_color.r, _color.g, _color.b, a}); }
     void SetSorting(const std::string& layer, int order) {
         _sortingLayer = layer;
         _sortingOrder = order;
         ++_version;
+        Refresh();
     }
 
-    void LateUpdate() override;
-    void OnEnable() override { _synced = _version - 1; }
+    /// Changes reach the renderer as they are made (and when the object comes back), so
+    /// the many looks of a battle cost nothing in frames where they stay the same.
+    void OnEnable() override {
+        _synced = _version - 1;
+        Refresh();
+    }
+    bool WantsUpdate() const override { return false; }
 
 private:
+    void Refresh();
     std::string _spritePath;
     Color _color = Color::White();
     std::string _sortingLayer = "Default";
@@ -58,8 +67,8 @@ struct SpriteLookSync {
     std::function<void(SpriteLook&)> apply;
 };
 
-inline void SpriteLook::LateUpdate() {
-    if (_synced == _version)
+inline void SpriteLook::Refresh() {
+    if (_synced == _version || !isActiveAndEnabled())
         return;
     auto* sync = engine().FindExtension<SpriteLookSync>();
     if (sync && sync->apply)
