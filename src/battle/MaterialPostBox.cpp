@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/PoolingController.h"
+#include "battle/RiseMotion.h"
 #include "core/TimeController.h"
 
 namespace ks {
@@ -77,17 +78,8 @@ void InstantText::Update() {
 }
 
 void InstantText::Tick(float step) {
-    if (!_move)
+    if (!StepRise(transform(), step, _move, _moveTime))
         return;
-    if (_moveTime > 0) {
-        // Interface units: one world unit is a hundred layout units.
-        if (step > 0)
-            transform().Translate({0, step, 0});
-        _moveTime -= step;
-        return;
-    }
-    _move = false;
-    _moveTime = 1;
     used = false;
     if (poolingController)
         poolingController->ReturnInstantText(this);

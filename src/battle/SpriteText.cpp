@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/PoolingController.h"
+#include "battle/RiseMotion.h"
 #include "core/TimeController.h"
 
 namespace ks {
@@ -70,17 +71,9 @@ void SpriteText::Update() {
 }
 
 void SpriteText::Tick(float step) {
-    if (!_move)
-        return;
-    if (_moveTime > 0) {
-        if (step > 0)
-            transform().Translate({0, step, 0});
-        _moveTime -= step;
-        return;
-    }
     // Risen one unit over one second of game time: back to the pool.
-    _move = false;
-    _moveTime = 1;
+    if (!StepRise(transform(), step, _move, _moveTime))
+        return;
     used = false;
     if (poolingController)
         poolingController->ReturnSpriteText(this);

@@ -95,33 +95,27 @@ std::array<int, 3> Function::SecToFullTime(const std::string& sec) {
     return SecToFullTime(STOI(sec));
 }
 
-int Function::STOI(const std::string& text) {
+namespace {
+// The whole text, less surrounding white space and one leading '+', as a number of type T.
+template <class T>
+T ParseWhole(const std::string& text, const char* what) {
     size_t b = text.find_first_not_of(" \t\r\n");
     size_t e = text.find_last_not_of(" \t\r\n");
     const char* first = b == std::string::npos ? text.data() + text.size() : text.data() + b;
     const char* last = b == std::string::npos ? first : text.data() + e + 1;
     if (first != last && *first == '+')
         ++first;
-    int value = 0;
+    T value = 0;
     auto [p, ec] = std::from_chars(first, last, value);
     if (first == last || ec != std::errc() || p != last)
-        throw std::invalid_argument("'" + text + "' is not a whole number");
+        throw std::invalid_argument("'" + text + "' is not " + what);
     return value;
 }
+}  // namespace
 
-float Function::STOF(const std::string& text) {
-    size_t b = text.find_first_not_of(" \t\r\n");
-    size_t e = text.find_last_not_of(" \t\r\n");
-    const char* first = b == std::string::npos ? text.data() + text.size() : text.data() + b;
-    const char* last = b == std::string::npos ? first : text.data() + e + 1;
-    if (first != last && *first == '+')
-        ++first;
-    float value = 0;
-    auto [p, ec] = std::from_chars(first, last, value);
-    if (first == last || ec != std::errc() || p != last)
-        throw std::invalid_argument("'" + text + "' is not a number");
-    return value;
-}
+int Function::STOI(const std::string& text) { return ParseWhole<int>(text, "a whole number"); }
+
+float Function::STOF(const std::string& text) { return ParseWhole<float>(text, "a number"); }
 
 Vec3 Function::GetQuaternionAngleForLeftLookSprite(Vec3 start, Vec3 target) {
     Vec2 d = Vec2(start.x - target.x, start.y - target.y).Normalized();
