@@ -26,7 +26,6 @@ public:
     static UnitDebuff Choose(const std::vector<UnitDebuff>& list);
 
     // The unit drives the clock, so the unit's frame and its debuffs agree on pauses.
-    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace ks

@@ -48,7 +48,6 @@ public:
     void OnTouchAdsButton();
     void OnTouchRestartButton(GameObject* button);
     void OnTouchExitButton(GameObject* button);
-    bool WantsUpdate() const override { return false; }
 
 private:
     void LeavingGrant();

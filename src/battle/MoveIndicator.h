@@ -29,7 +29,6 @@ public:
         _hasWorldPoint = true;
     }
 
-    bool WantsUpdate() const override { return false; }
 
 private:
     Vec2 _worldPoint;

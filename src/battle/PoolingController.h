@@ -38,7 +38,6 @@ public:
 
     /// Makes the holders (when the scene has not set them) and the pools.
     void Awake() override;
-    bool WantsUpdate() const override { return false; }
 
     Unit* GetUnusingUnit(const std::string& indexNum, GameObject* parent);
     void ReturnUnit(Unit* unit);

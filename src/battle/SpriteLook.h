@@ -49,7 +49,6 @@ public:
         _synced = _version - 1;
         Refresh();
     }
-    bool WantsUpdate() const override { return false; }
 
 private:
     void Refresh();

@@ -31,7 +31,6 @@ public:
     std::vector<SpriteLook*> Clear(ClearType type);
     /// x of the first of n glyphs.
     static float FirstGlyphX(int n, float sortWidth, float anchorPoint);
-    bool WantsUpdate() const override { return false; }
 };
 
 class SpriteText : public Component {

@@ -51,7 +51,6 @@ public:
     static int PointNumberOf(const std::string& code) {
         return static_cast<unsigned char>(code[0]) - 17;
     }
-    bool WantsUpdate() const override { return false; }
 
 private:
     GameObject* CellParent() const;

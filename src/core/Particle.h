@@ -20,7 +20,6 @@ public:
     void Play();
     void Stop();
     void SetAnchoredPosition(Vec2 position);
-    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace ks

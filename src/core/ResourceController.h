@@ -54,7 +54,6 @@ public:
     /// again on every request.
     std::shared_ptr<Font> GetFontForKey(const std::string& filepath, bool isAutoCreate = true);
 
-    bool WantsUpdate() const override { return false; }
 
 private:
     std::unordered_map<std::string, std::shared_ptr<ObjectTemplate>> _gameObjectList;

@@ -44,7 +44,6 @@ public:
     static Routine WaitAsyncOperation(std::shared_ptr<AsyncOperation> handle, Ref<Component> owner,
                                       LoadCallback callback);
 
-    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace ks

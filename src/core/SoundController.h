@@ -65,7 +65,6 @@ public:
     float AdjustBGMVolume() const { return _volumeAdjust * _bgmVolume; }
     float AdjustEffectVolume() const { return _volumeAdjust * _effectVolume; }
 
-    bool WantsUpdate() const override { return false; }
 
 private:
     AudioSource* GetUnUseEffectPlayer();

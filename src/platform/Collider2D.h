@@ -27,7 +27,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    bool WantsUpdate() const override { return false; }
 
 private:
     friend class Physics2D;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/Object.h"
@@ -64,9 +65,15 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
-    /// Which of the callbacks above this class overrides is not knowable in C++, so the
-    /// engine calls them all; these flags let it skip the per-frame ones that are empty.
-    virtual bool WantsUpdate() const { return true; }
+    /// Whether a class has per-frame work: it overrides FixedUpdate, Update or LateUpdate
+    /// somewhere below Component. Naming a virtual through the class finds the nearest
+    /// declaration, so its pointer type names Component only when nothing overrides it.
+    template <class T>
+    static constexpr bool HasFrameWork() {
+        return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()> ||
+               !std::is_same_v<decltype(&T::Update), void (Component::*)()> ||
+               !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    }
 
 private:
     friend class GameObject;
@@ -77,7 +84,7 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _pendingDestroy = false;
-    bool _wantsUpdate = true;  // WantsUpdate(), asked once when the component wakes
+    bool _wantsUpdate = true;  // HasFrameWork of its class, set when it is attached
     size_t _frameSlot = SIZE_MAX;  // place in the engine's list of per-frame components
     std::unordered_map<std::string, std::function<void()>> _messages;
 };

@@ -147,7 +147,6 @@ void Engine::AwakeAndEnable(Component* c) {
     GameObject* o = c->_gameObject;
     if (!c->_awoken) {
         c->_awoken = true;
-        c->_wantsUpdate = c->WantsUpdate();
         SafeCall(c, "Awake", [c] { c->Awake(); });
     }
     if (c->_enabled && !c->_enabledCalled && o->_activeInHierarchy && !c->_pendingDestroy) {

@@ -42,6 +42,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        // Components without per-frame work never join the engine's per-frame list.
+        raw->_wantsUpdate = Component::HasFrameWork<T>();
         Attach(std::move(c));
         return raw;
     }

@@ -30,7 +30,6 @@ public:
     void OnAdsDidError(const std::string& message) override;
     void OnAdsDidStart(const std::string& placement) override;
     void OnAdsDidFinish(const std::string& placement, ShowResult result) override;
-    bool WantsUpdate() const override { return false; }
 
 private:
     Routine WaitForAd();
@@ -45,7 +44,6 @@ private:
 class AttributionController : public Component {
 public:
     void Awake() override;
-    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace ks

@@ -19,7 +19,6 @@ public:
     std::string clip = "Videos/Intro";
 
     void Start() override;
-    bool WantsUpdate() const override { return false; }
 
     void OnPrepared();
     void OnEndReached();

@@ -13,7 +13,6 @@ class ProgressKeeper : public Component {
 public:
     void Awake() override;
     void OnApplicationFocus(bool focused) override;
-    bool WantsUpdate() const override { return false; }
 
     /// Writes the record now; a failing save is logged and the game goes on.
     static bool SaveNow(std::string_view why);

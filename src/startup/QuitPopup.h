@@ -11,7 +11,6 @@ public:
     void OnTouchQuit_Yes();
     /// Closes the pop-up.
     void OnTouchQuit_No();
-    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace ks

@@ -13,7 +13,6 @@ public:
     Vec2 baseResolution{1080, 1920};
 
     void Start() override;
-    bool WantsUpdate() const override { return false; }
 
     /// The orthographic size for a screen of that size.
     static float OrthographicSizeFor(Vec2 baseResolution, float screenWidth, float screenHeight);

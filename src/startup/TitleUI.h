@@ -12,7 +12,6 @@ public:
     Ref<GameObject> UISetA;
     Ref<GameObject> UISetB;
     Ref<RectTransform> content;
-    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace ks

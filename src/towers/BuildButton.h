@@ -30,7 +30,6 @@ public:
     void HideButton();
     /// Whether the main picture has a sprite (a button without one is hidden, not locked).
     bool HasPicture() const;
-    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace ks

@@ -32,7 +32,6 @@ public:
     static void SetAttackTypeImage(const TowerData& data, Image* first, Image* second);
 
     void Start() override { SetLanguageData(); }
-    bool WantsUpdate() const override { return false; }
 
 private:
     void SetStats(const TowerData& data, float powerTimes, Text* power, Text* speed, Text* range);

@@ -101,7 +101,6 @@ private:
 class TowerRangeSensor : public Component {
 public:
     Ref<Tower> tower;
-    bool WantsUpdate() const override { return false; }
     void OnTriggerEnter2D(Collider2D* other) override {
         if (tower)
             tower->OnRangeEnter(other);

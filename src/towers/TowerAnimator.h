@@ -28,7 +28,6 @@ public:
     void ApplyTriggers();
     /// Lets an animation event of that name call `handler`.
     void OnEvent(const std::string& name, std::function<void()> handler);
-    bool WantsUpdate() const override { return false; }
 
 private:
     Ref<Animator> _animator;

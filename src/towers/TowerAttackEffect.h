@@ -53,7 +53,6 @@ private:
 class TowerSplashSensor : public Component {
 public:
     Ref<TowerAttackEffect> effect;
-    bool WantsUpdate() const override { return false; }
     void OnTriggerEnter2D(Collider2D* other) override {
         if (effect)
             effect->OnSplashEnter(other);

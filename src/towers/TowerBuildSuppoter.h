@@ -29,7 +29,6 @@ public:
     void OpenUpgradePanel(Tower* tower);
     void SetRequestPanel(ButtonType type);
     void CancelMessage(bool towerControllable);
-    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace ks

@@ -20,7 +20,6 @@ public:
     bool _isElite = false;
     static inline const std::string basePath = "Sprites/Builder/TableBase2/";
 
-    bool WantsUpdate() const override { return false; }
     void OnAdvanceToElite() {
         if (eliteMark)
             eliteMark->SetActive(true);

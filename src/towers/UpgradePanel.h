@@ -22,7 +22,6 @@ class UpgradeBoard : public Component {
 public:
     Ref<BuildButton> buttonA, buttonB, sellButton, cancleButton;
     Ref<Image> buttonALock, buttonBLock;
-    bool WantsUpdate() const override { return false; }
 };
 
 class UpgradePanel : public Component {

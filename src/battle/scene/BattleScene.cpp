@@ -86,7 +86,6 @@ public:
             text->text =
                 "NEXT  Wave" + Function::IntToDigitString(unitController->_currentWaveIndex + 2, 2);
     }
-    bool WantsUpdate() const override { return false; }
 };
 
 // Knob positions of the menu's switches go to their interface rectangles.

@@ -65,7 +65,6 @@ public:
 
     /// A material counter of the bottom bar (kind 0 to 3: "A" to "D").
     void SetMaterialCount(int kind, int count);
-    bool WantsUpdate() const override { return false; }
 };
 
 /// The assembled battle scene's main parts, for the parts of the game that add to it.

@@ -40,7 +40,6 @@ public:
 
     void Simulate(float dt);
     void Update() override;
-    bool WantsUpdate() const override { return true; }
     void Populate(UiDrawContext& ctx) override;
 
 private:

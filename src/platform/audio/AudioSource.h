@@ -48,7 +48,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    bool WantsUpdate() const override { return false; }
 
 private:
     AudioMixer* Mixer();

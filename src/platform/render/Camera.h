@@ -34,7 +34,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace ks

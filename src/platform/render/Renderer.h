@@ -37,7 +37,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    bool WantsUpdate() const override { return false; }
 
 private:
     std::string _sortingLayerName = "Default";

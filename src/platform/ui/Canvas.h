@@ -38,7 +38,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    bool WantsUpdate() const override { return false; }
 
 private:
     Camera* UsedCamera() const;
@@ -51,7 +50,6 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
-    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace ks

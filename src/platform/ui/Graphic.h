@@ -42,7 +42,6 @@ public:
     virtual void Populate(UiDrawContext& ctx) = 0;
 
     void Awake() override;
-    bool WantsUpdate() const override { return false; }
 
 protected:
     Color _stateTint = Color::White();

@@ -71,7 +71,6 @@ public:
     /// Whether a point of the canvas's world lies in the rectangle.
     bool ContainsWorldPoint(Vec2 world) const;
 
-    bool WantsUpdate() const override { return false; }
     /// The canvas lays out only what is shown; a widget that comes back takes its place
     /// at once, before anything reads or draws it.
     void OnEnable() override { Apply(); }
