@@ -1,0 +1,78 @@
+#pragma once
+// The home scene's controller: ties the kitchen, stage and upgrade pages together, raises
+// the gold change event, plays the touch particles, refreshes texts when the language
+// changes, and opens and closes the overlays, locking the page strip while one is open.
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "restaurant/KitchenHost.h"
+
+namespace ks {
+
+class ScrollController;
+class HomeUIController;
+class KitchenPage;
+class GameStartPage;
+class UpgradePage;
+class CookPage;
+class ShopPage;
+class HomeMenu;
+class StoryController;
+class Particle;
+class Text;
+class Dropdown;
+
+class HomeScene : public Component, public KitchenHost {
+public:
+    Ref<ScrollController> scrollController;
+    Ref<HomeUIController> uiController;
+    /// The whole home interface; hidden while a story chapter plays.
+    Ref<GameObject> UIRoot, canvas;
+    Ref<KitchenPage> kitchenPage;
+    Ref<GameStartPage> gameStartPage;
+    Ref<UpgradePage> upgradePage;
+    Ref<CookPage> cookPage;
+    Ref<ShopPage> shopPage;
+    Ref<GameObject> storyPage;
+    Ref<HomeMenu> homeMenu;
+    Ref<GameObject> exitPanel;
+    /// The object holding the story player.
+    Ref<GameObject> storyController;
+    Ref<Particle> bigParticle, middleParticle, smallParticle;
+    /// Texts of the scene that follow the page font rule.
+    std::vector<Ref<Text>> fontChangeList;
+    Ref<Dropdown> localizeDropDown;
+    /// The language at scene start.
+    int32_t localTypeValue = 0;
+
+    // --- offered to the pages (KitchenHost) ---
+    void OnValueChangedGold() override;
+    void OnOffCookPage(bool on) override;
+    void LockScroll(bool on) override;
+    void LateUnlock() override;
+    bool PopupOn() const override;
+    void SetPopupOn(bool on) override;
+    void PlaySmallParticle(Vec3 position) override;
+    void PlayMiddleParticle(Vec3 position) override;
+    void PlayBigParticle(Vec3 position) override;
+    std::string ThemeNum() const override;
+
+    // --- overlays ---
+    void OnOffShopPage(bool on);
+    void OnOffMenuPanel(bool on);
+
+    // --- language ---
+    /// The pages' language steps in order: upgrade page, kitchen page, recipe page, menu.
+    void ChangeLanguageData();
+    /// The page font rule on fontChangeList.
+    void ChangeFont();
+
+    // --- story ---
+    void PlayStory(int chapter);
+    /// The home interface comes back when a chapter ends.
+    void EndStory();
+};
+
+}  // namespace ks
