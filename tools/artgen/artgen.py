@@ -24,6 +24,9 @@ import towers  # noqa: E402
 import world  # noqa: E402
 import food  # noqa: E402
 import ui  # noqa: E402
+import home  # noqa: E402
+import restaurant  # noqa: E402
+import overlays  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
 
@@ -131,6 +134,12 @@ def build(datas):
             out[base + part] = world.background(name, part)
 
     out.update(ui.kit(mascots, cast))
+    # The home scene's pages, each screen's own pictures in a module of its own.
+    out.update(home.art(mascots, cast))
+
+    out.update(restaurant.art(mascots, cast))
+
+    out.update(overlays.art(mascots, cast))
     return {(k if k.endswith(".json") else k + ".svg"): v for k, v in out.items()}
 
 
