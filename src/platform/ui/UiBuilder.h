@@ -71,6 +71,15 @@ struct UiBuilder {
         b->onClick.AddListener(std::move(onPress));
         return b;
     }
+    /// A bare rectangle filling its parent, `margin` kept clear on every side.
+    RectTransform* StretchRect(const std::string& name, GameObject* parent,
+                               float margin = 0) const {
+        GameObject* o = e.CreateObject(name, parent);
+        o->layer = UI_LAYER;
+        auto* rt = EnsureRectTransform(o);
+        rt->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin});
+        return rt;
+    }
 };
 
 }  // namespace ks
