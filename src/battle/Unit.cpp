@@ -88,7 +88,7 @@ void Unit::InitStatus() {
 
 void Unit::InitSprites() {
     if (mainRenderer)
-        mainRenderer->SetColor(Color::White());
+        mainRenderer->color = Color::White();
     if (mainRenderer)
         mainRenderer->transform().localEulerAngles = {0, 0, 0};
     if (rotateCenter)
@@ -221,8 +221,8 @@ void Unit::HitFlash(float step) {
 void Unit::SetBodyColor(Color c) {
     if (!mainRenderer)
         return;
-    c.a = mainRenderer->color().a;
-    mainRenderer->SetColor(c);
+    c.a = mainRenderer->color.a;
+    mainRenderer->color = c;
 }
 
 int32_t Unit::PutDamage(float damage, float buffDamage) {
@@ -285,7 +285,7 @@ void Unit::CreateBountyText(int32_t bounty) {
 }
 
 void Unit::FadeOut(float step) {
-    float a = mainRenderer ? mainRenderer->color().a - step : 0.0f;
+    float a = mainRenderer ? mainRenderer->color.a - step : 0.0f;
     if (mainRenderer)
         mainRenderer->SetAlpha(a);
     if (a <= 0) {

@@ -10,12 +10,12 @@
 
 #include "battle/DebuffController.h"
 #include "battle/MoveIndicator.h"
-#include "battle/SpriteLook.h"
 #include "battle/UnitAnimator.h"
 #include "battle/UnitDebuff.h"
 #include "content/UnitData.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace ks {
 
@@ -41,7 +41,7 @@ public:
     /// Turned half a circle about its vertical axis to face left.
     Ref<GameObject> rotateCenter;
     /// The body picture.
-    Ref<SpriteLook> mainRenderer;
+    Ref<SpriteRenderer> mainRenderer;
     Ref<DebuffController> debuffController;
     /// Body animation of rolling and jumping units.
     Ref<UnitAnimator> spriteAnimator;
