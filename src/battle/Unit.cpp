@@ -9,6 +9,7 @@
 #include "battle/UnitSoul.h"
 #include "core/GlobalConstant.h"
 #include "core/TimeController.h"
+#include "platform/render/RenderSystem.h"
 
 namespace ks {
 
@@ -60,10 +61,10 @@ void Unit::InitStatus() {
         moveType = MOVETYPE::RUN;
         for (int k = 0; k < 4; ++k)
             keyframeSprites[k] = base + "Run0" + std::to_string(k + 1);
+        _runFrames = {};
         _keyframeIndex = 0;
         _keyframeDT = 0;
-        if (mainRenderer)
-            mainRenderer->SetSprite(keyframeSprites[0]);
+        ShowRunFrame();
     } else if (status.moveType == "Roll" || status.moveType == "Jump") {
         moveType = status.moveType == "Roll" ? MOVETYPE::ROLL : MOVETYPE::JUMP;
         if (mainRenderer)
@@ -185,10 +186,19 @@ void Unit::RunFrames(float step) {
     _keyframeDT += step * 10;
     if (_keyframeDT >= 1) {
         _keyframeIndex = (_keyframeIndex + 1) % 4;
-        if (mainRenderer)
-            mainRenderer->SetSprite(keyframeSprites[_keyframeIndex]);
+        ShowRunFrame();
         _keyframeDT = 0;
     }
+}
+
+void Unit::ShowRunFrame() {
+    if (!mainRenderer)
+        return;
+    // Each frame's picture is looked up once per unit kind, not at every step of the run.
+    auto& frame = _runFrames[static_cast<size_t>(_keyframeIndex)];
+    if (!frame)
+        frame = RenderSystem::Of(engine()).GetSprite(keyframeSprites[_keyframeIndex]);
+    mainRenderer->sprite = frame;
 }
 
 void Unit::HitFlash(float step) {

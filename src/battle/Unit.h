@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "battle/DebuffController.h"
@@ -95,6 +96,7 @@ private:
     void Walk(float dt);
     void CheckWaypoint();
     void RunFrames(float dt);
+    void ShowRunFrame();
     void HitFlash(float dt);
     void FadeOut(float dt);
     void Die();
@@ -102,6 +104,8 @@ private:
     void SetBodyColor(Color c);
     bool _started = false;
     Vec2 _walkedTo;  // where this frame's walk ended
+    /// The pictures of keyframeSprites, each found on its first showing.
+    std::array<std::shared_ptr<Sprite>, 4> _runFrames;
 };
 
 }  // namespace ks
