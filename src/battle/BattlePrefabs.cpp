@@ -1,12 +1,12 @@
 #include "battle/BattlePrefabs.h"
 
-#include "battle/SpriteLook.h"
 #include "battle/SpriteText.h"
 #include "battle/Unit.h"
 #include "battle/UnitAnimator.h"
 #include "battle/UnitSoul.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace ks {
 
@@ -20,13 +20,13 @@ GameObject* MakeUnit(Engine& e, GameObject* parent, const char* name, bool anima
     GameObject* body = e.CreateObject("Body", center);
     // Run frames stand on their feet; rolling and jumping bodies turn about their middle.
     body->transform.localPosition = {0, animated ? 0.0f : 0.2f, 0};
-    auto* look = body->AddComponent<SpriteLook>();
-    look->SetSorting("Unit", 0);
+    auto* look = body->AddComponent<SpriteRenderer>();
+    look->SetSortingLayer("Unit");
     GameObject* bar = e.CreateObject("HpBack", root);
     bar->transform.localPosition = {0, 0.86f, 0};
-    auto* back = bar->AddComponent<SpriteLook>();
+    auto* back = bar->AddComponent<SpriteRenderer>();
     back->SetSprite("Sprites/UI/Gauge/Frame");
-    back->SetSorting("ObjectUI", 0);
+    back->SetSortingLayer("ObjectUI");
     bar->transform.localScale = {0.17f, 0.28f, 1};
     GameObject* fillPivot = e.CreateObject("HpVar", root);
     // The fill grows from the bar's left end: its pivot sits there.
@@ -34,9 +34,10 @@ GameObject* MakeUnit(Engine& e, GameObject* parent, const char* name, bool anima
     GameObject* fill = e.CreateObject("HpFill", fillPivot);
     fill->transform.localPosition = {0.4216f, 0, 0};
     fill->transform.localScale = {0.17f, 0.28f, 1};
-    auto* fillLook = fill->AddComponent<SpriteLook>();
+    auto* fillLook = fill->AddComponent<SpriteRenderer>();
     fillLook->SetSprite("Sprites/UI/Gauge/FillRed");
-    fillLook->SetSorting("ObjectUI", 1);
+    fillLook->SetSortingLayer("ObjectUI");
+    fillLook->sortingOrder = 1;
     root->AddComponent<DebuffController>();
     auto* box = root->AddComponent<BoxCollider2D>(Vec2{0.9f, 0.9f});
     box->offset = {0, 0.45f};
@@ -85,10 +86,11 @@ void RegisterBattleTemplates(Engine& engine) {
     engine.resources.RegisterTemplate("Prefabs/Effects/Unit/Soul", [](Engine& e, GameObject* p) {
         GameObject* root = e.CreateObject("Soul", p);
         GameObject* body = e.CreateObject("SoulBody", root);
-        auto* look = body->AddComponent<SpriteLook>();
+        auto* look = body->AddComponent<SpriteRenderer>();
         look->SetSprite("Sprites/UI/Icon/Star");
-        look->SetColor({0.85f, 0.95f, 1.0f, 1});
-        look->SetSorting("ObjectUI", 2);
+        look->color = {0.85f, 0.95f, 1.0f, 1};
+        look->SetSortingLayer("ObjectUI");
+        look->sortingOrder = 2;
         auto* anim = body->AddComponent<UnitAnimator>();
         anim->motion = UnitAnimator::Motion::Soul;
         auto* soul = root->AddComponent<UnitSoul>();

@@ -88,10 +88,10 @@ void PoolingController::ReturnUnit(Unit* unit) {
     _unitPool.Give(unit);
 }
 
-SpriteLook* PoolingController::TakeGlyph(const std::string& path, int order) {
+SpriteRenderer* PoolingController::TakeGlyph(const std::string& path, int order) {
     auto free = _freeGlyphs.find(path);
     while (free != _freeGlyphs.end() && !free->second.empty()) {
-        SpriteLook* g = free->second.back().Get();
+        SpriteRenderer* g = free->second.back().Get();
         free->second.pop_back();
         if (g && !g->gameObject()->activeSelf()) {
             g->gameObject()->SetActive(true);
@@ -99,9 +99,10 @@ SpriteLook* PoolingController::TakeGlyph(const std::string& path, int order) {
         }
     }
     GameObject* o = engine().CreateObject(path, spritePoolObject.Get());
-    auto* look = o->AddComponent<SpriteLook>();
+    auto* look = o->AddComponent<SpriteRenderer>();
     look->SetSprite(path);
-    look->SetSorting("ObjectUI", order);
+    look->SetSortingLayer("ObjectUI");
+    look->sortingOrder = order;
     _glyphSet.push_back(look);
     return look;
 }
@@ -124,7 +125,7 @@ SpriteText* PoolingController::GetUnusingSpriteText(TextType type, const std::st
     text->poolingController = this;
     const std::string base = type == TextType::Income ? INCOME_GLYPH_BASE : DAMAGE_GLYPH_BASE;
     const int order = type == TextType::Income ? 1 : 0;
-    std::vector<SpriteLook*> glyphs;
+    std::vector<SpriteRenderer*> glyphs;
     glyphs.reserve(inputText.size());
     for (char c : inputText)
         glyphs.push_back(TakeGlyph(base + c, order));
@@ -138,7 +139,7 @@ void PoolingController::ReturnSpriteText(SpriteText* text) {
     text->used = false;
     PoolingBase parkGlyph;
     parkGlyph.holder = spritePoolObject;
-    for (SpriteLook* g : text->ClearSpriteText()) {
+    for (SpriteRenderer* g : text->ClearSpriteText()) {
         parkGlyph.ParkObject(g->gameObject());
         _freeGlyphs[g->gameObject()->name].push_back(g);
     }
@@ -157,7 +158,7 @@ void PoolingController::ClearSoulPool() {
 
 void PoolingController::ClearSpriteNumberPool() {
     for (auto& r : _glyphSet)
-        if (SpriteLook* g = r.Get())
+        if (SpriteRenderer* g = r.Get())
             engine().Destroy(g->gameObject());
     _glyphSet.clear();
     _freeGlyphs.clear();

@@ -19,7 +19,7 @@ namespace ks {
 class GameScene;
 class Unit;
 class SpriteText;
-class SpriteLook;
+class SpriteRenderer;
 class UnitSoul;
 class MaterialPostBox;
 class InstantText;
@@ -73,19 +73,19 @@ public:
 
     const ObjectPool<Unit>& unitPool() const { return _unitPool; }
     const ObjectPool<SpriteText>& spriteTextPool() const { return _spriteTextPool; }
-    const std::vector<Ref<SpriteLook>>& glyphs() const { return _glyphSet; }
+    const std::vector<Ref<SpriteRenderer>>& glyphs() const { return _glyphSet; }
     const ObjectPool<UnitSoul>& soulPool() const { return _soulPool; }
 
 private:
     GameObject* Holder(Ref<GameObject>& slot, const char* name);
-    SpriteLook* TakeGlyph(const std::string& path, int order);
+    SpriteRenderer* TakeGlyph(const std::string& path, int order);
     Unit* MakeUnit(const std::string& moveType, const std::string& name);
 
     ObjectPool<Unit> _unitPool;
     ObjectPool<SpriteText> _spriteTextPool;
-    std::vector<Ref<SpriteLook>> _glyphSet;
+    std::vector<Ref<SpriteRenderer>> _glyphSet;
     // Parked glyphs by picture, so a damage number finds its digits without a search.
-    std::unordered_map<std::string, std::vector<Ref<SpriteLook>>> _freeGlyphs;
+    std::unordered_map<std::string, std::vector<Ref<SpriteRenderer>>> _freeGlyphs;
     ObjectPool<UnitSoul> _soulPool;
     ObjectPool<MaterialPostBox> _postBoxPool;
     ObjectPool<InstantText> _instantTextPool;

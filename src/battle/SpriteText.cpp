@@ -14,22 +14,26 @@ float SpriteNumber::FirstGlyphX(int n, float w, float a) {
     return a * w - a * static_cast<float>(n) * w;
 }
 
-void SpriteNumber::AddSpriteList(SpriteLook* glyph) {
-    if (!glyph)
-        return;
-    glyph->SetSorting("ObjectUI", glyph->sortingOrder());
+void SpriteNumber::AdoptGlyph(SpriteRenderer* glyph) {
+    // Pooled glyphs are in the layer already; moving one again would only make the
+    // renderer look its layer up anew.
+    if (glyph->sortingLayerName() != "ObjectUI")
+        glyph->SetSortingLayer("ObjectUI");
     _spriteList.push_back(glyph);
     glyph->transform().SetParent(&transform(), true);
+}
+
+void SpriteNumber::AddSpriteList(SpriteRenderer* glyph) {
+    if (!glyph)
+        return;
+    AdoptGlyph(glyph);
     SortObject();
 }
 
-void SpriteNumber::AddSpriteList(const std::vector<SpriteLook*>& glyphs) {
-    for (SpriteLook* g : glyphs) {
-        if (!g)
-            continue;
-        g->SetSorting("ObjectUI", g->sortingOrder());
-        _spriteList.push_back(g);
-        g->transform().SetParent(&transform(), true);
+void SpriteNumber::AddSpriteList(const std::vector<SpriteRenderer*>& glyphs) {
+    for (SpriteRenderer* g : glyphs) {
+        if (g)
+            AdoptGlyph(g);
     }
     SortObject();
 }
@@ -46,12 +50,12 @@ void SpriteNumber::SortObject() {
     }
 }
 
-std::vector<SpriteLook*> SpriteNumber::Clear(ClearType type) {
-    std::vector<SpriteLook*> out;
+std::vector<SpriteRenderer*> SpriteNumber::Clear(ClearType type) {
+    std::vector<SpriteRenderer*> out;
     if (type == ClearType::Return) {
         out = _spriteList;
     } else {
-        for (SpriteLook* g : _spriteList)
+        for (SpriteRenderer* g : _spriteList)
             engine().Destroy(g->gameObject());
     }
     _spriteList.clear();

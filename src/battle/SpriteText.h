@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/SpriteLook.h"
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace ks {
 
@@ -20,17 +20,20 @@ public:
     /// Distance between glyph centres.
     float _sortWidth = 1;
     float _anchorPoint = 0.5f;
-    std::vector<SpriteLook*> _spriteList;
+    std::vector<SpriteRenderer*> _spriteList;
 
     int TextLength() const { return static_cast<int>(_spriteList.size()); }
-    void ChangeText(const std::vector<SpriteLook*>& glyphs) { AddSpriteList(glyphs); }
-    void AddSpriteList(SpriteLook* glyph);
-    void AddSpriteList(const std::vector<SpriteLook*>& glyphs);
+    void ChangeText(const std::vector<SpriteRenderer*>& glyphs) { AddSpriteList(glyphs); }
+    void AddSpriteList(SpriteRenderer* glyph);
+    void AddSpriteList(const std::vector<SpriteRenderer*>& glyphs);
     void SortObject();
     /// Return: hands back the glyphs (and forgets them); Destroy: destroys them.
-    std::vector<SpriteLook*> Clear(ClearType type);
+    std::vector<SpriteRenderer*> Clear(ClearType type);
     /// x of the first of n glyphs.
     static float FirstGlyphX(int n, float sortWidth, float anchorPoint);
+
+private:
+    void AdoptGlyph(SpriteRenderer* glyph);
 };
 
 class SpriteText : public Component {
@@ -44,8 +47,10 @@ public:
 
     void Awake() override;
     void MoveUp() { _move = true; }
-    void ChangeText(const std::vector<SpriteLook*>& glyphs) { spriteNumber->ChangeText(glyphs); }
-    std::vector<SpriteLook*> ClearSpriteText() {
+    void ChangeText(const std::vector<SpriteRenderer*>& glyphs) {
+        spriteNumber->ChangeText(glyphs);
+    }
+    std::vector<SpriteRenderer*> ClearSpriteText() {
         return spriteNumber->Clear(SpriteNumber::ClearType::Return);
     }
     void SetNumbersScale(Vec3 scale) { spriteNumber->transform().localScale = scale; }

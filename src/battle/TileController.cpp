@@ -1,10 +1,10 @@
 #include "battle/TileController.h"
 
 #include "battle/GameScene.h"
-#include "battle/SpriteLook.h"
 #include "battle/UnitController.h"
 #include "core/GlobalConstant.h"
 #include "platform/Log.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace ks {
 
@@ -28,7 +28,7 @@ void TileController::SetFieldImage(const std::string& mapType) {
     }
     for (auto& o : bgPatternList)
         if (o)
-            if (auto* look = o->GetComponent<SpriteLook>())
+            if (auto* look = o->GetComponent<SpriteRenderer>())
                 look->SetSprite(mapType + "pattern");
 }
 
@@ -37,9 +37,9 @@ GameObject* TileController::MakeTile(const std::string& sprite, int column, int 
     tile->AddComponent<MoveIndicator>();
     GameObject* r = engine().CreateObject("Renderer", tile);
     r->transform.localPosition = {0, -0.1f, 0};
-    auto* look = r->AddComponent<SpriteLook>();
+    auto* look = r->AddComponent<SpriteRenderer>();
     look->SetSprite(sprite);
-    look->SetSorting("Tile", 0);
+    look->SetSortingLayer("Tile");
     tile->transform.SetPosition(_tileStartPoint + Vec3{_tileOffset.x * static_cast<float>(column),
                                                        _tileOffset.y * static_cast<float>(row),
                                                        -0.1f * static_cast<float>(row)});

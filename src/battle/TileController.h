@@ -26,7 +26,7 @@ public:
     std::vector<Ref<GameObject>> objectList;
     /// Background objects that show the theme's pattern.
     std::vector<Ref<GameObject>> bgPatternList;
-    /// Top and bottom bar images (objects with a SpriteLook or an interface image).
+    /// Top and bottom bar images (objects with a sprite renderer or an interface image).
     Ref<GameObject> topUIBackImage, bottomUIBackImage;
     std::vector<std::string> _tileTypeList;
     std::vector<Ref<MoveIndicator>> _destinationList;

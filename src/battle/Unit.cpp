@@ -9,6 +9,7 @@
 #include "battle/UnitSoul.h"
 #include "core/GlobalConstant.h"
 #include "core/TimeController.h"
+#include "platform/render/RenderSystem.h"
 
 namespace ks {
 
@@ -60,10 +61,10 @@ void Unit::InitStatus() {
         moveType = MOVETYPE::RUN;
         for (int k = 0; k < 4; ++k)
             keyframeSprites[k] = base + "Run0" + std::to_string(k + 1);
+        _runFrames = {};
         _keyframeIndex = 0;
         _keyframeDT = 0;
-        if (mainRenderer)
-            mainRenderer->SetSprite(keyframeSprites[0]);
+        ShowRunFrame();
     } else if (status.moveType == "Roll" || status.moveType == "Jump") {
         moveType = status.moveType == "Roll" ? MOVETYPE::ROLL : MOVETYPE::JUMP;
         if (mainRenderer)
@@ -88,7 +89,7 @@ void Unit::InitStatus() {
 
 void Unit::InitSprites() {
     if (mainRenderer)
-        mainRenderer->SetColor(Color::White());
+        mainRenderer->color = Color::White();
     if (mainRenderer)
         mainRenderer->transform().localEulerAngles = {0, 0, 0};
     if (rotateCenter)
@@ -185,10 +186,19 @@ void Unit::RunFrames(float step) {
     _keyframeDT += step * 10;
     if (_keyframeDT >= 1) {
         _keyframeIndex = (_keyframeIndex + 1) % 4;
-        if (mainRenderer)
-            mainRenderer->SetSprite(keyframeSprites[_keyframeIndex]);
+        ShowRunFrame();
         _keyframeDT = 0;
     }
+}
+
+void Unit::ShowRunFrame() {
+    if (!mainRenderer)
+        return;
+    // Each frame's picture is looked up once per unit kind, not at every step of the run.
+    auto& frame = _runFrames[static_cast<size_t>(_keyframeIndex)];
+    if (!frame)
+        frame = RenderSystem::Of(engine()).GetSprite(keyframeSprites[_keyframeIndex]);
+    mainRenderer->sprite = frame;
 }
 
 void Unit::HitFlash(float step) {
@@ -221,8 +231,8 @@ void Unit::HitFlash(float step) {
 void Unit::SetBodyColor(Color c) {
     if (!mainRenderer)
         return;
-    c.a = mainRenderer->color().a;
-    mainRenderer->SetColor(c);
+    c.a = mainRenderer->color.a;
+    mainRenderer->color = c;
 }
 
 int32_t Unit::PutDamage(float damage, float buffDamage) {
@@ -285,7 +295,7 @@ void Unit::CreateBountyText(int32_t bounty) {
 }
 
 void Unit::FadeOut(float step) {
-    float a = mainRenderer ? mainRenderer->color().a - step : 0.0f;
+    float a = mainRenderer ? mainRenderer->color.a - step : 0.0f;
     if (mainRenderer)
         mainRenderer->SetAlpha(a);
     if (a <= 0) {

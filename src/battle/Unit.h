@@ -6,16 +6,17 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "battle/DebuffController.h"
 #include "battle/MoveIndicator.h"
-#include "battle/SpriteLook.h"
 #include "battle/UnitAnimator.h"
 #include "battle/UnitDebuff.h"
 #include "content/UnitData.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace ks {
 
@@ -41,7 +42,7 @@ public:
     /// Turned half a circle about its vertical axis to face left.
     Ref<GameObject> rotateCenter;
     /// The body picture.
-    Ref<SpriteLook> mainRenderer;
+    Ref<SpriteRenderer> mainRenderer;
     Ref<DebuffController> debuffController;
     /// Body animation of rolling and jumping units.
     Ref<UnitAnimator> spriteAnimator;
@@ -95,6 +96,7 @@ private:
     void Walk(float dt);
     void CheckWaypoint();
     void RunFrames(float dt);
+    void ShowRunFrame();
     void HitFlash(float dt);
     void FadeOut(float dt);
     void Die();
@@ -102,6 +104,8 @@ private:
     void SetBodyColor(Color c);
     bool _started = false;
     Vec2 _walkedTo;  // where this frame's walk ended
+    /// The pictures of keyframeSprites, each found on its first showing.
+    std::array<std::shared_ptr<Sprite>, 4> _runFrames;
 };
 
 }  // namespace ks

@@ -2,9 +2,9 @@
 // The short effect left where a unit died: it plays once at the game speed, then goes
 // back to its pool.
 
-#include "battle/SpriteLook.h"
 #include "battle/UnitAnimator.h"
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace ks {
 
@@ -16,7 +16,7 @@ public:
     Ref<UnitAnimator> animator;
     Ref<AnimatorController> animatorController;
     Ref<PoolingController> poolingController;
-    Ref<SpriteLook> look;
+    Ref<SpriteRenderer> look;
     bool used = false;
 
     void InitSoul(PoolingController* pools, AnimatorController* animators);

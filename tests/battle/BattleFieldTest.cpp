@@ -135,7 +135,7 @@ TEST_F(FieldTest, HitFlashRedWhiteRedThenWhite) {
     std::vector<bool> red;
     for (int i = 0; i < 16; ++i) {
         u->Tick(0.0625f);
-        red.push_back(u->mainRenderer->color().g < 0.5f);
+        red.push_back(u->mainRenderer->color.g < 0.5f);
     }
     // 0.25 s red, 0.25 s white, 0.25 s red, then white (frames of 1/16 s; the phase turns
     // on the frame that completes it).
@@ -180,7 +180,7 @@ TEST_F(FieldTest, PoolReusesBodiesOfTheSameMoveTypeOnly) {
         EXPECT_EQ(roll2, roll);
     }
     EXPECT_EQ(roll2->gameObject()->name, d.name);
-    EXPECT_EQ(roll2->mainRenderer->color().a, 1);
+    EXPECT_EQ(roll2->mainRenderer->color.a, 1);
 }
 
 TEST_F(FieldTest, FloatingNumberRisesOneUnitThenGoesBack) {

@@ -6,7 +6,6 @@
 #include "battle/GameScene.h"
 #include "battle/MenuPanel.h"
 #include "battle/PoolingController.h"
-#include "battle/SpriteLook.h"
 #include "battle/TileController.h"
 #include "battle/UnitAnimator.h"
 #include "battle/UnitController.h"
@@ -218,26 +217,6 @@ void BattleHud::SetMaterialCount(int kind, int count) {
         t->text = std::to_string(count);
 }
 
-// --- drawing the looks ---
-
-void InstallSpriteLookDrawing(Engine& engine) {
-    auto& sync = engine.Extension<SpriteLookSync>();
-    if (sync.apply)
-        return;
-    sync.apply = [](SpriteLook& look) {
-        GameObject* o = look.gameObject();
-        auto* sr = o->GetComponent<SpriteRenderer>();
-        if (!sr)
-            sr = o->AddComponent<SpriteRenderer>();
-        if (!sr->sprite || sr->sprite->name != look.spritePath())
-            sr->SetSprite(look.spritePath());
-        sr->color = look.color();
-        if (sr->sortingLayerName() != look.sortingLayer())
-            sr->SetSortingLayer(look.sortingLayer());
-        sr->sortingOrder = look.sortingOrder();
-    };
-}
-
 // --- the assembly ---
 
 void BuildBattleScene(Engine& engine) {
@@ -253,7 +232,6 @@ void BuildBattleScene(Engine& engine) {
         link.startTheme.clear();
         link.startStage.clear();
     }
-    InstallSpriteLookDrawing(engine);
     RegisterBattleTemplates(engine);
     TimeController::Create();
 
@@ -282,8 +260,7 @@ void BuildBattleScene(Engine& engine) {
             GameObject* p = engine.CreateObject("bgPattern", world);
             p->transform.localPosition = {-5.12f + 5.12f * static_cast<float>(col),
                                           9.0f - 5.12f * static_cast<float>(row), 5};
-            auto* look = p->AddComponent<SpriteLook>();
-            look->SetSorting("Background", 0);
+            p->AddComponent<SpriteRenderer>()->SetSortingLayer("Background");
             patterns.push_back(p);
         }
 

@@ -87,7 +87,4 @@ struct BattleSceneAddons {
 /// Assembles the battle scene into the engine (build position 2).
 void BuildBattleScene(Engine& engine);
 
-/// Makes the battle's plain sprite looks draw through sprite renderers.
-void InstallSpriteLookDrawing(Engine& engine);
-
 }  // namespace ks
