@@ -14,11 +14,13 @@
 #include "battle/TileController.h"
 #include "battle/Unit.h"
 #include "battle/UnitController.h"
+#include "battle/scene/BattleScene.h"
 #include "content/ContentStore.h"
 #include "content/DataController.h"
 #include "core/AnimatorController.h"
 #include "core/TimeController.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "progress/PlayerDataStore.h"
 
 namespace ks {
 namespace {
@@ -60,26 +62,18 @@ struct Field {
     explicit Field(int count) {
         Engine& e = h->engine();
         e.resources.SetRoot(Resources());
+        UseMemoryStore(e);
         ContentStore& c = DataController::Instance();
         TimeController::Create();
         Heaviest(c, stageKey, waveKey, waveUnits);
         if (count <= 0)
             count = waveUnits;
-        GameObject* root = e.CreateObject("Battle");
-        scene = root->AddComponent<GameScene>();
-        scene->SetEnabled(false);
+        // The battle's own field, its start-up held back: the units are called by hand.
+        BattleSceneParts field = BuildBattleField(e);
+        scene = field.scene;
         scene->_playerCurrentHP = 1e9f;
-        auto* animators = root->AddComponent<AnimatorController>();
-        animators->InitializeManager();
-        auto* pools = e.CreateObject("Pools", root)->AddComponent<PoolingController>();
-        spawner = e.CreateObject("Spawner", root)->AddComponent<UnitController>();
-        auto* tiles = e.CreateObject("Tiles", root)->AddComponent<TileController>();
-        scene->poolingController = pools;
-        scene->animatorController = animators;
-        scene->unitController = spawner;
-        spawner->gameScene = scene;
-        tiles->gameScene = scene;
-        tiles->unitController = spawner;
+        spawner = field.spawner;
+        TileController* tiles = field.tiles;
         spawner->InitializeManager(stageKey.substr(2));
         const StageData& stage = c.stageDataList.at(stageKey);
         tiles->SetTileForTowerAndUnit(c.pathDataList.at(stage.mapNumber).path,

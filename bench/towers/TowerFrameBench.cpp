@@ -10,21 +10,21 @@
 #include <cstdlib>
 #include <memory>
 
-#include "battle/BattleRecord.h"
 #include "battle/GameScene.h"
 #include "battle/Unit.h"
 #include "battle/UnitController.h"
-#include "battle/scene/BattleScene.h"
 #include "content/ContentStore.h"
 #include "content/DataController.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/RenderSystem.h"
+#include "progress/PlayerDataController.h"
+#include "progress/PlayerDataStore.h"
 #include "towers/SimTool.h"
 #include "towers/Tower.h"
-#include "towers/TowerBattle.h"
 #include "towers/TowerController.h"
 #include "towers/TowerZone.h"
+#include "towers/scene/TowerBattleScene.h"
 
 namespace ks {
 namespace {
@@ -67,16 +67,16 @@ struct Field {
         Log::SetConsole(false);
         Engine& e = h->engine();
         e.resources.SetRoot(Resources());
+        UseMemoryStore(e);
         DataController::Create();
         ContentStore& c = DataController::Instance();
         Heaviest(c, stageKey, waveKey, waveUnits);
-        auto record = std::make_shared<MemoryBattleRecord>();
-        record->SetCurrentStage(stageKey.substr(1, 1), stageKey.substr(2));
-        record->sfxMute = logicOnly;
-        e.Extension<BattleRecordLink>().record = record;
-        BuildBattleScene(e);
+        PlayerData& record = PlayerDataController::Instance().playerData;
+        record.currentThemeNum = stageKey.substr(1, 1);
+        record.currentStageNum = stageKey.substr(2);
+        record.sfxMute = logicOnly;
         e.Extension<RenderSystem>().buildWithoutDevice = !logicOnly;
-        towers = AttachTowersToBattle(e);
+        towers = BuildTowerBattle(e);
         scene = e.FindObjectOfType<GameScene>(true);
         h->Advance(3.5);  // the map is laid and the countdown is over
         scene->_playerCurrentHP = 1e9f;

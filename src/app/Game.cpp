@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 
-#include "battle/BattleRecord.h"
-#include "battle/scene/BattleScene.h"
-#include "battle/scene/PlayerBattleRecord.h"
+#include "content/DataController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "progress/PlayerDataController.h"
 #include "startup/StartupScenes.h"
-#include "towers/TowerBattle.h"
+#include "towers/scene/TowerBattleScene.h"
 
 namespace ks {
 
@@ -21,20 +22,25 @@ SceneDefinition BareScene(const std::string& name, const std::string& path) {
 }  // namespace
 
 void InstallGame(Engine& engine, const LaunchOptions& options) {
-    // The battle plays on the player's record; "--scene battle --stage 4107" plays theme 1,
-    // stage 07.
-    auto& battle = engine.Extension<BattleRecordLink>();
-    battle.record = std::make_shared<PlayerBattleRecord>();
-    if (options.scene == "battle" && options.stage.size() >= 3) {
-        battle.startTheme = options.stage.substr(1, 1);
-        battle.startStage = options.stage.substr(2);
-    }
-    // Towers, their panels and the battle camera join the battle scene as it is built.
-    InstallTowers(engine);
+    // The battle plays the stage the player's record names; "--scene battle --stage 4107"
+    // writes theme 1, stage 07 into it when the battle is first built.
+    auto start = std::make_shared<std::pair<std::string, std::string>>();
+    if (options.scene == "battle" && options.stage.size() >= 3)
+        *start = {options.stage.substr(1, 1), options.stage.substr(2)};
+    auto battle = [start](Engine& e) {
+        if (!start->second.empty()) {
+            DataController::Create();  // before the record, whose stock lists every material
+            PlayerData& record = PlayerDataController::Instance().playerData;
+            record.currentThemeNum = start->first;
+            record.currentStageNum = start->second;
+            start->second.clear();
+        }
+        BuildTowerBattle(e);
+    };
     engine.SetBuildList({
         {"Title", "Scenes/Title", BuildTitleScene},
         BareScene("Home", "Scenes/Home"),
-        {"Game", "Scenes/Game", BuildBattleScene},
+        {"Game", "Scenes/Game", battle},
         {"Loading", "Scenes/Loading", BuildLoadingScene},
         {"Intro", "Scenes/Intro", BuildIntroScene},
     });

@@ -1,12 +1,13 @@
 #include "battle/GameEndRewardPanel.h"
 
-#include "battle/BattleRecord.h"
 #include "battle/EndPanelView.h"
 #include "battle/GameScene.h"
 #include "content/DataController.h"
 #include "core/SceneChanger.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
+#include "progress/PlayerDataController.h"
+#include "services/RewardAdsController.h"
 
 namespace ks {
 
@@ -32,7 +33,7 @@ void GameEndRewardPanel::SetReward() {
     std::vector<int32_t> kinds = rewardController.GetMaterialUnit(stage, content);
     const int slots = view ? view->SlotCount() : DEFAULT_SLOTS;
     _shown.clear();
-    BattleRecord& record = CurrentBattleRecord();
+    PlayerDataController& record = PlayerDataController::Instance();
     for (int i = 0; i < slots; ++i) {
         // A stage with fewer material kinds than slots leaves the extra slots empty.
         if (static_cast<size_t>(i) >= kinds.size()) {
@@ -53,9 +54,9 @@ void GameEndRewardPanel::SetReward() {
             view->SetSlot(i, "Sprites/Units/" + name + "/" + name + "Run01", true,
                           "x" + std::to_string(count));
         _shown.push_back({kind, count});
-        record.AddMaterial(kind, count);
+        record.AddMaterialList(kind, count);
     }
-    record.Save();
+    record.DataSaveToBinary();
     _isClear = true;
     if (view) {
         view->ShowPage(0);
@@ -90,10 +91,10 @@ void GameEndRewardPanel::OnTouchAcceptButton(GameObject* button) {
 }
 
 void GameEndRewardPanel::OnTouchAdsButton() {
-    if (!showAdForReward)
+    if (!ads)
         return;
     Ref<GameEndRewardPanel> self(this);
-    showAdForReward([self] {
+    ads->ShowAdForReward([self] {
         if (!self)
             return;
         self->isShowAds = true;
@@ -106,10 +107,10 @@ void GameEndRewardPanel::LeavingGrant() {
     // The advert doubles what the panel showed; nothing is rolled again.
     if (!_isClear || !isShowAds)
         return;
-    BattleRecord& record = CurrentBattleRecord();
+    PlayerDataController& record = PlayerDataController::Instance();
     for (const Reward& r : _shown)
-        record.AddMaterial(r.kind, r.count);
-    record.Save();
+        record.AddMaterialList(r.kind, r.count);
+    record.DataSaveToBinary();
 }
 
 void GameEndRewardPanel::OnTouchRestartButton(GameObject* button) {
@@ -129,8 +130,9 @@ void GameEndRewardPanel::OnTouchExitButton(GameObject* button) {
     if (_left)
         return;
     _left = true;
-    BattleRecord& record = CurrentBattleRecord();
-    record.SetClearState(_isClear ? BattleResult::Clear : BattleResult::Fail);
+    PlayerDataController::Instance().clearState = _isClear
+                                                      ? PlayerDataController::GameClearState::Clear
+                                                      : PlayerDataController::GameClearState::Fail;
     LeavingGrant();
     if (currentScene && button)
         currentScene->PlaySmallParticle(button->transform.position());

@@ -8,7 +8,6 @@
 // to the end.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@ namespace ks {
 
 class GameScene;
 class EndPanelView;
+class RewardAdsController;
 
 class GameEndRewardPanel : public Component {
 public:
@@ -28,8 +28,8 @@ public:
     bool _isClear = false;
     /// The advert was watched to the end.
     bool isShowAds = false;
-    /// Shows an advert and runs the step when it was watched to the end.
-    std::function<void(std::function<void()> onFinished)> showAdForReward;
+    /// The scene's rewarded advert, which doubles the reward when watched to the end.
+    Ref<RewardAdsController> ads;
 
     /// Material kind and count of each reward slot shown.
     struct Reward {

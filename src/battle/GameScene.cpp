@@ -1,6 +1,5 @@
 #include "battle/GameScene.h"
 
-#include "battle/BattleRecord.h"
 #include "battle/GameEndRewardPanel.h"
 #include "battle/GameSceneView.h"
 #include "battle/PoolingController.h"
@@ -10,9 +9,12 @@
 #include "content/DataController.h"
 #include "core/AnimatorController.h"
 #include "core/Function.h"
+#include "core/GameLook.h"
 #include "core/GlobalConstant.h"
+#include "core/SoundController.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
+#include "progress/PlayerDataController.h"
 
 namespace ks {
 
@@ -36,7 +38,8 @@ std::string GameScene::FormatSilver(int32_t silver) {
 
 void GameScene::InitializeGameScene() {
     if (view)
-        view->ApplyFont(CurrentBattleRecord().Japanese() ? "Arial.ttf" : "Fonts/BinggraeBold");
+        view->ApplyFont(Look::FontFor(PlayerDataController::Instance().playerData.localType ==
+                                      LocalType::Japanese));
     if (endPanel)
         endPanel->Hide();
     _silverCoin = 0;
@@ -59,13 +62,14 @@ void GameScene::Start() {
     if (view)
         view->SetSpeedLabel(speedLabel);
     LoadStage();
-    BattleRecord& record = CurrentBattleRecord();
-    if (hooks.initMaterialList)
-        hooks.initMaterialList(record.CurrentThemeNum(), record.CurrentStageNum());
+    if (towerSide) {
+        const PlayerDataController& record = PlayerDataController::Instance();
+        towerSide->InitMaterialList(record.CurrentThemeNum(), record.CurrentStageNum());
+    }
 }
 
 void GameScene::LoadStage() {
-    BattleRecord& record = CurrentBattleRecord();
+    const PlayerDataController& record = PlayerDataController::Instance();
     currentStageIndex = StageKey(record.CurrentThemeNum(), record.CurrentStageNum());
     Log::Info("CURRENT STAGE : " + currentStageIndex);
     ContentStore& content = DataController::Instance();
@@ -120,17 +124,17 @@ void GameScene::Tick(float dt) {
 
 void GameScene::StopGame() {
     gameStart = false;
-    if (hooks.setCameraMove)
-        hooks.setCameraMove(false);
+    if (towerSide)
+        towerSide->SetCameraMove(false);
     TimeController::Instance().SetPowerPause(true);
 }
 
 void GameScene::StartGame() {
     gameStart = true;
-    if (hooks.setCameraMove)
-        hooks.setCameraMove(true);
+    if (towerSide)
+        towerSide->SetCameraMove(true);
     TimeController::Instance().SetPowerPause(false);
-    CurrentBattleRecord().PlayBGM("Sounds/testBGM2", true);
+    SoundController::Instance().PlayBGM("Sounds/testBGM2", true);
 }
 
 void GameScene::ShowNextWave(int32_t curWaveNum) {
@@ -147,7 +151,7 @@ void GameScene::GetSilver(int32_t addSilver) {
 bool GameScene::UseSilver(int32_t useSilver) {
     if (_silverCoin < useSilver)
         return false;
-    CurrentBattleRecord().AddUseSilver(useSilver);
+    PlayerDataController::Instance().playerData.totalUseSilverCash += useSilver;
     _silverCoin -= useSilver;
     ShowHPAndMoney();
     CheckEnoughSilver();
@@ -169,8 +173,8 @@ void GameScene::ShowHPAndMoney() {
 void GameScene::OnTouchedLottoButton(GameObject* button) {
     if (!UseSilver(GlobalConstant::MATERIAL_PRICE))
         return;
-    if (hooks.addMaterialForPurchase)
-        hooks.addMaterialForPurchase(button);
+    if (towerSide)
+        towerSide->AddMaterialForPurchase(button);
     if (button)
         PlaySmallParticle(button->transform.position());
 }
@@ -255,6 +259,13 @@ void GameScene::OnTouchMenuButton(GameObject* button) {
     if (view)
         view->SetMenuVisible(true);
     TimeController::Instance().SetPowerPause(true);
+}
+
+void GameScene::SetCameraLimits(float top, float bottom) {
+    if (towerSide)
+        towerSide->InitPlayerCamera(top, bottom);
+    else if (mainCamera)
+        mainCamera->transform.localPosition.y = top;
 }
 
 void GameScene::PlaySmallParticle(Vec3 pos) {

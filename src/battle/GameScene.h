@@ -4,9 +4,9 @@
 // economy and score (life, silver, kill streak) and ends the battle in a clear or a defeat.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "battle/TowerSide.h"
 #include "platform/Engine.h"
 
 namespace ks {
@@ -20,22 +20,10 @@ class GameSceneView;
 
 class GameScene : public Component {
 public:
-    /// What the towers' side of the battle plugs in (material stock, build slots, camera).
-    struct Hooks {
-        /// Sets the battle's material stock for a stage ("1", "01").
-        std::function<void(const std::string& theme, const std::string& stage)> initMaterialList;
-        /// One material bought; the argument is the buy button's object.
-        std::function<void(GameObject* button)> addMaterialForPurchase;
-        /// A build slot was placed in a column.
-        std::function<void(GameObject* zone, int column)> setupTowerZone;
-        /// The map's vertical scroll limits, upper first.
-        std::function<void(float top, float bottom)> initPlayerCamera;
-        /// The camera may (or may not) be dragged.
-        std::function<void(bool canMove)> setCameraMove;
-        /// The object under which every map cell is placed; the scene's own when empty.
-        std::function<GameObject*()> cellParent;
-    };
-    Hooks hooks;
+    /// The towers' side of this battle; none in a battle without towers.
+    Ref<TowerSide> towerSide;
+    /// The main camera's object: a battle without towers shows its map from the top.
+    Ref<GameObject> mainCamera;
 
     Ref<GameObject> canvas, overlayCanvas;
     int32_t _silverCoin = 0;
@@ -78,6 +66,8 @@ public:
     void StartGame();
     void InitializeGameScene();
     void PlaySmallParticle(Vec3 pos);
+    /// The map's vertical scroll limits, upper first, as the tile map computed them.
+    void SetCameraLimits(float top, float bottom);
     int32_t silver() const { return _silverCoin; }
 
     // --- widget handlers ---

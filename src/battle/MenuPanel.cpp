@@ -1,8 +1,9 @@
 #include "battle/MenuPanel.h"
 
-#include "battle/BattleRecord.h"
 #include "battle/GameScene.h"
+#include "core/SoundController.h"
 #include "core/TimeController.h"
+#include "progress/PlayerDataController.h"
 
 namespace ks {
 
@@ -15,9 +16,9 @@ void MenuPanel::OnEnable() {
     if (_shownOnce)
         return;
     _shownOnce = true;
-    BattleRecord& record = CurrentBattleRecord();
-    _bgmMute = record.BgmMute();
-    _sfxMute = record.SfxMute();
+    const PlayerData& record = PlayerDataController::Instance().playerData;
+    _bgmMute = record.bgmMute;
+    _sfxMute = record.sfxMute;
     _bgmDir = _bgmMute ? SoundOnOff::Off : SoundOnOff::On;
     _sfxDir = _sfxMute ? SoundOnOff::Off : SoundOnOff::On;
     Place(BGMButton, bgmKnob, _bgmDir == SoundOnOff::Off ? _leftLoc : _rightLoc);
@@ -42,9 +43,8 @@ void MenuPanel::OnTouchBGMButton(GameObject* widget) {
     _bgmMove = true;
     _bgmDt = 0;
     bool mute = _bgmDir == SoundOnOff::On;
-    CurrentBattleRecord().SetBgmMute(mute);
-    if (setBGMMute)
-        setBGMMute(mute);
+    PlayerDataController::Instance().playerData.bgmMute = mute;
+    SoundController::Instance().SetBGMMute(mute);
     _bgmDir = mute ? SoundOnOff::Off : SoundOnOff::On;
 }
 
@@ -53,9 +53,8 @@ void MenuPanel::OnTouchSFXButton(GameObject* widget) {
     _sfxMove = true;
     _sfxDt = 0;
     bool mute = _sfxDir == SoundOnOff::On;
-    CurrentBattleRecord().SetSfxMute(mute);
-    if (setEffectMute)
-        setEffectMute(mute);
+    PlayerDataController::Instance().playerData.sfxMute = mute;
+    SoundController::Instance().SetEffectMute(mute);
     _sfxDir = mute ? SoundOnOff::Off : SoundOnOff::On;
 }
 

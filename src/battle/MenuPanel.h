@@ -26,8 +26,6 @@ public:
     bool _bgmMute = false, _sfxMute = false;
     /// Places a knob at an interface position (the assembled scene's anchored position).
     std::function<void(GameObject* knob, Vec2 position)> placeKnob;
-    /// Mutes the music or the effects in the sound service.
-    std::function<void(bool mute)> setBGMMute, setEffectMute;
     /// Current knob positions.
     Vec2 bgmKnob, sfxKnob;
 

@@ -13,9 +13,8 @@ void TileController::Awake() {
 }
 
 GameObject* TileController::CellParent() const {
-    if (gameScene && gameScene->hooks.cellParent)
-        if (GameObject* p = gameScene->hooks.cellParent())
-            return p;
+    if (GameObject* p = cellParent.Get())
+        return p;
     return gameObject();
 }
 
@@ -95,8 +94,8 @@ void TileController::SetTileForTowerAndUnit(const std::vector<std::string>& mapP
                 Vec3{_tileOffset.x * static_cast<float>(column),
                      _tileOffset.y * static_cast<float>(row),
                      0.01f * static_cast<float>(column) - 0.1f * static_cast<float>(row)});
-            if (gameScene && gameScene->hooks.setupTowerZone)
-                gameScene->hooks.setupTowerZone(zone, column);
+            if (gameScene && gameScene->towerSide)
+                gameScene->towerSide->SetupTowerZone(zone, column);
             objectList.push_back(zone);
         }
     }
@@ -110,8 +109,8 @@ void TileController::SetTileForTowerAndUnit(const std::vector<std::string>& mapP
     const float Y = _tileStartPoint.y, dy = _tileOffset.y, S = cameraSize;
     cameraTop = Y - 3 * dy + dy * (S * 0.5f);
     cameraBottom = Y + dy * static_cast<float>(row + 1) - dy * (S * 0.5f);
-    if (gameScene && gameScene->hooks.initPlayerCamera)
-        gameScene->hooks.initPlayerCamera(cameraTop, cameraBottom);
+    if (gameScene)
+        gameScene->SetCameraLimits(cameraTop, cameraBottom);
 
     // The path follows the waypoint codes, not the order of the cells.
     for (size_t i = 0; i < _destinationList.size(); ++i)

@@ -22,6 +22,9 @@ public:
     float _tileSizeAdjust = 1.714f;
     Ref<GameScene> gameScene;
     Ref<UnitController> unitController;
+    /// The object every map cell goes under (the towers' build slots share it); the tile
+    /// map's own object when unset.
+    Ref<GameObject> cellParent;
     /// Every object this built: floor tiles, block tiles, build slots.
     std::vector<Ref<GameObject>> objectList;
     /// Background objects that show the theme's pattern.

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 
 #include "content/DataController.h"
 #include "core/SystemLanguage.h"
 #include "platform/Log.h"
+#include "progress/PlayerDataStore.h"
 #include "progress/SaveFile.h"
 #include "progress/SaveSerializer.h"
 
@@ -47,13 +47,17 @@ std::string PlayerDataController::SavePath() const {
     return engine().device.persistentDataPath() + SaveFile::FILE_NAME;
 }
 
+PlayerDataStore& PlayerDataController::Store() {
+    auto& slot = engine().Extension<PlayerDataStoreSlot>();
+    if (!slot.store)
+        slot.store = std::make_unique<SaveFileStore>(SavePath());
+    return *slot.store;
+}
+
 PlayerData PlayerDataController::DataLoadFromBinary() {
-    const std::string path = SavePath();
-    std::vector<uint8_t> bytes;
+    PlayerDataStore& store = Store();
     try {
-        SaveFile::CreateIfMissing(path);
-        bytes = SaveFile::ReadAll(path);
-        PlayerData data = SaveSerializer::Read(bytes);
+        PlayerData data = SaveSerializer::Read(store.Load());
         _isFirst = false;
         Log::Info("DATALOAD");
         return data;
@@ -62,25 +66,28 @@ PlayerData PlayerDataController::DataLoadFromBinary() {
     }
     // An unreadable save is moved out of the way rather than overwritten at the next save
     // moment, so the player's progress can still be recovered from it.
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > 0) {
-        try {
-            std::string aside = SaveFile::KeepAside(path, engine().clock.Now());
+    try {
+        std::string aside = store.KeepAside(engine().clock.Now());
+        if (!aside.empty())
             Log::Warning("The save file could not be read; it is kept as " + aside +
                          " and the game starts from a fresh record");
-            SaveFile::CreateIfMissing(path);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("The unreadable save file could not be kept aside: ") +
-                       e.what());
-        }
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The unreadable save file could not be kept aside: ") + e.what());
     }
     _isFirst = true;
     return PlayerData();
 }
 
 void PlayerDataController::DataSaveToBinary() {
-    SaveFile::WriteAtomically(SavePath(), SaveSerializer::Write(playerData));
+    Store().Save(SaveSerializer::Write(playerData));
+}
+
+std::string PlayerDataController::CurrentThemeNum() const {
+    return playerData.currentThemeNum.value_or("1");
+}
+
+std::string PlayerDataController::CurrentStageNum() const {
+    return playerData.currentStageNum.value_or("01");
 }
 
 void PlayerDataController::UseDiamond(int32_t dia) {

@@ -1,6 +1,7 @@
 #pragma once
-// The progress service: owns the one live player record, loads it from the save file when
-// it is created and writes it back whole at the game's save moments and at the end.
+// The progress service: owns the one live player record, loads it from the engine's store
+// (the save file, or memory in tests and tools) when it is created and writes it back
+// whole at the game's save moments and at the end.
 
 #include <map>
 #include <string>
@@ -11,6 +12,8 @@
 #include "progress/PlayerData.h"
 
 namespace ks {
+
+class PlayerDataStore;
 
 class PlayerDataController : public Singleton<PlayerDataController> {
 public:
@@ -32,10 +35,14 @@ public:
     void OnApplicationPause(bool paused) override;
 
     /// The load step: the saved record, or a fresh one when there is no usable save (an
-    /// unreadable file is kept aside first). Sets isFirst().
+    /// unreadable one is kept aside first). Sets isFirst().
     PlayerData DataLoadFromBinary();
-    /// The save step; errors reach the caller and the file on disk stays as it was.
+    /// The save step; errors reach the caller and the save stays as it was.
     void DataSaveToBinary();
+
+    /// The chosen theme and stage of the battle ("1", "01" when the record names none).
+    std::string CurrentThemeNum() const;
+    std::string CurrentStageNum() const;
 
     bool isFirst() const { return _isFirst; }
     /// The data folder + "Save.vesk" (no separator added; the folder path ends with one).
@@ -94,6 +101,8 @@ public:
     static LocalType LocalTypeFor(int systemLanguage);
 
 private:
+    /// The engine's store; the save file in the data folder unless one was chosen before.
+    PlayerDataStore& Store();
     bool _isFirst = false;
 };
 

@@ -1,6 +1,7 @@
 #include "services/RewardAdsController.h"
 
 #include "platform/Log.h"
+#include "progress/PlayerDataController.h"
 #include "services/StandInAdvertService.h"
 
 namespace ks {
@@ -62,8 +63,7 @@ void RewardAdsController::OnAdsDidFinish(const std::string&, ShowResult result) 
             }
             break;
     }
-    if (recordViewTime)
-        recordViewTime();
+    PlayerDataController::Instance().playerData.lastAdsViewTime = engine().clock.Now();
     SetButton(false);
 }
 

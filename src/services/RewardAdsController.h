@@ -1,12 +1,14 @@
 #pragma once
 // A scene's rewarded-advert controller: starts the advert service, keeps the scene's
 // advert button on only while an advert is ready, shows one on request and runs the
-// caller's reward step only when the advert was watched to the end.
+// caller's reward step only when the advert was watched to the end. Every advert's end
+// is written into the player's record as the last advert time.
 
 #include <functional>
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/ui/Button.h"
 #include "services/AdvertService.h"
 
 namespace ks {
@@ -16,10 +18,8 @@ public:
     std::string gameRewardVideo = "gameRewardVideo";
     std::string gameId = "3361792";
     bool testMode = true;
-    /// Makes the scene's advert button interactable or not.
-    std::function<void(bool interactable)> setButtonInteractable;
-    /// Records the local time of the advert's end in the player's record.
-    std::function<void()> recordViewTime;
+    /// The scene's advert button: interactable only while an advert is ready.
+    Ref<Button> button;
     std::function<void()> _callBack;
 
     void Start() override;
@@ -34,8 +34,8 @@ public:
 private:
     Routine WaitForAd();
     void SetButton(bool on) {
-        if (setButtonInteractable)
-            setButtonInteractable(on);
+        if (button)
+            button->interactable = on;
     }
     AdvertService* _service = nullptr;
 };

@@ -31,8 +31,7 @@ TowerBuff BuffController::GetBuff(int level, std::string_view type) const {
     return buff;
 }
 
-TowerBuff BuffController::GetBuff(std::string_view type) const {
-    KitchenToolLevels levels = levelSource ? levelSource() : KitchenToolLevels{};
+TowerBuff BuffController::GetBuff(std::string_view type, const KitchenToolLevels& levels) const {
     const int32_t* level = levels.ForType(type);
     if (!level)
         return {};

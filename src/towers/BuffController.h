@@ -2,7 +2,6 @@
 // Turns a kitchen tool level into a tower buff. Each level adds one step, and the kind of
 // step repeats every five levels: the tool's own special, damage, speed, income, damage.
 
-#include <functional>
 #include <string_view>
 
 #include "towers/TowerBuff.h"
@@ -12,16 +11,12 @@ namespace ks {
 class BuffController {
 public:
     TowerBuffTable buffTable;
-    /// Where the battle reads the player's tool levels; every tower asks afresh whenever
-    /// its stats are recomputed, so a bought level shows in the next battle at once.
-    /// Without a source every level is 0.
-    std::function<KitchenToolLevels()> levelSource;
 
     /// The buff after `level` steps of the tool serving `type` (the upgrade page's figures).
     TowerBuff GetBuff(int level, std::string_view type) const;
-    /// The buff a tower of `type` gets in battle. The battle counts one step fewer than
-    /// the tool's level, so levels 0 and 1 both give nothing.
-    TowerBuff GetBuff(std::string_view type) const;
+    /// The buff a tower of `type` gets in battle from the player's tool levels. The battle
+    /// counts one step fewer than the tool's level, so levels 0 and 1 both give nothing.
+    TowerBuff GetBuff(std::string_view type, const KitchenToolLevels& levels) const;
 };
 
 }  // namespace ks

@@ -5,18 +5,18 @@
 #include <filesystem>
 #include <map>
 
-#include "battle/BattleRecord.h"
 #include "battle/GameEndRewardPanel.h"
 #include "battle/GameScene.h"
-#include "battle/scene/BattleScene.h"
 #include "content/DataController.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "towers/TowerBattle.h"
+#include "progress/PlayerDataController.h"
+#include "progress/PlayerDataStore.h"
 #include "towers/TowerController.h"
 #include "towers/bot/ReferenceBot.h"
+#include "towers/scene/TowerBattleScene.h"
 
 namespace ks {
 
@@ -125,28 +125,30 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     Engine& engine = h.engine();
     engine.resources.SetRoot(root);
     engine.random.SetSeed(options.seed);
+    // The battle plays on a record of its own, never on the player's save.
+    UseMemoryStore(engine);
     DataController::Create();
     if (!DataController::Instance().stageDataList.count(options.stage)) {
         error = "stage " + options.stage + " is not in the content";
         return false;
     }
-    auto record = std::make_shared<MemoryBattleRecord>();
-    record->SetCurrentStage(options.stage.substr(1, 1), options.stage.substr(2));
-    engine.Extension<BattleRecordLink>().record = record;
-    InstallTowers(engine);
-    BuildBattleScene(engine);
-    TowerController* controller = engine.FindObjectOfType<TowerController>(true);
+    PlayerData& record = PlayerDataController::Instance().playerData;
+    record.currentThemeNum = options.stage.substr(1, 1);
+    record.currentStageNum = options.stage.substr(2);
+    record.knifeLevel = options.levels[0];
+    record.spicyLevel = options.levels[1];
+    record.sauceLevel = options.levels[2];
+    record.machineLevel = options.levels[3];
+    // Silver earned is what the record's lifetime counters gain in this battle.
+    const int64_t earnedBefore =
+        int64_t{record.totalBountySilverCash} + record.totalSellTowerSilverCash;
+    const int64_t spentBefore = record.totalUseSilverCash;
+    TowerController* controller = BuildTowerBattle(engine);
     GameScene* scene = engine.FindObjectOfType<GameScene>(true);
     if (!controller || !scene) {
         error = "the battle scene did not assemble";
         return false;
     }
-    KitchenToolLevels levels{options.levels[0], options.levels[1], options.levels[2],
-                             options.levels[3]};
-    controller->buffController.levelSource = [levels] { return levels; };
-    int64_t earned = 0;
-    controller->onBountyPaid = [&](int32_t s) { earned += s; };
-    controller->onTowerSold = [&](int32_t s) { earned += s; };
 
     ReferenceBot bot(h, *scene, *controller);
     int frames = 0;
@@ -162,6 +164,9 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     }
     frames = static_cast<int>(engine.time.frameCount - startFrame);
 
+    const int64_t earned =
+        int64_t{record.totalBountySilverCash} + record.totalSellTowerSilverCash - earnedBefore;
+    const int64_t spent = record.totalUseSilverCash - spentBefore;
     std::map<std::string, int32_t> rewards;
     if (scene->endPanel)
         for (const auto& r : scene->endPanel->shownRewards())
@@ -175,7 +180,7 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
            ", \"fails\": " + std::to_string(scene->totalFail) +
            ", \"bestCombo\": " + std::to_string(scene->maxKillCount) +
            ", \"silverEarned\": " + std::to_string(earned) +
-           ", \"silverSpent\": " + std::to_string(record->totalUseSilverCash) +
+           ", \"silverSpent\": " + std::to_string(spent) +
            ", \"towersBuilt\": " + std::to_string(bot.towersBuilt) +
            ", \"upgrades\": " + std::to_string(bot.upgrades) + ", \"rewards\": {";
     bool first = true;

@@ -88,7 +88,9 @@ void Tower::OffTower() {
 }
 
 void Tower::TowerUpgradeEvent() {
-    buff = towerController ? towerController->buffController.GetBuff(status.type) : TowerBuff{};
+    buff = towerController
+               ? towerController->buffController.GetBuff(status.type, towerController->ToolLevels())
+               : TowerBuff{};
     TowerStats s = TowerStats::Compute(status, isElite, buff);
     totalPower = s.totalPower;
     buffPower = s.buffPower;

@@ -122,8 +122,7 @@ void TowerAttackEffect::GetBounty(Unit* unit, int32_t bounty) {
         scene->AddKillCount();
     }
     if (TowerController* controller = _towerController.Get())
-        if (controller->onBountyPaid)
-            controller->onBountyPaid(bounty);
+        controller->CountBounty(bounty);
 }
 
 void TowerAttackEffect::Update() {

@@ -9,6 +9,7 @@
 #include "core/Function.h"
 #include "core/GlobalConstant.h"
 #include "core/TimeController.h"
+#include "progress/PlayerDataController.h"
 #include "towers/CreatePanel.h"
 #include "towers/InputReceiver.h"
 #include "towers/PlayerCameraController.h"
@@ -44,17 +45,22 @@ void TowerController::Awake() {
     _towerPool.holder = pools;
     _missilePool.holder = pools;
     _effectPool.holder = pools;
-    if (!towerRecord)
-        towerRecord = [](const std::string& number) -> const TowerData& {
-            return DataController::Instance().towerDataList.at(number);
-        };
     InitializeManager();
     if (materialSuppoter)
         materialSuppoter->creatableTowerList = {"1012", "1023", "1034", "1001"};
 }
 
 const TowerData& TowerController::Record(const std::string& number) const {
-    return towerRecord(number);
+    return DataController::Instance().towerDataList.at(number);
+}
+
+KitchenToolLevels TowerController::ToolLevels() const {
+    const PlayerData& p = PlayerDataController::Instance().playerData;
+    return KitchenToolLevels{p.knifeLevel, p.spicyLevel, p.sauceLevel, p.machineLevel};
+}
+
+void TowerController::CountBounty(int32_t silver) {
+    PlayerDataController::Instance().playerData.totalBountySilverCash += silver;
 }
 
 void TowerController::InitializeManager() {
@@ -96,6 +102,27 @@ bool TowerController::CameraMove() const {
 void TowerController::SetCameraMove(bool value) {
     if (cameraController)
         cameraController->isCameraMove = value;
+}
+
+void TowerController::InitMaterialList(const std::string& theme, const std::string& stage) {
+    if (materialSuppoter)
+        materialSuppoter->InitForStage(theme, stage);
+}
+
+void TowerController::AddMaterialForPurchase(GameObject* button) {
+    if (materialSuppoter)
+        materialSuppoter->AddMaterialForPurchase(button);
+}
+
+void TowerController::SetupTowerZone(GameObject* zone, int column) {
+    // The slot's column decides which way its panels open.
+    if (TowerZone* z = zone ? zone->GetComponentInChildren<TowerZone>(true) : nullptr)
+        z->pivotLevel = static_cast<float>(column);
+}
+
+void TowerController::InitPlayerCamera(float top, float bottom) {
+    if (cameraController)
+        cameraController->InitPlayerCamera(top, bottom);
 }
 
 void TowerController::Update() {
@@ -198,8 +225,7 @@ void TowerController::SellTower() {
     if (!tower)
         return;
     int32_t refund = tower->status.refund;
-    if (onTowerSold)
-        onTowerSold(refund);
+    PlayerDataController::Instance().playerData.totalSellTowerSilverCash += refund;
     if (gameScene)
         gameScene->GetSilver(refund);
     if (TowerZone* zone = tower->towerZone.Get())

@@ -3,11 +3,11 @@
 // taps on the map that select a free slot or a built tower, and the four confirmed
 // actions (build, upgrade, level up, sell).
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/PoolingBase.h"
+#include "battle/TowerSide.h"
 #include "content/TowerData.h"
 #include "platform/Engine.h"
 #include "towers/BuffController.h"
@@ -25,7 +25,9 @@ class TowerMaterialSuppoter;
 class TowerMissile;
 class TowerZone;
 
-class TowerController : public Component {
+/// The towers' side of the battle: the scene reaches the stock, the slots and the camera
+/// through it.
+class TowerController : public TowerSide {
 public:
     Ref<GameScene> gameScene;
     Ref<TowerBuildSuppoter> buildSuppoter;
@@ -44,13 +46,20 @@ public:
     Ref<TowerZone> _selectTowerZone;
     Ref<GameObject> _firstClickObject, _secondClickObject;
 
-    /// Where the tower records come from (the content store by default).
-    std::function<const TowerData&(const std::string& number)> towerRecord;
-    /// Told of every bounty paid and every sale, for the player's lifetime counters.
-    std::function<void(int32_t silver)> onBountyPaid, onTowerSold;
-
     bool CameraMove() const;
-    void SetCameraMove(bool value);
+
+    // --- the battle's calls (TowerSide) ---
+    void InitMaterialList(const std::string& theme, const std::string& stage) override;
+    void AddMaterialForPurchase(GameObject* button) override;
+    void SetupTowerZone(GameObject* zone, int column) override;
+    void InitPlayerCamera(float top, float bottom) override;
+    void SetCameraMove(bool value) override;
+
+    /// The player's kitchen tool levels, read afresh from the record, so a level bought
+    /// shows in the next battle at once.
+    KitchenToolLevels ToolLevels() const;
+    /// A tower's kill paid this bounty; the player's record counts it for life.
+    void CountBounty(int32_t silver);
 
     void InitializeManager();
     void ClearSelection();

@@ -30,9 +30,7 @@ void UpgradePanel::PrepareUpgradeButton(BuildButton* button, const std::string& 
         return;
     const TowerData& target = towerController->Record(number);
     button->SetBuildButtonForTower(target);
-    KitchenToolLevels levels = towerController->buffController.levelSource
-                                   ? towerController->buffController.levelSource()
-                                   : KitchenToolLevels{};
+    KitchenToolLevels levels = towerController->ToolLevels();
     // The kitchen tool of the tower being upgraded opens its branches.
     bool toolOpen = PanelRules::IsToolLevelOpen(tower->status.type, target.unLockLevel, levels);
     if (!button->HasPicture())

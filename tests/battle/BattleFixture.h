@@ -1,5 +1,6 @@
 #pragma once
-// A headless engine with the shipped content loaded, for the battle's tests.
+// A headless engine with the shipped content loaded and the player's record kept in
+// memory, for the battle's tests.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include "content/DataController.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "progress/PlayerDataController.h"
+#include "progress/PlayerDataStore.h"
 
 namespace ks::test {
 
@@ -23,12 +26,15 @@ protected:
     void SetUp() override {
         harness = std::make_unique<HeadlessHarness>(1.0f / 60.0f);
         harness->engine().resources.SetRoot(BattleResources());
+        store = &UseMemoryStore(harness->engine());
         DataController::Create();
     }
     void TearDown() override { harness.reset(); }
     Engine& engine() { return harness->engine(); }
     ContentStore& content() { return DataController::Instance(); }
+    PlayerData& record() { return PlayerDataController::Instance().playerData; }
     std::unique_ptr<HeadlessHarness> harness;
+    MemoryStore* store = nullptr;
 };
 
 }  // namespace ks::test

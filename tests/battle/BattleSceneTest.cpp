@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
-#include "battle/BattleRecord.h"
 #include "battle/GameEndRewardPanel.h"
 #include "battle/GameScene.h"
+#include "battle/TowerSide.h"
 #include "battle/Unit.h"
 #include "battle/UnitController.h"
 #include "battle/scene/BattleScene.h"
@@ -23,17 +23,26 @@
 namespace ks {
 namespace {
 
+// Stands in for the towers' side: counts the materials bought.
+class PurchaseCounter : public TowerSide {
+public:
+    int purchases = 0;
+    void InitMaterialList(const std::string&, const std::string&) override {}
+    void AddMaterialForPurchase(GameObject*) override { ++purchases; }
+    void SetupTowerZone(GameObject*, int) override {}
+    void InitPlayerCamera(float, float) override {}
+    void SetCameraMove(bool) override {}
+};
+
 class BattleSceneTest : public test::BattleTest {
 protected:
-    std::shared_ptr<MemoryBattleRecord> record = std::make_shared<MemoryBattleRecord>();
     GameScene* scene = nullptr;
-    int purchases = 0;
+    PurchaseCounter* counter = nullptr;
 
     void SetUp() override {
         BattleTest::SetUp();
         LocalizeController::Create();
         UiSystem::Of(engine());
-        engine().Extension<BattleRecordLink>().record = record;
         auto bare = [](const char* n) {
             return SceneDefinition{n, std::string("Scenes/") + n, [](Engine&) {}};
         };
@@ -52,14 +61,15 @@ protected:
         content().stageDataList["4199"] = StageData{"4199", "", "1", 0, "499901", "1", "3999", "1"};
         content().stageClearRewardList["10199"] =
             StageClearRewardData{"10199", {"0", "100", "0", "0", "0", "0"}};
-        record->stage = "99";
+        record().currentStageNum = "99";
     }
     void Load() {
         engine().LoadScene(2);
         harness->Step(2);
         scene = engine().FindObjectOfType<GameScene>();
         ASSERT_TRUE(scene);
-        scene->hooks.addMaterialForPurchase = [this](GameObject*) { ++purchases; };
+        counter = engine().CreateObject("Towers")->AddComponent<PurchaseCounter>();
+        scene->towerSide = counter;
     }
     GameObject* Widget(const std::string& path) {
         GameObject* o = engine().Find(path);
@@ -82,6 +92,7 @@ TEST_F(BattleSceneTest, UnitsLeakUntilLifeRunsOutAndTheFailPanelShows) {
     ShortStage(25);
     LogCapture log;
     Load();
+    const auto materialsBefore = record().materialList;
     EXPECT_TRUE(log.Contains("CURRENT STAGE : 4199"));
     EXPECT_TRUE(Widget("Canvas/StartMessage")->activeSelf());
     EXPECT_FALSE(scene->gameStart);
@@ -98,8 +109,9 @@ TEST_F(BattleSceneTest, UnitsLeakUntilLifeRunsOutAndTheFailPanelShows) {
     EXPECT_TRUE(TimeController::Instance().PowerPause());
     // Home from the fail page grants nothing and reports the defeat.
     Tap("Canvas/EndPanel/Board/FailPage/Home");
-    EXPECT_EQ(record->clearState, BattleResult::Fail);
-    EXPECT_TRUE(record->materialList.empty());
+    EXPECT_EQ(PlayerDataController::Instance().clearState,
+              PlayerDataController::GameClearState::Fail);
+    EXPECT_EQ(record().materialList, materialsBefore);
     EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::HomeScene);
 }
 
@@ -125,13 +137,13 @@ TEST_F(BattleSceneTest, MenuPausesAndContinueKeepsDoubleSpeed) {
 
 TEST_F(BattleSceneTest, MusicSwitchSlidesAndSaves) {
     ShortStage(5);
-    record->bgmMute = true;
+    record().bgmMute = true;
     Load();
     Tap("Canvas/TopBar/MenuButton");
     auto* knob = Widget("Canvas/MenuPanel/Board/BGMSwitch/Knob")->GetComponent<RectTransform>();
     EXPECT_EQ(knob->anchoredPosition().x, -45);
     Tap("Canvas/MenuPanel/Board/BGMSwitch");
-    EXPECT_FALSE(record->bgmMute);
+    EXPECT_FALSE(record().bgmMute);
     Seconds(0.3);  // real time: slides while the battle is paused
     EXPECT_EQ(knob->anchoredPosition().x, 40);
 }
@@ -154,7 +166,7 @@ TEST_F(BattleSceneTest, BuyingAMaterialNeedsAHundredSilver) {
     auto* buy = Widget("Canvas/BottomBar/BuyMaterial")->GetComponent<Button>();
     EXPECT_FALSE(buy->interactable);
     Tap("Canvas/BottomBar/BuyMaterial");
-    EXPECT_EQ(purchases, 0);
+    EXPECT_EQ(counter->purchases, 0);
     scene->GetSilver(99);
     EXPECT_FALSE(buy->interactable);
     scene->GetSilver(1);
@@ -162,9 +174,9 @@ TEST_F(BattleSceneTest, BuyingAMaterialNeedsAHundredSilver) {
     harness->PressKey("Space");  // the developer key adds 100 more
     EXPECT_EQ(TextOf("Canvas/TopBar/Money"), "200");
     Tap("Canvas/BottomBar/BuyMaterial");
-    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(counter->purchases, 1);
     EXPECT_EQ(scene->silver(), 100);
-    EXPECT_EQ(record->totalUseSilverCash, 100);
+    EXPECT_EQ(record().totalUseSilverCash, 100);
     scene->GetSilver(1100);
     EXPECT_EQ(TextOf("Canvas/TopBar/Money"), "1,200");
 }
@@ -195,8 +207,8 @@ TEST_F(BattleSceneTest, ClearedStageGrantsWhatThePanelShowsAndTheAdvertDoublesIt
     EXPECT_EQ(TextOf("Canvas/EndPanel/Board/ScoreBox/Value"), "3");
     // The one material kind of the stage (the carrot, 2104) rolls exactly 2.
     EXPECT_EQ(TextOf("Canvas/EndPanel/Board/Count"), "x2");
-    EXPECT_EQ(record->materialList["2104"], 2);
-    EXPECT_GE(record->saves, 1);
+    EXPECT_EQ(record().materialList["2104"], 2);
+    EXPECT_GE(store->saves, 1);
     // Watch the advert to the end, then accept and go home.
     Seconds(0.6);
     Tap("Canvas/EndPanel/Board/ClearPage/Advert");
@@ -209,8 +221,9 @@ TEST_F(BattleSceneTest, ClearedStageGrantsWhatThePanelShowsAndTheAdvertDoublesIt
     Tap("Canvas/EndPanel/Board/ClearPage/Accept");
     EXPECT_TRUE(Widget("Canvas/EndPanel/Board/AcceptedPage")->activeSelf());
     Tap("Canvas/EndPanel/Board/AcceptedPage/Home");
-    EXPECT_EQ(record->clearState, BattleResult::Clear);
-    EXPECT_EQ(record->materialList["2104"], 4);
+    EXPECT_EQ(PlayerDataController::Instance().clearState,
+              PlayerDataController::GameClearState::Clear);
+    EXPECT_EQ(record().materialList["2104"], 4);
     EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::HomeScene);
 }
 
@@ -232,7 +245,7 @@ TEST_F(BattleSceneTest, StageWithoutRewardChancesStillShowsItsClearPage) {
     EXPECT_TRUE(Widget("Canvas/EndPanel/Board/ClearTitle")->activeSelf());
     EXPECT_EQ(TextOf("Canvas/EndPanel/Board/Count"), "x0");
     EXPECT_TRUE(log.Contains("No reward chances for stage 4199"));
-    EXPECT_EQ(record->materialList["2104"], 0);
+    EXPECT_EQ(record().materialList["2104"], 0);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
-#include "battle/BattleRecord.h"
 #include "battle/GameScene.h"
 #include "battle/Unit.h"
 #include "battle/UnitController.h"
@@ -23,7 +22,6 @@ namespace {
 class BattleScreens : public test::BattleTest {
 protected:
     std::unique_ptr<SdlBackend> backend;
-    std::shared_ptr<MemoryBattleRecord> record = std::make_shared<MemoryBattleRecord>();
     GameScene* scene = nullptr;
 
     void SetUp() override {
@@ -33,10 +31,9 @@ protected:
         o.headless = true;
         backend = SdlBackend::Create(engine(), o);
         ASSERT_TRUE(backend);
-        engine().Extension<BattleRecordLink>().record = record;
         // A seaside stage whose first wave brings all three kinds of movers.
-        record->theme = "3";
-        record->stage = "20";
+        record().currentThemeNum = "3";
+        record().currentStageNum = "20";
         auto bare = [](const char* n) {
             return SceneDefinition{n, std::string("Scenes/") + n, [](Engine&) {}};
         };

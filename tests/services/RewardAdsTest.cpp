@@ -5,6 +5,9 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/ui/Button.h"
+#include "progress/PlayerDataController.h"
+#include "progress/PlayerDataStore.h"
 #include "services/RewardAdsController.h"
 #include "services/StandInAdvertService.h"
 
@@ -16,29 +19,37 @@ protected:
     HeadlessHarness h{0.1f};
     RewardAdsController* ads = nullptr;
     StandInAdvertService* service = nullptr;
-    bool button = true;
+    Button* advertButton = nullptr;
     int views = 0;
     int rewards = 0;
+    double clock = 1797940800.0;  // 2026-12-22 12:00 UTC
     void SetUp() override {
+        UseMemoryStore(h.engine());
+        h.engine().clock.SetFixed(clock);
         service = &h.engine().Extension<StandInAdvertService>();
+        advertButton = h.engine().CreateObject("AdvertButton")->AddComponent<Button>();
         ads = h.engine().CreateObject("Ads")->AddComponent<RewardAdsController>();
-        ads->setButtonInteractable = [this](bool on) { button = on; };
-        ads->recordViewTime = [this] { ++views; };
+        ads->button = advertButton;
         h.Step();
     }
+    // Each advert's end writes its local time into the player's record: a watch counts as
+    // a view when the record holds the time of its end.
     void WatchFor(float seconds) {
+        h.engine().clock.SetFixed(clock += 60);
         ads->ShowAdForReward([this] { ++rewards; });
         h.Advance(seconds);
         service->Close();
+        if (PlayerDataController::Instance().playerData.lastAdsViewTime == h.engine().clock.Now())
+            ++views;
     }
 };
 
 TEST_F(RewardAdsTest, ButtonComesOnWhenAnAdvertIsReady) {
     LogCapture log;
-    EXPECT_FALSE(button);
+    EXPECT_FALSE(advertButton->interactable);
     EXPECT_TRUE(service->testMode);
     h.Advance(0.6);
-    EXPECT_TRUE(button);
+    EXPECT_TRUE(advertButton->interactable);
     EXPECT_TRUE(log.Contains("Ads Ready"));
 }
 
@@ -48,11 +59,11 @@ TEST_F(RewardAdsTest, OnlyAWatchedAdvertRewardsAndEachEndTurnsTheButtonOff) {
     WatchFor(2);  // closed early: skipped
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(views, 1);
-    EXPECT_FALSE(button);
+    EXPECT_FALSE(advertButton->interactable);
     EXPECT_TRUE(log.Contains("Skip"));
     EXPECT_TRUE(log.Contains("AD START : gameRewardVideo"));
     h.Advance(0.6);
-    EXPECT_TRUE(button);  // ready again
+    EXPECT_TRUE(advertButton->interactable);  // ready again
     WatchFor(5.2f);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(views, 2);

@@ -52,38 +52,37 @@ TEST(TowerBuff, WorkedExamplesOfTheTable) {
 
 TEST(TowerBuff, UnknownTypeGetsCommonStepsOnlyOnThePageAndNothingInBattle) {
     BuffController c;
-    c.levelSource = [] { return KitchenToolLevels{50, 50, 50, 50}; };
+    const KitchenToolLevels levels{50, 50, 50, 50};
     TowerBuff page = c.GetBuff(6, "E");
     EXPECT_EQ(page.addDamage, 20);
     EXPECT_EQ(page.knifeSplash + page.spicyStun + page.sauseSlow + page.machineDamage, 0);
-    EXPECT_EQ(c.GetBuff("E"), TowerBuff{});
+    EXPECT_EQ(c.GetBuff("E", levels), TowerBuff{});
     EXPECT_EQ(c.GetBuff(-3, "A"), TowerBuff{});
 }
 
 TEST(TowerBuff, BattleCountsOneStepFewerThanTheToolLevel) {
     KitchenToolLevels levels;
     BuffController c;
-    c.levelSource = [&] { return levels; };
 
     // A new player: nothing for anyone.
     for (const char* type : {"A", "B", "C", "D"})
-        EXPECT_EQ(c.GetBuff(type), TowerBuff{});
+        EXPECT_EQ(c.GetBuff(type, levels), TowerBuff{});
 
     // Knife level 1: the page counts the special, the battle nothing yet.
     levels.knifeLevel = 1;
     EXPECT_EQ(c.GetBuff(1, "A").knifeSplash, 4);
-    EXPECT_EQ(c.GetBuff("A"), TowerBuff{});
+    EXPECT_EQ(c.GetBuff("A", levels), TowerBuff{});
 
     // Each tool feeds only its own type, and a level read now shows at once.
     levels = {2, 5, 25, 50};
-    EXPECT_EQ(c.GetBuff("A"), Expected(1, "A"));
-    TowerBuff spicy = c.GetBuff("B");
+    EXPECT_EQ(c.GetBuff("A", levels), Expected(1, "A"));
+    TowerBuff spicy = c.GetBuff("B", levels);
     EXPECT_EQ(spicy.addDamage, 10);
     EXPECT_EQ(spicy.addSpeed, 5);
     EXPECT_EQ(spicy.addIncome, 20);
     EXPECT_EQ(spicy.spicyStun, 5);
-    EXPECT_EQ(c.GetBuff("C").addIncome, 100);
-    TowerBuff top = c.GetBuff("D");
+    EXPECT_EQ(c.GetBuff("C", levels).addIncome, 100);
+    TowerBuff top = c.GetBuff("D", levels);
     EXPECT_EQ(top.addDamage, 190);
     EXPECT_EQ(top.addSpeed, 50);
     EXPECT_EQ(top.addIncome, 200);

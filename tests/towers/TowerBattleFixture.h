@@ -9,26 +9,26 @@
 #include <memory>
 #include <string>
 
-#include "battle/BattleRecord.h"
 #include "battle/GameScene.h"
 #include "battle/MoveIndicator.h"
 #include "battle/UnitController.h"
-#include "battle/scene/BattleScene.h"
 #include "content/DataController.h"
 #include "core/TimeController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "progress/PlayerDataController.h"
+#include "progress/PlayerDataStore.h"
 #include "towers/CreatePanel.h"
 #include "towers/RequestPanel.h"
 #include "towers/Tower.h"
-#include "towers/TowerBattle.h"
 #include "towers/TowerBuildSuppoter.h"
 #include "towers/TowerController.h"
 #include "towers/TowerMaterialSuppoter.h"
 #include "towers/TowerZone.h"
 #include "towers/UpgradePanel.h"
+#include "towers/scene/TowerBattleScene.h"
 
 namespace ks::test {
 
@@ -42,12 +42,12 @@ protected:
     void SetUp() override {
         harness = std::make_unique<HeadlessHarness>(1.0f / 60.0f);
         engine().resources.SetRoot(TowerResources());
+        UseMemoryStore(engine());
         DataController::Create();
         BeforeScene();
-        engine().Extension<BattleRecordLink>().record->SetCurrentStage(theme, stage);
-        InstallTowers(engine());
-        BuildBattleScene(engine());
-        controller = engine().FindObjectOfType<TowerController>(true);
+        record().currentThemeNum = theme;
+        record().currentStageNum = stage;
+        controller = BuildTowerBattle(engine());
         ASSERT_TRUE(controller);
         scene = engine().FindObjectOfType<GameScene>(true);
         harness->Step();
@@ -56,6 +56,15 @@ protected:
     /// Runs after the content is loaded and before the scene is built.
     virtual void BeforeScene() {}
     Engine& engine() { return harness->engine(); }
+    /// The player's record the battle plays on (kept in memory).
+    PlayerData& record() { return PlayerDataController::Instance().playerData; }
+    /// Sets the player's four kitchen tool levels.
+    void SetToolLevels(int32_t knife, int32_t spicy, int32_t sauce, int32_t machine) {
+        record().knifeLevel = knife;
+        record().spicyLevel = spicy;
+        record().sauceLevel = sauce;
+        record().machineLevel = machine;
+    }
     TowerMaterialSuppoter& materials() { return *controller->materialSuppoter; }
     TowerBuildSuppoter& support() { return *controller->buildSuppoter; }
 

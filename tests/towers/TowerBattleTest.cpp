@@ -39,7 +39,7 @@ TEST_F(TowerBattleTest, LockedAndShortButtonsDoNothing) {
 }
 
 TEST_F(TowerBattleTest, LevelUpUpgradeSellAndRebuildOnOneZone) {
-    controller->buffController.levelSource = [] { return KitchenToolLevels{5, 0, 0, 0}; };
+    SetToolLevels(5, 0, 0, 0);
     WaitForStart();
     TowerZone* zone = ZoneByThePath();
     Tower* tower = Build(zone, 3);

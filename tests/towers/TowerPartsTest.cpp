@@ -43,9 +43,7 @@ protected:
 
 TEST_F(TowerParts, SplashKillsPayEachBountyWithTheIncomeBuffAndCountEachKill) {
     WaitForStart();
-    controller->buffController.levelSource = [] {
-        return KitchenToolLevels{0, 5, 0, 0};
-    };                           // +20% income
+    SetToolLevels(0, 5, 0, 0);   // +20% income
     Tower* t = TowerOf("1012");  // pepper shaker: splash and stun
     t->TowerUpgradeEvent();
     ASSERT_EQ(t->buff.addIncome, 20);
@@ -77,7 +75,7 @@ TEST_F(TowerParts, SingleEffectHitsTheTowersCurrentTargetOrNobody) {
 
 TEST_F(TowerParts, SlowAlwaysLandsAndStunLandsByItsChance) {
     WaitForStart();
-    controller->buffController.levelSource = [] { return KitchenToolLevels{0, 2, 2, 0}; };
+    SetToolLevels(0, 2, 2, 0);
     Tower* slow = TowerOf("1023");
     slow->TowerUpgradeEvent();
     Unit* u = UnitAt({0, 0, 0}, 1e6f);

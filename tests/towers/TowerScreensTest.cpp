@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(TowerScreens, DISABLED_EveryTowerScreen) {
-    controller->buffController.levelSource = [] { return KitchenToolLevels{0, 3, 0, 0}; };
+    SetToolLevels(0, 3, 0, 0);
     WaitForStart();
     for (float column : {0.0f, 6.0f}) {
         TowerZone* z = VisibleZone(column);

@@ -1,7 +1,6 @@
 #include "battle/scene/BattleScene.h"
 
 #include "battle/BattlePrefabs.h"
-#include "battle/BattleRecord.h"
 #include "battle/GameEndRewardPanel.h"
 #include "battle/GameScene.h"
 #include "battle/MenuPanel.h"
@@ -60,7 +59,8 @@ struct Ui : UiBuilder {
                 Color c, Vec2 anchor, Vec2 pos, Vec2 box,
                 TextAnchor align = TextAnchor::MiddleCenter) {
         Text* t = UiBuilder::Label(name, parent, text, size, c, anchor, pos, box, align);
-        if (hud) hud->fontChangeList.push_back(t);
+        if (hud)
+            hud->fontChangeList.push_back(t);
         return t;
     }
     /// The press hands over the button's object, and is skipped once it is gone.
@@ -68,7 +68,8 @@ struct Ui : UiBuilder {
                 Vec2 pos, Vec2 size, std::function<void(GameObject*)> onPress) {
         auto ref = std::make_shared<Ref<GameObject>>();
         Button* b = UiBuilder::Btn(name, parent, sprite, anchor, pos, size, [ref, onPress] {
-            if (*ref) onPress(ref->Get());
+            if (*ref)
+                onPress(ref->Get());
         });
         *ref = b->gameObject();
         return b;
@@ -219,22 +220,7 @@ void BattleHud::SetMaterialCount(int kind, int count) {
 
 // --- the assembly ---
 
-void BuildBattleScene(Engine& engine) {
-    // The content comes before the player's record, whose stock lists every material.
-    DataController::Create();
-    LocalizeController::Create();
-    if (!LocalizeController::Instance().HasLanguageSource())  // a battle started directly
-        LocalizeController::Instance().SetLanguageSource(
-            [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
-    auto& link = engine.Extension<BattleRecordLink>();
-    if (!link.startStage.empty()) {
-        link.record->SetCurrentStage(link.startTheme, link.startStage);
-        link.startTheme.clear();
-        link.startStage.clear();
-    }
-    RegisterBattleTemplates(engine);
-    TimeController::Create();
-
+BattleSceneParts BuildBattleField(Engine& engine) {
     GameObject* cameraObject = engine.CreateObject(GlobalConstant::NAME_MAIN_CAMERA);
     cameraObject->tag = "MainCamera";
     cameraObject->transform.localPosition = {0, 0, -10};
@@ -270,17 +256,38 @@ void BuildBattleScene(Engine& engine) {
     tiles->gameScene = scene;
     tiles->bgPatternList = patterns;
     scene->tileController = tiles;
-    scene->hooks.cellParent = [ref = Ref<GameObject>(buildRoot)] { return ref.Get(); };
-    Ref<GameObject> cam(cameraObject);
-    scene->hooks.initPlayerCamera = [cam](float top, float) {
-        if (cam)
-            cam->transform.localPosition.y = top;
-    };
+    tiles->cellParent = buildRoot;
+    scene->mainCamera = cameraObject;
 
     auto* spawner = engine.CreateObject("UnitController", world)->AddComponent<UnitController>();
     spawner->gameScene = scene;
     scene->unitController = spawner;
     tiles->unitController = spawner;
+
+    BattleSceneParts parts;
+    parts.scene = scene;
+    parts.world = world;
+    parts.cellParent = buildRoot;
+    parts.camera = cameraObject;
+    parts.tiles = tiles;
+    parts.spawner = spawner;
+    return parts;
+}
+
+BattleSceneParts AssembleBattleScene(Engine& engine) {
+    // The content comes before the player's record, whose stock lists every material.
+    DataController::Create();
+    LocalizeController::Create();
+    if (!LocalizeController::Instance().HasLanguageSource())  // a battle started directly
+        LocalizeController::Instance().SetLanguageSource(
+            [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
+    RegisterBattleTemplates(engine);
+    TimeController::Create();
+
+    BattleSceneParts parts = BuildBattleField(engine);
+    GameScene* scene = parts.scene;
+    TileController* tiles = parts.tiles;
+    UnitController* spawner = parts.spawner;
 
     // --- interface ---
     GameObject* canvasObject = engine.CreateObject(GlobalConstant::NAME_UI_ROOT);
@@ -507,46 +514,33 @@ void BuildBattleScene(Engine& engine) {
     }
     hud->showObject[0] = page0;
     auto* ads = endObject->AddComponent<RewardAdsController>();
-    Ref<Button> adsRef(adsButton);
-    ads->setButtonInteractable = [adsRef](bool on) {
-        if (adsRef)
-            adsRef->interactable = on;
-    };
-    ads->recordViewTime = [] { CurrentBattleRecord().SetLastAdsViewTime(); };
-    panel->showAdForReward = [ads](std::function<void()> step) {
-        ads->ShowAdForReward(std::move(step));
-    };
+    ads->button = adsButton;
+    panel->ads = ads;
     endObject->SetActive(false);
     engine.CreateObject("AttributionController")->AddComponent<AttributionController>();
     InstallAdvertScreen(engine);
 
-    BattleSceneParts parts{scene, hud, world, buildRoot, canvasObject, cameraObject};
-    for (auto& addon : engine.Extension<BattleSceneAddons>().onBuild)
-        addon(parts);
-
-    // Everything is in place: the spawner resets, then the scene's own start-up runs.
-    spawner->InitializeManager(CurrentBattleRecord().CurrentStageNum());
-    scene->SetEnabled(true);
-    if (scene->hooks.initMaterialList == nullptr)
-        scene->hooks.initMaterialList = [hud](const std::string& theme, const std::string& stage) {
-            int a = 5, bb = 5, c = 5, d = 5;
-            if (theme == "1" && stage == "01")
-                a = c = 10, bb = d = 0;
-            if (theme == "1" && stage == "02")
-                a = c = 0, bb = d = 10;
-            hud->SetMaterialCount(0, a);
-            hud->SetMaterialCount(1, bb);
-            hud->SetMaterialCount(2, c);
-            hud->SetMaterialCount(3, d);
-        };
     // Background pictures of the theme go to the two bars' images.
     tiles->applyBackground = [](GameObject* target, const std::string& path) {
         if (auto* img = target->GetComponent<Image>())
             img->SetSprite(path);
     };
-    const std::string stage =
-        CurrentBattleRecord().CurrentThemeNum() + "-" + CurrentBattleRecord().CurrentStageNum();
-    hud->currentStageAndWave->text = Say("D003", "Stage") + " " + stage;
+    parts.hud = hud;
+    parts.canvas = canvasObject;
+    return parts;
+}
+
+void StartBattleScene(const BattleSceneParts& parts) {
+    // Everything is in place: the spawner resets, then the scene's own start-up runs.
+    const PlayerDataController& record = PlayerDataController::Instance();
+    parts.spawner->InitializeManager(record.CurrentStageNum());
+    parts.scene->SetEnabled(true);
+    const std::string stage = record.CurrentThemeNum() + "-" + record.CurrentStageNum();
+    parts.hud->currentStageAndWave->text = Say("D003", "Stage") + " " + stage;
+}
+
+void BuildBattleScene(Engine& engine) {
+    StartBattleScene(AssembleBattleScene(engine));
 }
 
 }  // namespace ks

@@ -4,7 +4,6 @@
 // end panel, all wired to the battle's controllers.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,8 @@ class GameScene;
 class MenuPanel;
 class GameEndRewardPanel;
 class RewardAdsController;
+class TileController;
+class UnitController;
 
 /// Every widget of the battle interface, and the scene's side of the battle logic's views.
 class BattleHud : public Component, public GameSceneView, public EndPanelView {
@@ -75,16 +76,24 @@ struct BattleSceneParts {
     GameObject* cellParent = nullptr;  // every map cell goes under it
     GameObject* canvas = nullptr;      // the main interface canvas
     GameObject* camera = nullptr;      // the main camera
+    TileController* tiles = nullptr;
+    UnitController* spawner = nullptr;
 };
 
-/// Additions to the battle scene (the towers, their panels and camera), run while it is
-/// built, before the scene's start-up: set GameScene::hooks and add objects here.
-struct BattleSceneAddons {
-    explicit BattleSceneAddons(Engine&) {}
-    std::vector<std::function<void(BattleSceneParts&)>> onBuild;
-};
+/// The battle's field without its interface: the camera, the 2D root, the scene's
+/// controller with its pools, the tile map and the spawner, wired to each other. The
+/// scene's start-up waits (its controller is disabled) until StartBattleScene.
+BattleSceneParts BuildBattleField(Engine& engine);
 
-/// Assembles the battle scene into the engine (build position 2).
+/// The whole battle scene before its start: the services it uses, the field and every
+/// panel of the interface. Towers join it here, before StartBattleScene.
+BattleSceneParts AssembleBattleScene(Engine& engine);
+
+/// Lets an assembled battle start: the spawner resets, the stage's name goes to the top
+/// bar, and the scene's own start-up runs on the next frame.
+void StartBattleScene(const BattleSceneParts& parts);
+
+/// Assembles and starts a battle scene without towers (the battle's own tests).
 void BuildBattleScene(Engine& engine);
 
 }  // namespace ks

@@ -238,9 +238,7 @@ bool ReferenceBot::UpgradeOne() {
             continue;
         // Only towers with a branch the stock and the kitchen tools allow are worth a tap.
         bool worth = false;
-        KitchenToolLevels levels = _controller.buffController.levelSource
-                                       ? _controller.buffController.levelSource()
-                                       : KitchenToolLevels{};
+        KitchenToolLevels levels = _controller.ToolLevels();
         for (const std::string& next : _controller.Record(t->status.number).upgradeTo) {
             if (next == "NA")
                 continue;

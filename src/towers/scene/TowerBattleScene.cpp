@@ -1,4 +1,4 @@
-#include "towers/TowerBattle.h"
+#include "towers/scene/TowerBattleScene.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "progress/PlayerDataController.h"
+#include "platform/ui/UiBuilder.h"
 #include "towers/CreatePanel.h"
 #include "towers/PlayerCameraController.h"
 #include "towers/RequestPanel.h"
@@ -22,7 +22,6 @@
 #include "towers/TowerMaterialSuppoter.h"
 #include "towers/TowerTemplates.h"
 #include "towers/TowerZone.h"
-#include "platform/ui/UiBuilder.h"
 #include "towers/UpgradePanel.h"
 
 namespace ks {
@@ -235,50 +234,17 @@ int CounterOfSlot(int slot) {
 
 }  // namespace
 
-namespace {
-struct TowersInstalled {
-    explicit TowersInstalled(Engine&) {}
-    bool done = false;
-};
-}  // namespace
-
-void InstallTowers(Engine& engine) {
-    auto& installed = engine.Extension<TowersInstalled>();
-    if (installed.done)
-        return;
-    installed.done = true;
-    engine.Extension<BattleSceneAddons>().onBuild.push_back(
-        [&engine](BattleSceneParts& parts) { AttachTowersToBattle(engine, parts); });
-}
-
-TowerController* AttachTowersToBattle(Engine& engine) {
-    BattleSceneParts parts;
-    parts.scene = engine.FindObjectOfType<GameScene>(true);
-    if (!parts.scene)
-        return nullptr;
-    parts.canvas = parts.scene->canvas.Get();
-    parts.hud = parts.canvas ? parts.canvas->GetComponent<BattleHud>() : nullptr;
-    parts.world = engine.Find(GlobalConstant::NAME_2D_OBJECT_ROOT);
-    parts.camera = engine.Find(GlobalConstant::NAME_MAIN_CAMERA);
-    parts.cellParent = parts.world ? parts.world->Find("TowerBuildSuppoter") : nullptr;
-    return AttachTowersToBattle(engine, parts);
-}
-
-TowerController* AttachTowersToBattle(Engine& engine, const BattleSceneParts& parts) {
+TowerController* AttachTowers(Engine& engine, const BattleSceneParts& parts) {
     GameScene* scene = parts.scene;
-    if (!scene)
-        return nullptr;
     const ContentStore& content = DataController::Instance();
     RegisterTowerTemplates(engine, content);
     Widgets w{engine};
 
     GameObject* world = parts.world;
     GameObject* cameraObject = parts.camera;
-    GameObject* canvas = parts.canvas ? parts.canvas : scene->canvas.Get();
+    GameObject* canvas = parts.canvas;
     BattleHud* hud = parts.hud;
     GameObject* buildRoot = parts.cellParent;
-    if (!buildRoot)
-        buildRoot = engine.CreateObject("TowerBuildSuppoter", world);
 
     // Camera: the rig is the main camera's own object.
     auto* camera = engine.CreateObject("PlayerCameraController", scene->gameObject())
@@ -334,43 +300,15 @@ TowerController* AttachTowersToBattle(Engine& engine, const BattleSceneParts& pa
     BuildUpgradePanel(w, upgradePanel);
     BuildRequestPanel(w, requestPanel);
     controller->InitializeManager();
-    // The player's kitchen tools buff the towers, and the record keeps the battle's silver.
-    if (PlayerDataController::Exists()) {
-        controller->buffController.levelSource = [] {
-            const PlayerData& p = PlayerDataController::Instance().playerData;
-            return KitchenToolLevels{p.knifeLevel, p.spicyLevel, p.sauceLevel, p.machineLevel};
-        };
-        controller->onBountyPaid = [](int32_t silver) {
-            PlayerDataController::Instance().playerData.totalBountySilverCash += silver;
-        };
-        controller->onTowerSold = [](int32_t silver) {
-            PlayerDataController::Instance().playerData.totalSellTowerSilverCash += silver;
-        };
-    }
-
-    Ref<TowerMaterialSuppoter> m(materials);
-    Ref<PlayerCameraController> cam(camera);
-    scene->hooks.initMaterialList = [m](const std::string& theme, const std::string& stage) {
-        if (m)
-            m->InitForStage(theme, stage);
-    };
-    scene->hooks.addMaterialForPurchase = [m](GameObject* button) {
-        if (m)
-            m->AddMaterialForPurchase(button);
-    };
-    scene->hooks.setupTowerZone = [](GameObject* zone, int column) {
-        if (TowerZone* z = zone ? zone->GetComponentInChildren<TowerZone>(true) : nullptr)
-            z->pivotLevel = static_cast<float>(column);
-    };
-    scene->hooks.initPlayerCamera = [cam](float top, float bottom) {
-        if (cam)
-            cam->InitPlayerCamera(top, bottom);
-    };
-    scene->hooks.setCameraMove = [cam](bool canMove) {
-        if (cam)
-            cam->isCameraMove = canMove;
-    };
+    scene->towerSide = controller;
     return controller;
+}
+
+TowerController* BuildTowerBattle(Engine& engine) {
+    BattleSceneParts parts = AssembleBattleScene(engine);
+    TowerController* towers = AttachTowers(engine, parts);
+    StartBattleScene(parts);
+    return towers;
 }
 
 }  // namespace ks

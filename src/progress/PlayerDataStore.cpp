@@ -1,0 +1,53 @@
+#include "progress/PlayerDataStore.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/Engine.h"
+#include "progress/SaveFile.h"
+
+namespace ks {
+
+std::vector<uint8_t> SaveFileStore::Load() {
+    SaveFile::CreateIfMissing(_path);
+    return SaveFile::ReadAll(_path);
+}
+
+void SaveFileStore::Save(std::span<const uint8_t> bytes) {
+    SaveFile::WriteAtomically(_path, bytes);
+}
+
+std::string SaveFileStore::KeepAside(const DateTime& now) {
+    // An empty file is what a first run leaves: nothing to keep.
+    std::error_code ec;
+    auto size = std::filesystem::file_size(_path, ec);
+    if (ec || size == 0)
+        return {};
+    std::string aside = SaveFile::KeepAside(_path, now);
+    SaveFile::CreateIfMissing(_path);
+    return aside;
+}
+
+std::string MemoryStore::KeepAside(const DateTime&) {
+    if (bytes.empty())
+        return {};
+    keptAside.push_back(std::move(bytes));
+    bytes.clear();
+    return "the memory store's kept-aside list";
+}
+
+MemoryStore& UseMemoryStore(Engine& engine) {
+    auto& slot = engine.Extension<PlayerDataStoreSlot>();
+    if (slot.store) {
+        // Too late to switch: the progress service already reads and writes this one.
+        if (auto* memory = dynamic_cast<MemoryStore*>(slot.store.get()))
+            return *memory;
+        throw std::logic_error("the player record already has its store; choose memory first");
+    }
+    auto store = std::make_unique<MemoryStore>();
+    MemoryStore& ref = *store;
+    slot.store = std::move(store);
+    return ref;
+}
+
+}  // namespace ks
