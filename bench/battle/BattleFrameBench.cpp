@@ -14,7 +14,7 @@
 #include "battle/TileController.h"
 #include "battle/Unit.h"
 #include "battle/UnitController.h"
-#include "battle/scene/BattleScene.h"
+#include "battle/scene/BattleField.h"
 #include "content/ContentStore.h"
 #include "content/DataController.h"
 #include "core/AnimatorController.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameLook.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -41,13 +42,13 @@ GameObject* Build(Engine& e, StandInAdvertService& service, AdvertScreenParts& p
     caption->text = "Advertisement";
     caption->fontSize = 56;
     caption->alignment = TextAnchor::MiddleCenter;
-    caption->color = Color::Rgb255(255, 244, 223);
-    caption->SetFont("Fonts/BinggraeBold");
+    caption->color = Look::CREAM;
+    caption->SetFont(Look::FONT);
     auto* count = add("Countdown", root, {1, 1}, {-250, -110}, {200, 100})->AddComponent<Text>();
-    count->fontSize = 60;
+    count->fontSize = Look::TEXT_LARGE;
     count->alignment = TextAnchor::MiddleCenter;
-    count->color = Color::Rgb255(255, 200, 61);
-    count->SetFont("Fonts/BinggraeBold");
+    count->color = Look::GOLD;
+    count->SetFont(Look::FONT);
     GameObject* close = add("Close", root, {1, 1}, {-90, -110}, {120, 128});
     auto* closeImage = close->AddComponent<Image>();
     closeImage->SetSprite("Sprites/UI/Button/RoundRed");
