@@ -17,6 +17,7 @@
 #include "content/ContentStore.h"
 #include "content/DataController.h"
 #include "core/AnimatorController.h"
+#include "core/GameSettings.h"
 #include "core/TimeController.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -50,7 +51,7 @@ void Heaviest(const ContentStore& c, std::string& stageKey, std::string& waveKey
 }
 
 struct Field {
-    std::unique_ptr<HeadlessHarness> h = std::make_unique<HeadlessHarness>(DT);
+    std::unique_ptr<HeadlessHarness> h = std::make_unique<HeadlessHarness>(GameSettings(), DT);
     GameScene* scene = nullptr;
     UnitController* spawner = nullptr;
     std::string stageKey, waveKey;

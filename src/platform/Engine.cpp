@@ -10,7 +10,10 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine() : _persistentScene(std::make_unique<Scene>(0, -1, "DontDestroyOnLoad", "")) {
+Engine::Engine(EngineSettings settings)
+    : _settings(std::move(settings)),
+      _persistentScene(std::make_unique<Scene>(0, -1, "DontDestroyOnLoad", "")) {
+    device.SetDataFolderName(_settings.dataFolderName);
     _persistentScene->_loaded = true;
     _previousCurrent = g_current;
     g_current = this;

@@ -11,8 +11,10 @@
 namespace ks {
 
 RenderSystem::RenderSystem(Engine& engine)
-    : _engine(engine), _layers{"Background", "Default", "Map",    "Tile",     "Slot",      "Tower",
-                               "Unit",       "Missile", "Effect", "ObjectUI", "Foreground"} {
+    : _engine(engine), _layers(engine.settings().sortingLayers) {
+    // Renderers start on "Default", and one on an unknown layer is drawn there.
+    if (SortingLayerIndex("Default") < 0)
+        _layers.insert(_layers.begin(), "Default");
     engine.AddFrameHook(this);
 }
 
