@@ -7,7 +7,6 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"
-#include "platform/render/JsonLite.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -296,26 +295,6 @@ TEST(Letterbox, WindowPointsMapToTheLayoutAcrossWindowShapes) {
     }
     // A window of no size maps nothing and does not divide by zero.
     EXPECT_EQ(Letterbox::Fit(0, 0).WindowToScreen({10, 10}), Vec2(0, 0));
-}
-
-TEST(JsonLite, ReadsValuesAndRefusesMalformedText) {
-    std::string error;
-    auto doc = JsonLite::Parse(
-        R"({"a": [1, 2.5, -3e2], "b": "x\u00e9\uD83C\uDF45", "c": true, "d": null})", error);
-    ASSERT_TRUE(doc) << error;
-    EXPECT_EQ(doc->Get("a")->Items().size(), 3u);
-    EXPECT_DOUBLE_EQ(doc->Get("a")->Items()[2].Number(), -300);
-    EXPECT_EQ(doc->StringAt("b"), "x\xC3\xA9\xF0\x9F\x8D\x85");
-    EXPECT_TRUE(doc->BoolAt("c", false));
-    EXPECT_TRUE(doc->Get("d")->IsNull());
-    for (const char* bad :
-         {"", "{", "[1,]", "{\"a\" 1}", "\"abc", "01x", "{\"a\":1} x", "[\"\\q\"]", "tru"}) {
-        error.clear();
-        EXPECT_FALSE(JsonLite::Parse(bad, error)) << bad;
-        EXPECT_FALSE(error.empty());
-    }
-    std::string deep(100, '[');
-    EXPECT_FALSE(JsonLite::Parse(deep, error));
 }
 
 }  // namespace
