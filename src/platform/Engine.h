@@ -1,6 +1,8 @@
 #pragma once
 // The engine: owns every object and scene, runs the frame, and holds the services
 // game code reaches through it (time, input, triggers, resources, device, clock, random).
+// One class written in four files: Engine.cpp (the frame), EngineObjects.cpp,
+// EngineScenes.cpp and EngineRoutines.cpp.
 
 #include <functional>
 #include <memory>
