@@ -1,6 +1,6 @@
 // Cold start: from an empty engine to the first drawn title frame, headless, with the
 // services made by the title scene (content tables, save file, language table, sounds).
-// Run: build/bench/bench_core
+// Run: build/bench/bench_app
 // A fresh data folder per run, so every start is a first run.
 
 #include <benchmark/benchmark.h>
