@@ -98,7 +98,7 @@ std::shared_ptr<Font> FontLibrary::LoadResourceFont(const std::string& path) {
     auto f = std::make_shared<Font>();
     f->name = path;
     f->faces.push_back({file, 0, ""});
-    // Glyphs the game's font lacks come from the built-in faces.
+    // Glyphs a resource font lacks come from the default font's faces.
     if (auto fallback = Default())
         f->faces.insert(f->faces.end(), fallback->faces.begin(), fallback->faces.end());
     return f;
