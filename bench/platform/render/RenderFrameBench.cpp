@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/GameSettings.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -26,7 +27,7 @@ void BattleFrame(benchmark::State& state) {
     test::WriteSolid(root / "Sprites/FoodWay/Tile.png", 154, 154, 0xD9B98CFF);
     test::WriteSolid(root / "Sprites/UI/Panel.png", 64, 64, 0xFFF4DEFF);
     {
-        HeadlessHarness h;
+        HeadlessHarness h{GameSettings()};
         h.engine().resources.SetRoot(root.string());
         SdlBackendOptions options;
         options.headless = true;

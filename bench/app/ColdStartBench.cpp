@@ -1,6 +1,6 @@
 // Cold start: from an empty engine to the first drawn title frame, headless, with the
 // services made by the title scene (content tables, save file, language table, sounds).
-// Run: build/bench/bench_core
+// Run: build/bench/bench_app
 // A fresh data folder per run, so every start is a first run.
 
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "core/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -26,7 +27,7 @@ void BM_ColdStartToFirstTitleFrame(benchmark::State& state) {
         fs::remove_all(dir);
         state.ResumeTiming();
         {
-            Engine engine;
+            Engine engine(GameSettings());
             engine.resources.SetRoot(KS_RESOURCE_DIR);
             engine.device.SetPersistentDataPath(dir.string() + "/");
             InstallGame(engine, LaunchOptions{});

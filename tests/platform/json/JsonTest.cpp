@@ -70,5 +70,34 @@ TEST(Json, TypedReadsNameTheMismatch) {
     }
 }
 
+TEST(Json, ForgivingLookUpsTakeTheirFallback) {
+    std::string error;
+    auto doc = JsonTryParse(
+        R"({"a": [1, 2.5, -3e2], "b": "x\u00e9\uD83C\uDF45", "c": true, "d": null})", error);
+    ASSERT_TRUE(doc) << error;
+    EXPECT_EQ(doc->Get("a")->Items().size(), 3u);
+    EXPECT_DOUBLE_EQ(doc->Get("a")->Items()[2].Number(), -300);
+    EXPECT_EQ(doc->StringAt("b"), "x\xC3\xA9\xF0\x9F\x8D\x85");
+    EXPECT_TRUE(doc->BoolAt("c", false));
+    EXPECT_TRUE(doc->Get("d")->IsNull());
+    // A member that is missing or of another kind gives the fallback, and a value that is
+    // not an object has no members: a data file's reader checks shapes after looking up.
+    EXPECT_EQ(doc->NumberAt("b", 7), 7);
+    EXPECT_EQ(doc->NumberAt("missing", 7), 7);
+    EXPECT_EQ(doc->StringAt("a", "none"), "none");
+    EXPECT_FALSE(doc->BoolAt("d", false));
+    EXPECT_EQ(doc->Get("a")->Get("x"), nullptr);
+    EXPECT_FALSE(doc->Get("b")->Has("x"));
+    EXPECT_EQ(doc->Get("c")->Number(0.5), 0.5);
+    for (const char* bad :
+         {"", "{", "[1,]", "{\"a\" 1}", "\"abc", "01x", "{\"a\":1} x", "[\"\\q\"]", "tru"}) {
+        error.clear();
+        EXPECT_FALSE(JsonTryParse(bad, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+    std::string deep(100, '[');
+    EXPECT_FALSE(JsonTryParse(deep, error));
+}
+
 }  // namespace
 }  // namespace ks

@@ -17,7 +17,8 @@ public:
     void Update() override {
         Vec3 p = transform().localPosition;
         p.y += speed * engine().time.deltaTime;
-        if (p.y > height) p.y = 0;
+        if (p.y > height)
+            p.y = 0;
         transform().localPosition = p;
     }
 };
@@ -64,7 +65,8 @@ void BM_EngineFrame(benchmark::State& state) {
         }
     }
     engine.Step(1.0f / 60.0f);
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        engine.Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * objects);
 }
 BENCHMARK(BM_EngineFrame)
