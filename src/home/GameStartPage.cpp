@@ -10,7 +10,6 @@
 #include "home/HomeScene.h"
 #include "home/HomeUIController.h"
 #include "home/StageChoice.h"
-#include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerDataController.h"

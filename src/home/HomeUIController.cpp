@@ -31,15 +31,19 @@ void HomeUIController::Update() {
 }
 
 void HomeUIController::SetDiamondText() {
-    if (currentDiamondText)
-        currentDiamondText->text =
-            std::to_string(PlayerDataController::Instance().playerData.diamondCash);
+    const int32_t diamonds = PlayerDataController::Instance().playerData.diamondCash;
+    if (currentDiamondText && diamonds != _shownDiamond) {
+        currentDiamondText->text = std::to_string(diamonds);
+        _shownDiamond = diamonds;
+    }
 }
 
 void HomeUIController::SetGoldText() {
-    if (currentGoldText)
-        currentGoldText->text =
-            std::to_string(PlayerDataController::Instance().playerData.goldCash);
+    const int32_t gold = PlayerDataController::Instance().playerData.goldCash;
+    if (currentGoldText && gold != _shownGold) {
+        currentGoldText->text = std::to_string(gold);
+        _shownGold = gold;
+    }
 }
 
 void HomeUIController::OnTouchBottomPlayButton(GameObject* widget) {

@@ -2,6 +2,7 @@
 // The home screen's money bar and its three bottom tabs: the player's diamonds and gold,
 // redrawn every frame, and the tab of the page the strip is heading for raised.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Engine.h"
@@ -51,6 +52,8 @@ private:
 
     Ref<ScrollController> _scrollController;
     Ref<ShopPage> _shopPage;
+    // What the counters show, so an unchanged amount is not written out again every frame.
+    int32_t _shownDiamond = INT32_MIN, _shownGold = INT32_MIN;
 };
 
 }  // namespace ks

@@ -198,6 +198,18 @@ TEST_F(StagePageTest, DeveloperKeyPlaysTheWinStep) {
 
 // --- the reward units ---
 
+TEST_F(StagePageTest, EveryShippedStageHasThreeRewardUnitsWithPictures) {
+    int stages = 0;
+    for (const auto& [key, stage] : content().stageDataList) {
+        const std::vector<std::string> rewards = GameStartPage::GetStageClearRewards(stage);
+        EXPECT_GE(rewards.size(), 3u) << key;
+        for (const std::string& unit : rewards)
+            EXPECT_TRUE(GameStartPage::GetSprite(unit)) << key << " " << unit;
+        ++stages;
+    }
+    EXPECT_EQ(stages, GameStartPage::THEME_COUNT * GameStartPage::STAGES_PER_THEME);
+}
+
 struct RewardCase {
     int powers[3];  // of the units 102, 104 and 106
     const char* shown[3];
