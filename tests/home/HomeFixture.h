@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameSettings.h"
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
 #include "core/Particle.h"
@@ -45,7 +46,7 @@ protected:
     static constexpr const char* EXIT_PANEL = "Canvas/Overlay/ExitPanel";
 
     void SetUp() override {
-        harness = std::make_unique<HeadlessHarness>(1.0f / 60.0f);
+        harness = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 60.0f);
         engine().resources.SetRoot(HomeResources());
         store = &UseMemoryStore(engine());
         DataController::Create();

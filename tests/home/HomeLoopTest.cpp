@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameSettings.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "battle/GameScene.h"
@@ -41,7 +42,7 @@ protected:
         dir = fs::temp_directory_path() / "ks_home_loop";
         fs::remove_all(dir);
         fs::create_directories(dir);
-        h = std::make_unique<HeadlessHarness>(1.0f / 30.0f);
+        h = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 30.0f);
         const char* res = std::getenv("KS_RESOURCES");
         h->engine().resources.SetRoot(res ? res : std::string(KS_SOURCE_DIR) + "/resources");
         h->engine().device.SetPersistentDataPath(dir.string() + "/");
