@@ -73,6 +73,17 @@ public:
     void PlayStory(int chapter);
     /// The home interface comes back when a chapter ends.
     void EndStory();
+
+    // --- the overlays' operations: the language choice and the story page ---
+    /// The language drop-down's handler: the chosen language into the record, then every
+    /// page's texts and fonts.
+    void OnChangedLocalizeType(int value);
+    /// The labels of the overlays outside the pages' own language steps (shop, story page).
+    void ChangeOverlayLanguageData();
+    /// Opens the story page, locking the strip.
+    void OnTouchedStoryButton(GameObject* widget);
+    /// Closes the story page; the strip unlocks a frame later.
+    void OnTouchedOffStoryPageButton(GameObject* widget);
 };
 
 }  // namespace ks
