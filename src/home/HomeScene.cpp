@@ -245,14 +245,6 @@ void HomeScene::ApplyPageFont(const std::vector<Ref<Text>>& texts) {
             t->font = font;
 }
 
-void HomeScene::OnChangedLocalizeType(int value) {
-    PlayerData& record = PlayerDataController::Instance().playerData;
-    record.localType = static_cast<LocalType>(value);
-    Log::Info(std::string("TYPE CHANGE : ") + LocalTypeName(record.localType));
-    ChangeLanguageData();
-    ChangeFont();
-}
-
 // --- story ---
 
 void HomeScene::PlayStory(int chapter) {

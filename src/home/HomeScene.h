@@ -103,6 +103,9 @@ public:
     void PlayStory(int chapter);
     /// The home interface comes back when a chapter ends.
     void EndStory();
+
+    /// The labels of the overlays outside the pages' own language steps (shop, story page).
+    void ChangeOverlayLanguageData();
 };
 
 }  // namespace ks

@@ -179,7 +179,9 @@ TEST_F(StagePageTest, NewThemeOpensWithItsStoryAndWaitsAtItsFirstStage) {
     EXPECT_EQ(record().currentStageNum, "01");
     EXPECT_EQ(StageText(), "STAGE01");
     EXPECT_EQ(home->ThemeNum(), "2") << "the kitchen cooks the new theme's recipes";
-    // The milestone's diamonds show on the money bar.
+    // The milestone's diamonds show on the money bar once the chapter hands the interface
+    // back.
+    home->EndStory();
     harness->Step();
     EXPECT_EQ(TextOf(std::string(BAR) + "/Diamond/Amount"), "2");
     EXPECT_TRUE(Shown(std::string(BAR) + "/DiamondGrant"));

@@ -116,11 +116,15 @@ TEST_F(HomeSceneTest, OverlayButtonsOpenTheirOverlaysAndLockTheStrip) {
         EXPECT_TRUE(c.open()) << c.button;
         EXPECT_TRUE(strip->popupOn) << c.button;
         EXPECT_TRUE(home->smallParticle->particle->isPlaying()) << c.button;
+        // An open overlay covers the bar, so each is closed before the next button.
+        if (c.button == std::string("MenuButton"))
+            home->OnOffMenuPanel(false);
+        if (c.button == std::string("ShopButton"))
+            home->OnOffShopPage(false);
+        harness->Step(2);
     }
     // Closing the story page brings the interface back; with nothing left open the strip
     // unlocks a frame later.
-    home->OnOffMenuPanel(false);
-    home->OnOffShopPage(false);
     home->UIRoot->SetActive(false);
     home->OnTouchedOffStoryPageButton(nullptr);
     EXPECT_TRUE(home->UIRoot->activeSelf());

@@ -1,4 +1,4 @@
-// Writes the game's sounds: the two music loops, the interface sounds and one effect
+// Writes the game's sounds: the music loops, the interface sounds and one effect
 // for every sound name the tower table uses.
 // Usage: ks_synth RESOURCE_DIR TOWER_TABLE.csv [STAMP_FILE]
 
@@ -108,10 +108,12 @@ int main(int argc, char** argv) {
     const fs::path sounds = root / "Sounds";
     bool ok = Write(sounds / "testBGM1.wav", synth::HomeMusic(), 2) &&
               Write(sounds / "testBGM2.wav", synth::BattleMusic(), 2) &&
+              Write(sounds / "StoryBGM.wav", synth::StoryMusic(), 2) &&
               Write(sounds / "testEffect1.wav", synth::InterfaceEffect(1), 1) &&
               Write(sounds / "testEffect2.wav", synth::InterfaceEffect(2), 1);
     std::ostringstream made;
-    made << "Sounds/testBGM1\nSounds/testBGM2\nSounds/testEffect1\nSounds/testEffect2\n";
+    made << "Sounds/testBGM1\nSounds/testBGM2\nSounds/StoryBGM\nSounds/testEffect1\n"
+         << "Sounds/testEffect2\n";
     for (const std::string& name : names) {
         bool known = true;
         ok = ok && Write(sounds / "Effect" / (name + ".wav"), synth::TowerEffect(name, &known), 1);

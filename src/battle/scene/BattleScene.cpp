@@ -4,7 +4,7 @@
 #include "battle/GameScene.h"
 #include "battle/TileController.h"
 #include "battle/UnitController.h"
-#include "battle/scene/AdvertScreen.h"
+#include "services/scene/AdvertScreen.h"
 #include "battle/scene/BattleMenu.h"
 #include "battle/scene/BattleNotices.h"
 #include "battle/scene/BattleWidgets.h"

@@ -26,6 +26,7 @@
 #include "restaurant/CookPage.h"
 #include "restaurant/KitchenPage.h"
 #include "restaurant/scene/KitchenPageView.h"
+#include "services/scene/AdvertScreen.h"
 
 namespace ks {
 
@@ -77,6 +78,8 @@ HomeScene* BuildHomeScene(Engine& engine) {
         home->storyController = story.storyController->gameObject();
     home->exitPanel = BuildExitPanel(ui, overlay);
     BuildHomeParticles(ui, canvas);
+    // The shop's advert shows the stand-in advert's screen, as the battle's does.
+    InstallAdvertScreen(engine);
     return home;
 }
 

@@ -1,4 +1,4 @@
-#include "battle/scene/AdvertScreen.h"
+#include "services/scene/AdvertScreen.h"
 
 #include <string>
 
