@@ -1,4 +1,4 @@
-#include "towers/SimTool.h"
+#include "sim/SimTool.h"
 
 #include <charconv>
 #include <cstdio>
@@ -15,8 +15,8 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
+#include "sim/ReferenceBot.h"
 #include "towers/TowerController.h"
-#include "towers/bot/ReferenceBot.h"
 #include "towers/scene/TowerBattleScene.h"
 
 namespace ks {

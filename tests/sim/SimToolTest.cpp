@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "towers/SimTool.h"
+#include "sim/SimTool.h"
 
 namespace ks {
 namespace {
