@@ -155,14 +155,16 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     int frames = 0;
     double gameSeconds = 0;
     auto ended = [&] { return scene->endPanel && scene->endPanel->visible(); };
-    // Frames are counted by the engine; game time by the game's own clock.
+    // Frames are counted by the engine; game time by the game's own clock, on every frame of
+    // the battle, the ones the bot's taps and waits take as well.
+    h.SetAfterStep([&] { gameSeconds += TimeController::Instance().DeltaTime(); });
     uint64_t startFrame = engine.time.frameCount;
     while (!ended() && static_cast<int>(engine.time.frameCount - startFrame) < MAX_FRAMES) {
         if ((engine.time.frameCount - startFrame) % DECISION_FRAMES == 0)
             bot.Act();
         h.Step();
-        gameSeconds += TimeController::Instance().DeltaTime();
     }
+    h.SetAfterStep(nullptr);
     frames = static_cast<int>(engine.time.frameCount - startFrame);
 
     const int64_t earned =

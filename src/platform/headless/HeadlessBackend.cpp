@@ -9,15 +9,21 @@ HeadlessHarness::HeadlessHarness(float dt) : HeadlessHarness(EngineSettings(), d
 HeadlessHarness::HeadlessHarness(EngineSettings settings, float dt)
     : _engine(std::make_unique<Engine>(std::move(settings))), _dt(dt) {}
 
+void HeadlessHarness::StepOnce() {
+    _engine->Step(_dt);
+    if (_afterStep)
+        _afterStep();
+}
+
 void HeadlessHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i)
-        _engine->Step(_dt);
+        StepOnce();
 }
 
 void HeadlessHarness::Advance(double seconds) {
     double target = _engine->time.unscaledTime + seconds - 1e-7;
     while (_engine->time.unscaledTime < target)
-        _engine->Step(_dt);
+        StepOnce();
 }
 
 void HeadlessHarness::TapScreen(Vec2 screen) {

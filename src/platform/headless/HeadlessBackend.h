@@ -1,6 +1,7 @@
 #pragma once
 // Runs frames with no window and no sound: for tests, the tool and --headless.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,10 +43,16 @@ public:
     void ReleaseScreen(Vec2 screen);
     /// Presses and releases a key (two frames).
     void PressKey(const std::string& key);
+    /// Called after every frame the harness steps, taps and key presses included (a tool
+    /// that measures a battle counts the frames a player's moves take too); empty for none.
+    void SetAfterStep(std::function<void()> callback) { _afterStep = std::move(callback); }
 
 private:
+    void StepOnce();
+
     std::unique_ptr<Engine> _engine;
     float _dt;
+    std::function<void()> _afterStep;
 };
 
 }  // namespace ks
