@@ -22,12 +22,18 @@ public:
 };
 
 /// An engine with scripted input, stepped by hand: tests tap, step and read the result.
+/// Its data folder is a fresh private one under the system's temporary folder, removed with
+/// the harness, so tests and tools never write into a player's data; a caller that wants
+/// another sets it on the engine's device.
 class HeadlessHarness {
 public:
     /// An engine with the engine's own settings (no project layers or fonts).
     explicit HeadlessHarness(float dt = 1.0f / 60.0f);
     /// An engine for a project's settings.
     explicit HeadlessHarness(EngineSettings settings, float dt = 1.0f / 60.0f);
+    ~HeadlessHarness();
+    HeadlessHarness(const HeadlessHarness&) = delete;
+    HeadlessHarness& operator=(const HeadlessHarness&) = delete;
     Engine& engine() { return *_engine; }
     float dt() const { return _dt; }
 
@@ -52,6 +58,7 @@ private:
 
     std::unique_ptr<Engine> _engine;
     float _dt;
+    std::string _dataFolder;  // ours to remove, whether or not the engine still uses it
     std::function<void()> _afterStep;
 };
 
