@@ -4,12 +4,22 @@
 
 #include "content/ContentCheck.h"
 #include "progress/SaveTool.h"
+#include "sim/BenchTool.h"
 #include "sim/SimTool.h"
 
 namespace ks {
 
 const std::vector<ToolCommand>& ToolCommands() {
     static const std::vector<ToolCommand> commands = {
+        {"bench", BenchTool::USAGE,
+         "time the busiest battle frame, a save round trip or the tables",
+         [](const std::vector<std::string>& args) {
+             std::string out, err;
+             int status = BenchTool::Command(args, out, err);
+             std::fputs(out.c_str(), stdout);
+             std::fputs(err.c_str(), stderr);
+             return status;
+         }},
         {"content", ContentCheck::USAGE, "check every content table and the files it names",
          [](const std::vector<std::string>& args) {
              std::string out, err;

@@ -1,0 +1,40 @@
+#pragma once
+// The tool command "bench": the game's costly scenes timed through the same code a player
+// runs, so the figures stay comparable as the code changes. Prints the median, the 99th
+// percentile and the dearest sample, or one JSON line.
+
+#include <string>
+#include <vector>
+
+namespace ks {
+
+struct BenchTool {
+    static constexpr const char* USAGE =
+        "bench frame|save|tables [--json] [--stage S] [--towers none|40|all] [--units N] "
+        "[--frames N]";
+
+    enum class Towers { None, Forty, All };
+    struct Options {
+        std::string name;  // "frame", "save", "tables"
+        bool json = false;
+        std::string stage;  // empty: the stage with the most units
+        Towers towers = Towers::All;
+        int units = 0;     // 0: the busiest wave's count
+        int frames = 600;  // timed samples
+        std::string resourceRoot;
+    };
+    /// Reads the arguments; false with a message naming what was wrong.
+    static bool Parse(const std::vector<std::string>& args, Options& out, std::string& error);
+    /// Runs the bench; its report (text or one JSON line), or false with a message.
+    static bool Run(const Options& options, std::string& report, std::string& error);
+    /// The command: prints the report on out, faults on err; the exit status.
+    static int Command(const std::vector<std::string>& args, std::string& out, std::string& err);
+
+    /// Median, 99th percentile and the largest of the samples (nanoseconds).
+    struct Summary {
+        double median = 0, p99 = 0, dearest = 0;
+    };
+    static Summary Summarize(std::vector<double> samples);
+};
+
+}  // namespace ks
