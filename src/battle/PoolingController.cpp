@@ -41,6 +41,7 @@ void PoolingController::Awake() {
     Holder(missilePoolObject, "MissilePool");
     Holder(effectPoolObject, "EffectPool");
     Bind(_unitPool, this, Holder(unitPoolObject, "UnitPool"));
+    _unitPool.keyOf = [](const Unit& u) { return std::to_string(static_cast<int>(u.moveType)); };
     Bind(_spriteTextPool, this, Holder(spriteTextPoolObject, "SpriteTextPool"));
     Holder(spritePoolObject, "SpritePool");
     Bind(_soulPool, this, Holder(soulPoolObject, "SoulPool"));
@@ -69,7 +70,8 @@ Unit* PoolingController::GetUnusingUnit(const std::string& indexNum, GameObject*
     const UnitData& data = DataController::Instance().unitDataList.at(indexNum);
     Unit::MOVETYPE kind = MoveTypeOf(data.moveType);
     Unit* unit = _unitPool.Take(
-        parent, [&](Unit& u) { return u.state == Unit::UNITSTATE::DEAD && u.moveType == kind; },
+        parent, std::to_string(static_cast<int>(kind)),
+        [&](Unit& u) { return u.state == Unit::UNITSTATE::DEAD && u.moveType == kind; },
         [&] { return MakeUnit(data.moveType, data.name); });
     unit->state = Unit::UNITSTATE::ALIVE;
     unit->gameObject()->name = data.name;

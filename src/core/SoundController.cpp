@@ -63,6 +63,9 @@ void SoundController::SetBGMSpeed(float speed) {
 }
 
 void SoundController::PlayEffectSound(const std::string& filePath) {
+    // A muted effect is never heard, so it takes no player: a full board fires thousands.
+    if (_effectMute)
+        return;
     AudioSource* player = GetUnUseEffectPlayer();
     player->SetClip(ResourceController::Instance().GetAudioClipForKey(filePath, true));
     player->SetVolume(AdjustEffectVolume());

@@ -40,7 +40,8 @@ public:
     void SetBGMSpeed(float speed);
 
     // --- effects ---
-    /// Plays the clip at `filePath` on an idle effect player (a new one when all are busy).
+    /// Plays the clip at `filePath` on an idle effect player (a new one when all are busy);
+    /// nothing while effects are muted.
     void PlayEffectSound(const std::string& filePath);
     void PauseAllEffectSound();
     void UnPauseAllEffectSound();
@@ -64,7 +65,6 @@ public:
     const std::vector<Ref<AudioSource>>& effectPlayers() const { return _effectList; }
     float AdjustBGMVolume() const { return _volumeAdjust * _bgmVolume; }
     float AdjustEffectVolume() const { return _volumeAdjust * _effectVolume; }
-
 
 private:
     AudioSource* GetUnUseEffectPlayer();

@@ -45,6 +45,8 @@ void TowerController::Awake() {
     _towerPool.holder = pools;
     _missilePool.holder = pools;
     _effectPool.holder = pools;
+    _towerPool.keyOf = [](const Tower& t) { return t.status.number; };
+    _effectPool.keyOf = [](const TowerAttackEffect& e) { return e.gameObject()->name; };
     InitializeManager();
     if (materialSuppoter)
         materialSuppoter->creatableTowerList = {"1012", "1023", "1034", "1001"};
@@ -339,7 +341,7 @@ void TowerController::ReturnAllEffectToPool() {
 Tower* TowerController::GetUnusingTower(const std::string& name, const std::string& number,
                                         GameObject* parent) {
     Tower* t = _towerPool.Take(
-        parent, [&](Tower& tower) { return !tower.used && tower.status.number == number; },
+        parent, number, [&](Tower& tower) { return !tower.used && tower.status.number == number; },
         [&]() -> Tower* {
             GameObject* o = engine().Instantiate(GlobalConstant::TOWER_PREFABS_BASE + name, parent);
             Tower* made = o ? o->GetComponent<Tower>() : nullptr;
@@ -379,7 +381,7 @@ void TowerController::ReturnMissile(TowerMissile* missile) {
 TowerAttackEffect* TowerController::GetUnusingTowerAttackEffect(const std::string& towerName) {
     const std::string path = GlobalConstant::TOWER_ATTACK_EFFECT_BASE_PATH + towerName + "Effect";
     return _effectPool.Take(
-        gameObject(), [&](TowerAttackEffect& e) { return !e.used && e.gameObject()->name == path; },
+        gameObject(), path, [&](TowerAttackEffect& e) { return !e.used && e.gameObject()->name == path; },
         [&]() -> TowerAttackEffect* {
             GameObject* o = engine().Instantiate(path, gameObject());
             if (!o)
