@@ -108,6 +108,7 @@ struct Field {
         record.knifeLevel = record.spicyLevel = record.sauceLevel = record.machineLevel = 50;
         // Logic only: no draw list and no effect sounds.
         record.sfxMute = true;
+        e.Extension<RenderSystem>().buildWithoutDevice = false;
         towers = BuildTowerBattle(e);
         scene = e.FindObjectOfType<GameScene>(true);
         if (!towers || !scene) {
