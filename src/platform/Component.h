@@ -75,6 +75,22 @@ public:
                !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     }
 
+    /// Which of the trigger callbacks the class overrides: 1 enter, 2 stay, 4 exit. Areas
+    /// tell only the components that listen; a full board reports thousands of pairs.
+    template <class T>
+    static constexpr uint8_t TriggerWork() {
+        return (std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D*)>
+                    ? 0
+                    : 1) |
+               (std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D*)>
+                    ? 0
+                    : 2) |
+               (std::is_same_v<decltype(&T::OnTriggerExit2D), void (Component::*)(Collider2D*)>
+                    ? 0
+                    : 4);
+    }
+    uint8_t triggerWork() const { return _triggerWork; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -84,7 +100,8 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _pendingDestroy = false;
-    bool _wantsUpdate = true;  // HasFrameWork of its class, set when it is attached
+    bool _wantsUpdate = true;      // HasFrameWork of its class, set when it is attached
+    uint8_t _triggerWork = 7;      // TriggerWork of its class, set when it is attached
     size_t _frameSlot = SIZE_MAX;  // place in the engine's list of per-frame components
     std::unordered_map<std::string, std::function<void()>> _messages;
 };
