@@ -1,7 +1,9 @@
 #include "platform/Physics2D.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/Collider2D.h"
@@ -170,18 +172,50 @@ float Physics2D::GatherBodies() {
 
 void Physics2D::BroadPhase(float inverseCell) {
     _cells.clear();
+    int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
     for (uint32_t i = 0; i < _bodies.size(); ++i) {
         const Body& b = _bodies[i];
         int64_t x0 = CellOf(b.center.x - b.half.x, inverseCell);
         int64_t x1 = CellOf(b.center.x + b.half.x, inverseCell);
         int64_t y0 = CellOf(b.center.y - b.half.y, inverseCell);
         int64_t y1 = CellOf(b.center.y + b.half.y, inverseCell);
+        minX = std::min(minX, x0), maxX = std::max(maxX, x1);
+        minY = std::min(minY, y0), maxY = std::max(maxY, y1);
         uint64_t tag = (static_cast<uint64_t>(b.layer) << 32) | i;
         for (int64_t x = x0; x <= x1; ++x)
             for (int64_t y = y0; y <= y1; ++y)
                 _cells.emplace_back(CellKey(x, y), tag);
     }
-    std::sort(_cells.begin(), _cells.end());
+    // Grouping by cell, then by layer, is all the narrow phase needs. When the field is a
+    // grid of modest size, two stable counting passes (layer, then cell) group the entries
+    // in linear time; a far-flung field falls back to sorting.
+    const int64_t width = maxX - minX + 1, height = maxY - minY + 1;
+    if (_cells.empty() || width <= 0 || height <= 0 ||
+        width * height > 4 * static_cast<int64_t>(_cells.size()) + 4096) {
+        std::sort(_cells.begin(), _cells.end());
+        return;
+    }
+    auto cellIndex = [&](uint64_t key) {
+        int64_t x = static_cast<int32_t>(static_cast<uint32_t>(key >> 32));
+        int64_t y = static_cast<int32_t>(static_cast<uint32_t>(key));
+        return static_cast<size_t>((x - minX) * height + (y - minY));
+    };
+    auto countingPass = [this](size_t buckets, auto bucketOf) {
+        _bucketStart.assign(buckets + 1, 0);
+        for (const auto& c : _cells)
+            ++_bucketStart[bucketOf(c) + 1];
+        for (size_t k = 1; k <= buckets; ++k)
+            _bucketStart[k] += _bucketStart[k - 1];
+        _cellScratch.resize(_cells.size());
+        for (const auto& c : _cells)
+            _cellScratch[_bucketStart[bucketOf(c)]++] = c;
+        std::swap(_cells, _cellScratch);
+    };
+    countingPass(LAYER_COUNT, [](const std::pair<uint64_t, uint64_t>& c) {
+        return static_cast<size_t>(LayerOf(c.second));
+    });
+    countingPass(static_cast<size_t>(width * height),
+                 [&](const std::pair<uint64_t, uint64_t>& c) { return cellIndex(c.first); });
 }
 
 void Physics2D::NarrowPhase(float inverseCell) {
@@ -283,10 +317,11 @@ void Physics2D::Report(const Pair& p, ReportKind kind) {
         GameObject* go = self->gameObject();
         if (go->IsPendingDestroy() || !go->activeInHierarchy())
             return;
+        const uint8_t listens = kind == ReportKind::Enter ? 1 : kind == ReportKind::Stay ? 2 : 4;
         const auto& comps = go->components();
         for (size_t k = 0; k < comps.size(); ++k) {
             Component* c = comps[k].get();
-            if (!c->enabled())
+            if (!(c->triggerWork() & listens) || !c->enabled())
                 continue;
             engine.SafeCall(c, CallbackName(kind), [&] {
                 switch (kind) {

@@ -77,7 +77,7 @@ private:
     // The stages of a step, in order.
     /// Every enabled area's world shape; returns the inverse of the grid's cell size.
     float GatherBodies();
-    /// Each body into the grid cells it touches, sorted by cell then layer.
+    /// Each body into the grid cells it touches, grouped by cell then layer.
     void BroadPhase(float inverseCell);
     /// The exactly overlapping pairs, each found in one cell only, sorted.
     void NarrowPhase(float inverseCell);
@@ -94,6 +94,8 @@ private:
     // Step scratch, kept to avoid reallocating every step.
     std::vector<Body> _bodies;
     std::vector<std::pair<uint64_t, uint64_t>> _cells;  // (cell, layer << 32 | body)
+    std::vector<std::pair<uint64_t, uint64_t>> _cellScratch;
+    std::vector<size_t> _bucketStart;
     std::vector<Pair> _current, _previous;
     std::vector<std::pair<Pair, ReportKind>> _reports;
     std::unordered_map<uint64_t, Ref<Collider2D>> _byId;
