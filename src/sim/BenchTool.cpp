@@ -18,6 +18,7 @@
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
 #include "core/GameSettings.h"
+#include "core/SoundController.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -108,6 +109,8 @@ struct Field {
         record.knifeLevel = record.spicyLevel = record.sauceLevel = record.machineLevel = 50;
         // Logic only: no draw list and no effect sounds.
         record.sfxMute = true;
+        // As the home menu leaves the service for a player who muted effects.
+        SoundController::Instance().SetEffectMute(true);
         e.Extension<RenderSystem>().buildWithoutDevice = false;
         towers = BuildTowerBattle(e);
         scene = e.FindObjectOfType<GameScene>(true);
