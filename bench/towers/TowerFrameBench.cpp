@@ -1,6 +1,8 @@
 // One battle frame with forty towers firing, logic only (no drawing): the heaviest shipped
-// stage's busiest wave on the path with every unit kept alive, forty towers of every kind
-// by the path aiming, shooting, flying missiles and playing effects.
+// stage's busiest wave on the path with every unit kept alive, forty towers of every kind,
+// all at level 0, by the path aiming, shooting, flying missiles and playing effects. It
+// reports the mean frame, not the full board: for that (every slot, last grade, levelled)
+// and for the median, p99 and dearest frame use `kitchen-siege-tool bench frame`.
 //
 //   build-towers/bench/bench_towers
 

@@ -79,6 +79,18 @@ TEST_F(SoundFixture, EffectPlayersAreNamedInOrderAndReusedWhenIdle) {
         EXPECT_FALSE(p->loop());
 }
 
+TEST_F(SoundFixture, MutedEffectsTakeNoPlayerAndUnmutedOnesPlayMutedNoMore) {
+    sound->SetEffectMute(true);
+    for (int i = 0; i < 3; ++i)
+        sound->PlayEffectSound("Sounds/Effect/Long");
+    EXPECT_TRUE(sound->effectPlayers().empty());
+    sound->SetEffectMute(false);
+    sound->PlayEffectSound("Sounds/Effect/Long");
+    ASSERT_EQ(sound->effectPlayers().size(), 1u);
+    EXPECT_TRUE(sound->effectPlayers()[0]->isPlaying());
+    EXPECT_FALSE(sound->effectPlayers()[0]->mute());
+}
+
 TEST_F(SoundFixture, BattleMusicReplacesHomeMusic) {
     sound->PlayBGM("Sounds/testBGM1", true);
     h->Step();
