@@ -1,5 +1,7 @@
 #include "sim/BenchTool.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -9,6 +11,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "battle/GameScene.h"
 #include "battle/Unit.h"
@@ -307,6 +312,56 @@ std::vector<double> TableSamples(const BenchTool::Options& o, const std::string&
     return samples;
 }
 
+// The whole game process, spawned as a player's launcher starts it, to its first drawn title
+// frame: the game's own --frames 1 ends it there. A fresh data folder each time, so every
+// start is a first run.
+std::vector<double> StartSamples(const BenchTool::Options& o, const std::string& root,
+                                 JsonValue& about, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path game = fs::read_symlink("/proc/self/exe", ec).parent_path() / "kitchen-siege";
+    if (ec || !fs::exists(game, ec)) {
+        error = "no game program beside the tool (" + game.string() + ")";
+        return {};
+    }
+    setenv("KS_RESOURCES", root.c_str(), 1);
+    fs::path data = fs::temp_directory_path() / ("ks_bench_start_" + std::to_string(getpid()));
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<double> samples;
+    for (int i = 0; i < o.frames; ++i) {
+        fs::path dir = data / std::to_string(i);
+        fs::remove_all(dir, ec);
+        std::string folder = dir.string() + "/";
+        std::vector<std::string> args = {game.string(), "--headless", "--frames",   "1",
+                                         "--scene",     "title",      "--data-dir", folder};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        auto start = Clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, game.c_str(), &quiet, nullptr, argv.data(), environ) != 0) {
+            error = "could not start " + game.string();
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        samples.push_back(Since(start));
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            error = "the game ended with status " + std::to_string(status);
+            samples.clear();
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    fs::remove_all(data, ec);
+    about.Set("program", game.filename().string());
+    return samples;
+}
+
 std::string Micro(double ns) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", ns / 1000.0);
@@ -388,8 +443,8 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
             error = "unknown option \"" + a + "\"";
             return false;
         } else if (out.name.empty()) {
-            if (a != "frame" && a != "save" && a != "tables") {
-                error = "no bench \"" + a + "\" (frame, save or tables)";
+            if (a != "frame" && a != "save" && a != "tables" && a != "start") {
+                error = "no bench \"" + a + "\" (frame, save, tables or start)";
                 return false;
             }
             out.name = a;
@@ -399,9 +454,11 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
         }
     }
     if (out.name.empty()) {
-        error = "which bench? (frame, save or tables)";
+        error = "which bench? (frame, save, tables or start)";
         return false;
     }
+    if (out.frames == 0)
+        out.frames = out.name == "start" ? 20 : 600;
     if (out.name != "frame" && (!out.stage.empty() || out.units ||
                                 std::find(args.begin(), args.end(), "--towers") != args.end())) {
         error = "--stage, --towers and --units are for the frame bench";
@@ -431,6 +488,8 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
         samples = FrameSamples(options, root, about, error);
     else if (options.name == "save")
         samples = SaveSamples(options, about);
+    else if (options.name == "start")
+        samples = StartSamples(options, root, about, error);
     else
         samples = TableSamples(options, root, about, error);
     if (samples.empty()) {

@@ -10,17 +10,17 @@ namespace ks {
 
 struct BenchTool {
     static constexpr const char* USAGE =
-        "bench frame|save|tables [--json] [--stage S] [--towers none|40|all] [--units N] "
+        "bench frame|save|tables|start [--json] [--stage S] [--towers none|40|all] [--units N] "
         "[--frames N]";
 
     enum class Towers { None, Forty, All };
     struct Options {
-        std::string name;  // "frame", "save", "tables"
+        std::string name;  // "frame", "save", "tables", "start"
         bool json = false;
         std::string stage;  // empty: the stage with the most units
         Towers towers = Towers::All;
-        int units = 0;     // 0: the busiest wave's count
-        int frames = 600;  // timed samples
+        int units = 0;   // 0: the busiest wave's count
+        int frames = 0;  // timed samples; 0: 600 (20 process starts)
         std::string resourceRoot;
     };
     /// Reads the arguments; false with a message naming what was wrong.

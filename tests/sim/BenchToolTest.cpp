@@ -44,6 +44,9 @@ TEST(BenchTool, BadArgumentsAreRefusedWithTheReasonAndTheUsage) {
     EXPECT_EQ(o.towers, BenchTool::Towers::Forty);
     EXPECT_EQ(o.units, 250);
     EXPECT_EQ(o.frames, 9);
+    BenchTool::Options start;
+    ASSERT_TRUE(BenchTool::Parse({"start"}, start, error)) << error;
+    EXPECT_EQ(start.frames, 20) << "a process start is dear: fewer repeats unless asked";
 }
 
 TEST(BenchTool, SummaryTakesNearestRanks) {
