@@ -381,7 +381,8 @@ void TowerController::ReturnMissile(TowerMissile* missile) {
 TowerAttackEffect* TowerController::GetUnusingTowerAttackEffect(const std::string& towerName) {
     const std::string path = GlobalConstant::TOWER_ATTACK_EFFECT_BASE_PATH + towerName + "Effect";
     return _effectPool.Take(
-        gameObject(), path, [&](TowerAttackEffect& e) { return !e.used && e.gameObject()->name == path; },
+        gameObject(), path,
+        [&](TowerAttackEffect& e) { return !e.used && e.gameObject()->name == path; },
         [&]() -> TowerAttackEffect* {
             GameObject* o = engine().Instantiate(path, gameObject());
             if (!o)
