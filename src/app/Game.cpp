@@ -21,6 +21,23 @@ SceneDefinition BareScene(const std::string& name, const std::string& path) {
 }
 }  // namespace
 
+bool PrepareGame(Engine& engine, const LaunchOptions& options, const std::string& argv0,
+                 std::string& error) {
+    std::string root = Resources::FindResourceRoot(argv0);
+    if (root.empty()) {
+        error = "cannot find the game's resources/ folder (set KS_RESOURCES to its path)";
+        return false;
+    }
+    engine.resources.SetRoot(root);
+    engine.device.SetPersistentDataPath(options.dataDir);
+    engine.device.SetLanguage(Device::LanguageFromEnvironment());
+    if (options.seed)
+        engine.random.SetSeed(*options.seed);
+    Log::SetFile(engine.device.persistentDataPath() + "Player.log");
+    InstallGame(engine, options);
+    return true;
+}
+
 void InstallGame(Engine& engine, const LaunchOptions& options) {
     // The battle plays the stage the player's record names; "--scene battle --stage 4107"
     // writes theme 1, stage 07 into it when the battle is first built.
