@@ -112,8 +112,10 @@ public:
 
     Replay Run() {
         std::string_view line;
-        if (!Next(line))
+        if (!Next(line)) {
+            _line = 1;
             Fail("the file is empty; a replay begins with '" + Magic() + "'");
+        }
         ReadMagic(line);
         while (Next(line)) {
             if (line.empty() || line.front() == '#')
@@ -205,8 +207,10 @@ private:
         return v;
     }
 
-    double Real(std::string_view text, const std::string& what, double lo, double hi) const {
-        double v = 0;
+    // Read in the type it is kept in, so a written float comes back as the same float.
+    template <class T = double>
+    T Real(std::string_view text, const std::string& what, double lo, double hi) const {
+        T v = 0;
         auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
         if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v) || v < lo ||
             v > hi)
@@ -296,8 +300,8 @@ private:
             e.kind = word == "down"   ? InputEvent::Kind::PointerDown
                      : word == "move" ? InputEvent::Kind::PointerMove
                                       : InputEvent::Kind::PointerUp;
-            e.pos = {static_cast<float>(Real(w[1], "a pointer's x", -MAX_COORD, MAX_COORD)),
-                     static_cast<float>(Real(w[2], "a pointer's y", -MAX_COORD, MAX_COORD))};
+            e.pos = {Real<float>(w[1], "a pointer's x", -MAX_COORD, MAX_COORD),
+                     Real<float>(w[2], "a pointer's y", -MAX_COORD, MAX_COORD)};
             _pending.emplace_back(e);
         } else if (word == "clock-jump") {
             Arity(w, 2, 2, "clock-jump SECONDS");
@@ -329,7 +333,7 @@ private:
 
     void ReadStep(const std::vector<std::string_view>& w) {
         Arity(w, 2, 3, "step SECONDS [xCOUNT]");
-        float dt = static_cast<float>(Real(w[1], "a frame's step", 0, 1));
+        float dt = Real<float>(w[1], "a frame's step", 0, 1);
         uint32_t repeat = 1;
         if (w.size() == 3) {
             if (w[2].size() < 2 || w[2][0] != 'x')
