@@ -19,12 +19,14 @@ void Clock::SetFixed(double unixSeconds) {
     _source = [unixSeconds] { return unixSeconds; };
 }
 
-DateTime Clock::UtcNow() const { return DateTime::FromUnixSeconds(UnixNow(), DateTimeKind::Utc); }
+DateTime Clock::UtcNow() const {
+    return DateTime::FromUnixSeconds(UnixNow(), DateTimeKind::Utc);
+}
 
 DateTime Clock::Now() const {
     double utc = UnixNow();
-    int64_t offset = _localOffset ? *_localOffset
-                                  : LocalUtcOffsetSeconds(static_cast<int64_t>(std::floor(utc)));
+    int64_t offset =
+        _localOffset ? *_localOffset : LocalUtcOffsetSeconds(static_cast<int64_t>(std::floor(utc)));
     double local = utc + static_cast<double>(offset);
     return DateTime::FromUnixSeconds(local, DateTimeKind::Local);
 }

@@ -21,10 +21,17 @@ public:
     /// A fixed clock at the given unix time, moved with Advance.
     void SetFixed(double unixSeconds);
     void Advance(double seconds) { _offset += seconds; }
-    void UseSystemClock() { _source = nullptr; _offset = 0; }
+    /// The machine's clock and time zone again.
+    void UseSystemClock() {
+        _source = nullptr;
+        _offset = 0;
+        _localOffset.reset();
+    }
     /// Local time as this many seconds east of UTC, whatever the machine's time zone says
     /// (a replayed session keeps the zone it was recorded in); nullopt: the machine's zone.
-    void SetLocalOffset(std::optional<int64_t> secondsEastOfUtc) { _localOffset = secondsEastOfUtc; }
+    void SetLocalOffset(std::optional<int64_t> secondsEastOfUtc) {
+        _localOffset = secondsEastOfUtc;
+    }
 
     /// The system's clock, unix seconds (UTC). The engine's clock is the only reader.
     static double SystemUnixNow();
