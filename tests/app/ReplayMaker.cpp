@@ -3,6 +3,8 @@
 // it ended in beside it (NAME.summary next to NAME.replay).
 //
 //   make_replay SCRIPT OUT.replay
+//   make_replay --summary DATA_DIR    the summary of the save in a data folder (for a
+//                                     replay recorded by hand with kitchen-siege --record)
 //
 // The game is started exactly as `kitchen-siege --replay` starts it (the same preparation,
 // backend and header), so the replay plays back to the same record.
@@ -178,6 +180,15 @@ const std::vector<Script>& Scripts() {
 
 int main(int argc, char** argv) {
     using namespace ks;
+    if (argc == 3 && std::string(argv[1]) == "--summary") {
+        try {
+            std::fputs(test::SavedRecordSummary(argv[2]).c_str(), stdout);
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "make_replay --summary: %s\n", e.what());
+            return 1;
+        }
+    }
     if (argc == 3) {
         for (const Script& script : Scripts()) {
             if (script.name != std::string(argv[1]))
@@ -193,7 +204,9 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::fprintf(stderr, "usage: make_replay SCRIPT OUT.replay\nscripts:\n");
+    std::fprintf(stderr,
+                 "usage: make_replay SCRIPT OUT.replay\n"
+                 "       make_replay --summary DATA_DIR\nscripts:\n");
     for (const Script& script : Scripts())
         std::fprintf(stderr, "  %-20s %s\n", script.name, script.summary);
     return 2;
