@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
     ks::Engine engine(ks::GameSettings());
     if (!ks::PrepareGame(engine, *options, argv[0], error)) {
         std::fprintf(stderr, "kitchen-siege: %s\n", error.c_str());
+        if (recordOut.is_open()) {
+            recordOut.close();
+            std::remove(recordPart.c_str());
+        }
         return 1;
     }
     std::optional<ks::ReplayHeader> recording;
