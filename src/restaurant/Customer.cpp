@@ -43,7 +43,7 @@ void Customer::Place(Vec2 p) {
 void Customer::InitCustomer(int count) {
     idx = count;
     // Everyone starts on the place of their index, front first, with the place's tint.
-    Place(CUSTOMER_POSITIONS.at(static_cast<size_t>(count)));
+    Place(_customerPositions.at(static_cast<size_t>(count)));
     if (customerImage)
         customerImage->color = count == 1 ? lowGray : count == 2 ? highGray : Color::White();
     if (count <= 2)
@@ -68,7 +68,7 @@ void Customer::Move(CustomerState newState, int count) {
             animator->Play(ROTATE_STATE);
     } else if (newState == CustomerState::MoveFront) {
         state = CustomerState::MoveFront;
-        _goalPosition = CUSTOMER_POSITIONS.at(static_cast<size_t>(count - 1));
+        _goalPosition = _customerPositions.at(static_cast<size_t>(count - 1));
         MoveCustomerPosition();
         if (count == 3)
             SetRandomTypeCustomer();
@@ -105,8 +105,7 @@ void Customer::SetScale(float scale) {
 void Customer::GetSprite(int look) {
     if (customerImage)
         customerImage->sprite = ResourceController::Instance().GetSpriteForKey(
-            std::string(KitchenSettings::CUSTOMER_SPRITE_BASE) + CustomerTypeName(customerType) +
-            std::to_string(look));
+            _customerSpritePath + CustomerTypeName(customerType) + std::to_string(look));
 }
 
 void Customer::ChangeRotateImage() {
@@ -118,12 +117,12 @@ void Customer::EndRotateAnimation() {
 }
 
 Routine Customer::WalkOff() {
-    Place(GET_POSITIONS[0]);
+    Place(_getPositions[0]);
     co_await WaitSeconds(WALK_PAUSE);
     if (controller)
         controller->CustomerMoveAnimation2();
-    for (size_t step = 1; step < GET_POSITIONS.size(); ++step) {
-        Place(GET_POSITIONS[step]);
+    for (size_t step = 1; step < _getPositions.size(); ++step) {
+        Place(_getPositions[step]);
         _hop = 0;
         co_await WaitSeconds(WALK_PAUSE);
     }
@@ -133,7 +132,7 @@ Routine Customer::WalkOff() {
 void Customer::ReturnCustomerLine() {
     if (customerImage)
         customerImage->color = Color::Clear();
-    Place(CUSTOMER_POSITIONS[5]);
+    Place(_customerPositions[5]);
     _hop = -1;
     state = CustomerState::Return;
     SetBlackCustomer();

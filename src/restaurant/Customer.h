@@ -4,11 +4,13 @@
 // silhouette; meanwhile the others step up, each to the place before its own.
 
 #include <array>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/Math.h"
 #include "restaurant/CustomerState.h"
 #include "restaurant/CustomerType.h"
+#include "restaurant/KitchenSettings.h"
 
 namespace ks {
 
@@ -67,6 +69,9 @@ public:
 
 private:
     void Place(Vec2 p);
+    std::array<Vec2, 6> _customerPositions = CUSTOMER_POSITIONS;
+    std::array<Vec2, 4> _getPositions = GET_POSITIONS;
+    std::string _customerSpritePath = KitchenSettings::CUSTOMER_SPRITE_BASE;
     void SetScale(float scale);
     Routine WalkOff();
     Vec2 _goalPosition{0, 0};

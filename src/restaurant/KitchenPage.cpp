@@ -190,8 +190,8 @@ void KitchenPage::Update() {
 void KitchenPage::FoodBoxMoveAnimation() {
     _boxAnimationDt += TimeController::Instance().DeltaTime();
     Vec3 p = Function::GetPointOnQuadraticBezierCurve(
-        {FOOD_BOX_START.x, FOOD_BOX_START.y, 0}, {FOOD_BOX_MIDDLE.x, FOOD_BOX_MIDDLE.y, 0},
-        {FOOD_BOX_END.x, FOOD_BOX_END.y, 0}, _boxAnimationDt, 3);
+        {_foodBoxStart.x, _foodBoxStart.y, 0}, {_foodBoxMiddle.x, _foodBoxMiddle.y, 0},
+        {_foodBoxEnd.x, _foodBoxEnd.y, 0}, _boxAnimationDt, 3);
     if (foodBoxRT)
         foodBoxRT->SetAnchoredPosition({p.x, p.y});
     if (_boxAnimationDt >= 1) {
@@ -211,7 +211,7 @@ void KitchenPage::SellFood() {
     if (foodBoxImage)
         foodBoxImage->gameObject()->SetActive(false);
     if (foodBoxRT)
-        foodBoxRT->SetAnchoredPosition(FOOD_BOX_START);
+        foodBoxRT->SetAnchoredPosition(_foodBoxStart);
     if (customerController)
         customerController->CustomerMoveAnimation();
     _boxReady = false;
@@ -248,7 +248,7 @@ int KitchenPage::SellWaitingDishesAtOnce(bool tellHome) {
     if (foodBoxImage)
         foodBoxImage->gameObject()->SetActive(false);
     if (foodBoxRT)
-        foodBoxRT->SetAnchoredPosition(FOOD_BOX_START);
+        foodBoxRT->SetAnchoredPosition(_foodBoxStart);
     if (sold == 0)
         return 0;
     if (tellHome && homeScene)

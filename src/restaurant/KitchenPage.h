@@ -110,6 +110,8 @@ private:
     int32_t _selectedNumber = 0;
     bool _cookPageAutoMove = false;
     Vec2 _goalPoint{0, 0};
+    Vec2 _foodBoxStart = FOOD_BOX_START, _foodBoxMiddle = FOOD_BOX_MIDDLE,
+         _foodBoxEnd = FOOD_BOX_END;
     bool _boxReady = false;
     bool _boxMove = false;
     float _boxAnimationDt = 0;
