@@ -1,8 +1,11 @@
 // Counters on the wall clock: the remaining time and gauge, dishes that finish while the
 // game is closed, resuming the saved entries, and buying counters with diamonds.
 
+#include <fstream>
+
 #include "KitchenFixture.h"
 #include "platform/anim/Animator.h"
+#include "progress/SaveFile.h"
 #include "progress/SaveTool.h"
 
 namespace ks::test {
@@ -136,8 +139,13 @@ TEST_F(CounterClock, ToolWrittenSaveWithADishTwoHoursOldOpensFinished) {
     const size_t at = text.find('{', text.find("\"startTime\""));
     ASSERT_NE(at, std::string::npos);
     text.replace(at, text.find('}', at) - at + 1, when);
-    JsonValue json = JsonParse(text);
-    MakeEngine(SaveSerializer::Write(SaveTool::FromJson(json)));
+    // Written by the tool's own command, as a modder or tester would.
+    const std::string dir = ::testing::TempDir();
+    const std::string json = dir + "kitchen-two-hours.json", save = dir + "kitchen-two-hours.vesk";
+    std::ofstream(json) << text;
+    std::string out, err;
+    ASSERT_EQ(SaveTool::Command({"write", json, save}, out, err), 0) << err;
+    MakeEngine(SaveFile::ReadAll(save));
     Open();
     EXPECT_EQ(counter(1)->state, CookingState::End);
     EXPECT_EQ(counter(0)->state, CookingState::Ready);

@@ -44,6 +44,21 @@ protected:
     }
 };
 
+TEST_F(Sale, FirstDishFromMaterialsToGold) {
+    StockTheme1(3);
+    Open();
+    CookOn(0, 0);
+    EXPECT_EQ(counter(0)->remainTime->text, "00:01:00");
+    Wait(30);
+    EXPECT_EQ(counter(0)->remainTime->text, "00:00:30");
+    EXPECT_FALSE(counter(0)->showCookButton->interactable);
+    Wait(30);
+    EXPECT_TRUE(counter(0)->showCookButton->interactable);
+    Collect(0);
+    EXPECT_GT(StepUntil([&] { return Saved().goldCash == 40; }), 0);
+    EXPECT_EQ(Saved().materialList.at("2106"), 1);
+}
+
 TEST_F(Sale, CollectedDishFliesToTheFrontCustomerWhoPays) {
     FinishedDishes(1);
     TapCounter(0, "Pan");
