@@ -8,6 +8,10 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS_BUILD_TESTS=
 cmake --build "$build" --parallel "$(nproc)"
 status=0
 
+# Every C++ source in the repository's format; the files that are not are listed and the
+# run fails, but the other checks still run.
+bash "$root/scripts/format.sh" --check || status=1
+
 # The fuzz targets: a clang build of their own, instrumented with ASan and UBSan, each run
 # briefly on its corpus (kept between runs in build/fuzz/corpus). KS_FUZZ_SECONDS changes
 # the time per target.

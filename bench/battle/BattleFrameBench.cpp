@@ -14,10 +14,11 @@
 #include "battle/TileController.h"
 #include "battle/Unit.h"
 #include "battle/UnitController.h"
-#include "battle/scene/BattleScene.h"
+#include "battle/scene/BattleField.h"
 #include "content/ContentStore.h"
 #include "content/DataController.h"
 #include "core/AnimatorController.h"
+#include "core/GameSettings.h"
 #include "core/TimeController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "progress/PlayerDataStore.h"
@@ -52,7 +53,7 @@ void Heaviest(const ContentStore& c, std::string& stageKey, std::string& waveKey
 }
 
 struct Field {
-    std::unique_ptr<HeadlessHarness> h = std::make_unique<HeadlessHarness>(DT);
+    std::unique_ptr<HeadlessHarness> h = std::make_unique<HeadlessHarness>(GameSettings(), DT);
     GameScene* scene = nullptr;
     UnitController* spawner = nullptr;
     std::string stageKey, waveKey;

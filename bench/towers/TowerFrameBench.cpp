@@ -15,6 +15,7 @@
 #include "battle/UnitController.h"
 #include "content/ContentStore.h"
 #include "content/DataController.h"
+#include "core/GameSettings.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/RenderSystem.h"
@@ -56,7 +57,7 @@ void Heaviest(const ContentStore& c, std::string& stageKey, std::string& waveKey
 }
 
 struct Field {
-    std::unique_ptr<HeadlessHarness> h = std::make_unique<HeadlessHarness>(DT);
+    std::unique_ptr<HeadlessHarness> h = std::make_unique<HeadlessHarness>(GameSettings(), DT);
     GameScene* scene = nullptr;
     TowerController* towers = nullptr;
     std::string stageKey, waveKey;

@@ -6,20 +6,13 @@
 #include <utility>
 
 #include "content/DataController.h"
+#include "home/scene/HomeSceneBuilder.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "progress/PlayerDataController.h"
 #include "startup/StartupScenes.h"
 #include "towers/scene/TowerBattleScene.h"
 
 namespace ks {
-
-namespace {
-// Until a scene has its own assembly, its entry only says that it started.
-SceneDefinition BareScene(const std::string& name, const std::string& path) {
-    return {name, path, [name](Engine&) { Log::Info(name + " scene started"); }};
-}
-}  // namespace
 
 void InstallGame(Engine& engine, const LaunchOptions& options) {
     // The battle plays the stage the player's record names; "--scene battle --stage 4107"
@@ -39,7 +32,7 @@ void InstallGame(Engine& engine, const LaunchOptions& options) {
     };
     engine.SetBuildList({
         {"Title", "Scenes/Title", BuildTitleScene},
-        BareScene("Home", "Scenes/Home"),
+        {"Home", "Scenes/Home", [](Engine& e) { BuildHomeScene(e); }},
         {"Game", "Scenes/Game", battle},
         {"Loading", "Scenes/Loading", BuildLoadingScene},
         {"Intro", "Scenes/Intro", BuildIntroScene},

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "core/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -30,17 +31,19 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    ks::Engine engine;
+    ks::Engine engine(ks::GameSettings());
     std::string root = ks::Resources::FindResourceRoot(argv[0]);
     if (root.empty()) {
-        std::fprintf(stderr, "kitchen-siege: cannot find the game's resources/ folder "
-                             "(set KS_RESOURCES to its path)\n");
+        std::fprintf(stderr,
+                     "kitchen-siege: cannot find the game's resources/ folder "
+                     "(set KS_RESOURCES to its path)\n");
         return 1;
     }
     engine.resources.SetRoot(root);
     engine.device.SetPersistentDataPath(options->dataDir);
     engine.device.SetLanguage(ks::Device::LanguageFromEnvironment());
-    if (options->seed) engine.random.SetSeed(*options->seed);
+    if (options->seed)
+        engine.random.SetSeed(*options->seed);
     ks::Log::SetFile(engine.device.persistentDataPath() + "Player.log");
 
     ks::InstallGame(engine, *options);
@@ -50,7 +53,8 @@ int main(int argc, char** argv) {
     backend = ks::MakeSdlBackend(engine, options->headless);
 #endif
     if (!backend) {
-        if (!options->headless) ks::Log::Warning("No window backend in this build; running headless");
+        if (!options->headless)
+            ks::Log::Warning("No window backend in this build; running headless");
         backend = std::make_unique<ks::HeadlessBackend>();
     }
 
@@ -66,7 +70,8 @@ int main(int argc, char** argv) {
     run.screenshot = options->screenshot;
     int status = ks::RunLoop(engine, *backend, run);
 #ifdef KS_HAVE_SDL_AUDIO
-    if (audioOpen) ks::CloseSdlAudio(engine);
+    if (audioOpen)
+        ks::CloseSdlAudio(engine);
 #endif
     return status;
 }

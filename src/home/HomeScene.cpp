@@ -1,12 +1,22 @@
 #include "home/HomeScene.h"
 
+#include <exception>
+
+#include "content/LocalizeController.h"
 #include "core/GameLook.h"
 #include "core/Particle.h"
+#include "core/ResourceController.h"
+#include "core/SoundController.h"
+#include "core/TimeController.h"
+#include "home/GameStartPage.h"
 #include "home/HomeMenu.h"
 #include "home/ScrollController.h"
 #include "home/ShopPage.h"
+#include "home/StageChoice.h"
 #include "home/StoryController.h"
 #include "home/UpgradePage.h"
+#include "platform/Log.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerDataController.h"
 #include "restaurant/CookPage.h"
@@ -15,34 +25,58 @@
 namespace ks {
 
 namespace {
+
+constexpr const char* HOME_MUSIC = "Sounds/testBGM1";
+
 void PlaceAndPlay(const Ref<Particle>& particle, Vec3 p) {
     if (!particle)
         return;
     particle->SetAnchoredPosition({p.x * 100, p.y * 100});
     particle->Play();
 }
+
+template <class T>
+bool Shown(const Ref<T>& part) {
+    return part && part->gameObject()->activeSelf();
+}
+bool Shown(const Ref<GameObject>& o) {
+    return o && o->activeSelf();
+}
+
 }  // namespace
+
+// --- scene start ---
+
+void HomeScene::Start() {
+    InitHomeScene();
+}
+
+void HomeScene::InitHomeScene() {
+    TimeController::Instance().InitTimeController();
+    PlayerData& record = PlayerDataController::Instance().playerData;
+    localTypeValue = static_cast<int32_t>(record.localType);
+    if (localizeDropDown) {
+        localizeDropDown->SetValueWithoutNotify(localTypeValue);
+        Ref<HomeScene> self(this);
+        localizeDropDown->onValueChanged.AddListener([self](int value) {
+            if (self)
+                self->OnChangedLocalizeType(value);
+        });
+    }
+    SoundController::Instance().PlayBGM(HOME_MUSIC, true);
+    ChangeLanguageData();
+    ChangeFont();
+}
+
+void HomeScene::Update() {
+    if (engine().input.GetKeyDown(Input::BACK_KEY))
+        OnTouchOpenExitPanelButton(nullptr);
+}
+
+// --- gold, lock and particles ---
 
 void HomeScene::OnValueChangedGold() {
     goldValueChangeEvent.Invoke();
-}
-
-void HomeScene::OnOffCookPage(bool on) {
-    if (cookPage)
-        cookPage->gameObject()->SetActive(on);
-    LockScroll(on);
-}
-
-void HomeScene::OnOffShopPage(bool on) {
-    if (shopPage)
-        shopPage->gameObject()->SetActive(on);
-    LockScroll(on);
-}
-
-void HomeScene::OnOffMenuPanel(bool on) {
-    if (homeMenu)
-        homeMenu->gameObject()->SetActive(on);
-    LockScroll(on);
 }
 
 void HomeScene::LockScroll(bool on) {
@@ -55,6 +89,11 @@ void HomeScene::LockScroll(bool on) {
 void HomeScene::LateUnlock() {
     StartCoroutine([](HomeScene* self) -> Routine {
         co_await NextFrame();
+        // An overlay still open under the one just closed (the exit panel opened by the
+        // back key over the shop) keeps the strip locked beneath it.
+        if (Shown(self->cookPage) || Shown(self->shopPage) || Shown(self->homeMenu) ||
+            Shown(self->exitPanel) || Shown(self->storyPage))
+            co_return;
         self->SetPopupOn(false);
     }(this));
 }
@@ -79,8 +118,101 @@ void HomeScene::PlayBigParticle(Vec3 p) {
 }
 
 std::string HomeScene::ThemeNum() const {
-    return PlayerDataController::Instance().playerData.currentThemeNum.value_or("1");
+    if (gameStartPage && !gameStartPage->themeNum.empty())
+        return gameStartPage->themeNum;
+    return PlayerDataController::Instance().CurrentThemeNum();
 }
+
+// --- overlays ---
+
+void HomeScene::OnOffCookPage(bool on) {
+    if (cookPage)
+        cookPage->gameObject()->SetActive(on);
+    LockScroll(on);
+}
+
+void HomeScene::OnOffShopPage(bool on) {
+    if (shopPage)
+        shopPage->gameObject()->SetActive(on);
+    LockScroll(on);
+}
+
+void HomeScene::OnOffMenuPanel(bool on) {
+    if (homeMenu)
+        homeMenu->gameObject()->SetActive(on);
+    LockScroll(on);
+}
+
+void HomeScene::OnTouchHomeMenuButton(GameObject* widget) {
+    OnOffMenuPanel(true);
+    if (widget)
+        PlaySmallParticle(widget->transform.position());
+}
+
+void HomeScene::OnTouchShopButton(GameObject* widget) {
+    OnOffShopPage(true);
+    if (widget)
+        PlaySmallParticle(widget->transform.position());
+}
+
+void HomeScene::OnTouchOpenExitPanelButton(GameObject* widget) {
+    SetPopupOn(true);
+    if (exitPanel)
+        exitPanel->SetActive(true);
+    if (widget)
+        PlaySmallParticle(widget->transform.position());
+}
+
+void HomeScene::OnTouchedExitGameButton(GameObject* widget) {
+    if (widget)
+        PlaySmallParticle(widget->transform.position());
+    // The game ends here, so everything since the last save moment is written first.
+    try {
+        PlayerDataController::Instance().DataSaveToBinary();
+        Log::Info("Progress saved (exit button)");
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Saving the progress failed (exit button): ") + e.what());
+    }
+    engine().device.Quit();
+}
+
+void HomeScene::OnTouchExitCancelButton(GameObject* widget) {
+    if (exitPanel)
+        exitPanel->SetActive(false);
+    LateUnlock();
+    if (widget)
+        PlayMiddleParticle(widget->transform.position());
+}
+
+void HomeScene::OnTouchExitCancelPanel(GameObject*) {
+    if (exitPanel)
+        exitPanel->SetActive(false);
+    LateUnlock();
+}
+
+void HomeScene::OnTouchedStoryButton(GameObject* widget) {
+    SetPopupOn(true);
+    if (storyController)
+        storyController->SetActive(true);
+    if (storyPage)
+        storyPage->SetActive(true);
+    if (widget)
+        PlaySmallParticle(widget->transform.position());
+}
+
+void HomeScene::OnTouchedOffStoryPageButton(GameObject* widget) {
+    if (UIRoot)
+        UIRoot->SetActive(true);
+    if (storyController)
+        storyController->SetActive(false);
+    if (storyPage)
+        storyPage->SetActive(false);
+    LateUnlock();
+    if (widget)
+        PlaySmallParticle(widget->transform.position());
+}
+
+// --- language ---
 
 void HomeScene::ChangeLanguageData() {
     if (upgradePage)
@@ -91,15 +223,29 @@ void HomeScene::ChangeLanguageData() {
         cookPage->ChangeLanguageData();
     if (homeMenu)
         homeMenu->ChangeLanguageData();
+    // Then the scene's own labels and the stage page's theme name.
+    const LocalizeController& texts = LocalizeController::Instance();
+    for (const LocalizedLabel& label : labelList)
+        if (label.text)
+            label.text->text = texts.GetText(label.key);
+    if (gameStartPage && gameStartPage->stageChoice)
+        gameStartPage->stageChoice->Refresh();
 }
 
 void HomeScene::ChangeFont() {
+    ApplyPageFont(fontChangeList);
+}
+
+void HomeScene::ApplyPageFont(const std::vector<Ref<Text>>& texts) {
     const bool japanese =
         PlayerDataController::Instance().playerData.localType == LocalType::Japanese;
-    for (auto& t : fontChangeList)
+    auto font = ResourceController::Instance().GetFontForKey(Look::FontFor(japanese));
+    for (const auto& t : texts)
         if (t)
-            t->SetFont(Look::FontFor(japanese));
+            t->font = font;
 }
+
+// --- story ---
 
 void HomeScene::PlayStory(int chapter) {
     if (!storyController)

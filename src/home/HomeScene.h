@@ -47,6 +47,20 @@ public:
     /// The language at scene start.
     int32_t localTypeValue = 0;
 
+    /// A label of the scene's own that reads its text from the language table.
+    struct LocalizedLabel {
+        Ref<Text> text;
+        std::string key;
+    };
+    /// The scene's own labels (tabs, exit panel, stage page), re-read on a language change.
+    std::vector<LocalizedLabel> labelList;
+
+    /// Scene start: game time reset, the language choice, the music, texts and fonts.
+    void InitHomeScene();
+    void Start() override;
+    /// The back key opens the exit panel.
+    void Update() override;
+
     // --- offered to the pages (KitchenHost) ---
     void OnValueChangedGold() override;
     void OnOffCookPage(bool on) override;
@@ -62,17 +76,36 @@ public:
     // --- overlays ---
     void OnOffShopPage(bool on);
     void OnOffMenuPanel(bool on);
+    void OnTouchHomeMenuButton(GameObject* widget);
+    void OnTouchShopButton(GameObject* widget);
+    void OnTouchOpenExitPanelButton(GameObject* widget);
+    /// Saves the record and quits the game.
+    void OnTouchedExitGameButton(GameObject* widget);
+    void OnTouchExitCancelButton(GameObject* widget);
+    /// A touch beside the exit panel's board closes it, without a particle.
+    void OnTouchExitCancelPanel(GameObject* widget);
+    void OnTouchedStoryButton(GameObject* widget);
+    void OnTouchedOffStoryPageButton(GameObject* widget);
 
     // --- language ---
     /// The pages' language steps in order: upgrade page, kitchen page, recipe page, menu.
     void ChangeLanguageData();
     /// The page font rule on fontChangeList.
     void ChangeFont();
+    /// The language drop-down's handler: the record's language, then texts and fonts.
+    /// The home scene listens to localizeDropDown itself; its builder only sets the field.
+    void OnChangedLocalizeType(int value);
+    /// The page font rule: Japanese texts in the Japanese face, others in the game's font,
+    /// both through the resource cache.
+    static void ApplyPageFont(const std::vector<Ref<Text>>& texts);
 
     // --- story ---
     void PlayStory(int chapter);
     /// The home interface comes back when a chapter ends.
     void EndStory();
+
+    /// The labels of the overlays outside the pages' own language steps (shop, story page).
+    void ChangeOverlayLanguageData();
 };
 
 }  // namespace ks

@@ -1,18 +1,57 @@
 #pragma once
-// The story player: plays a chapter's timeline over the story art with the home interface
-// hidden. (Does nothing until the chapters are built.)
+// The story player: plays a chapter's timeline over its pictures with the home interface
+// hidden, and brings the interface back when the chapter ends, at its end or when the
+// player taps to skip it.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Engine.h"
 
 namespace ks {
 
 class HomeScene;
+class TimelinePlayer;
+class TimelineChapter;
+class Text;
 
 class StoryController : public Component {
 public:
-    HomeScene* homeScene = nullptr;
+    static constexpr const char* STORY_MUSIC = "Sounds/StoryBGM";
+    static constexpr const char* HOME_MUSIC = "Sounds/testBGM1";
 
-    void PlayStoryAnimation(int chapter) { (void)chapter; }
+    HomeScene* homeScene = nullptr;
+    /// The picture set of each chapter, by chapter index.
+    std::vector<Ref<GameObject>> storyViewers;
+    /// The timeline of each chapter, by chapter index.
+    std::vector<Ref<TimelinePlayer>> directors;
+    /// Each chapter as read, its texts still language keys (a player gets a copy in the
+    /// player's language at every start).
+    std::vector<std::shared_ptr<const TimelineChapter>> chapters;
+    /// The story page's labels, and the language key of each.
+    std::vector<std::pair<Ref<Text>, std::string>> pageLabels;
+
+    /// Every chapter's end brings the home interface back.
+    void Start() override;
+
+    void PlayStoryAnimation(int index);
+    /// A chapter button of the story page: its object's name is the chapter index.
+    void OnTouchAnimationPlayButton(GameObject* button);
+    /// Hides every chapter's pictures.
+    void OffAllAnimation();
+    /// Ends the chapter that plays as if its timeline had stopped.
+    void SkipStory();
+    /// The chapter playing now, or -1.
+    int playingChapter() const;
+    /// The story page's labels in the player's language.
+    void ChangeLanguageData();
+
+private:
+    void HookDirectors();
+    void OnChapterStopped();
+    size_t _hooked = 0;
 };
 
 }  // namespace ks

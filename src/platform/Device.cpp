@@ -10,19 +10,22 @@
 namespace ks {
 
 const std::string& Device::persistentDataPath() const {
-    if (_dataPath.empty()) _dataPath = DefaultDataPath();
+    if (_dataPath.empty())
+        _dataPath = DefaultDataPath(_folderName);
     std::error_code ec;
     std::filesystem::create_directories(_dataPath, ec);
     return _dataPath;
 }
 
 void Device::SetPersistentDataPath(std::string folder) {
-    if (folder.empty()) folder = DefaultDataPath();
-    if (folder.back() != '/') folder += '/';
+    if (folder.empty())
+        folder = DefaultDataPath(_folderName);
+    if (folder.back() != '/')
+        folder += '/';
     _dataPath = std::move(folder);
 }
 
-std::string Device::DefaultDataPath() {
+std::string Device::DefaultDataPath(const std::string& folderName) {
     std::string base;
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
         base = x;
@@ -31,13 +34,14 @@ std::string Device::DefaultDataPath() {
     } else {
         base = ".";
     }
-    return base + "/KitchenSiege/";
+    return base + "/" + folderName + "/";
 }
 
 int Device::LanguageFromLocale(const std::string& locale) {
     std::string code;
     for (char ch : locale) {
-        if (ch == '_' || ch == '.' || ch == '@' || ch == '-') break;
+        if (ch == '_' || ch == '.' || ch == '@' || ch == '-')
+            break;
         code += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     }
     static const std::map<std::string, int> table = {
@@ -55,14 +59,16 @@ int Device::LanguageFromLocale(const std::string& locale) {
 int Device::LanguageFromEnvironment() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
-        if (v && *v) return LanguageFromLocale(v);
+        if (v && *v)
+            return LanguageFromLocale(v);
     }
     return 40;
 }
 
 void Device::ShowToast(const std::string& text, float seconds) {
     Log::Info("Toast: " + text);
-    if (_toast) _toast(text, seconds);
+    if (_toast)
+        _toast(text, seconds);
 }
 
 }  // namespace ks

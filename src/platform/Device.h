@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/EngineSettings.h"
+
 namespace ks {
 
 class Device {
@@ -13,15 +15,18 @@ public:
     const std::string& persistentDataPath() const;
     void SetPersistentDataPath(std::string folder);
 
-    /// The device language in the game's numbering (English 10, Japanese 22, Korean 23, Unknown 40).
+    /// The device language in the game's numbering (English 10, Japanese 22, Korean 23, Unknown
+    /// 40).
     int language() const { return _language; }
     void SetLanguage(int systemLanguage) { _language = systemLanguage; }
     /// The numbering of a locale name such as "ko_KR.UTF-8" or "ja".
     static int LanguageFromLocale(const std::string& locale);
     /// From LC_ALL, LC_MESSAGES or LANG.
     static int LanguageFromEnvironment();
-    /// The default data folder: $XDG_DATA_HOME/KitchenSiege/ or ~/.local/share/KitchenSiege/.
-    static std::string DefaultDataPath();
+    /// The name of the project's folder in the platform's data home (the engine's settings).
+    void SetDataFolderName(std::string name) { _folderName = std::move(name); }
+    /// The default data folder: $XDG_DATA_HOME/<folderName>/ or ~/.local/share/<folderName>/.
+    static std::string DefaultDataPath(const std::string& folderName);
 
     /// A short message at the bottom of the screen; the interface layer draws it.
     void ShowToast(const std::string& text, float seconds = 2.0f);
@@ -35,6 +40,7 @@ public:
 
 private:
     mutable std::string _dataPath;
+    std::string _folderName = EngineSettings().dataFolderName;
     int _language = 10;
     bool _quitRequested = false;
     std::function<void(const std::string&, float)> _toast;

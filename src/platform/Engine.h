@@ -1,6 +1,8 @@
 #pragma once
 // The engine: owns every object and scene, runs the frame, and holds the services
 // game code reaches through it (time, input, triggers, resources, device, clock, random).
+// One class written in four files: Engine.cpp (the frame), EngineObjects.cpp,
+// EngineScenes.cpp and EngineRoutines.cpp.
 
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/EngineSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Physics2D.h"
@@ -35,7 +38,8 @@ public:
 
 class Engine {
 public:
-    Engine();
+    /// An engine for a project: its layers, fonts, window title and data folder.
+    explicit Engine(EngineSettings settings = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -43,6 +47,9 @@ public:
     /// The engine that is running (the most recently created one).
     static Engine& Current();
     static bool HasCurrent();
+
+    /// The project's settings, fixed when the engine is made.
+    const EngineSettings& settings() const { return _settings; }
 
     Time time;
     Input input;
@@ -57,7 +64,8 @@ public:
     template <class T>
     T& Extension() {
         auto it = _extensions.find(std::type_index(typeid(T)));
-        if (it != _extensions.end()) return *static_cast<T*>(it->second.get());
+        if (it != _extensions.end())
+            return *static_cast<T*>(it->second.get());
         auto made = std::make_shared<T>(*this);
         T& ref = *made;
         _extensions.emplace(std::type_index(typeid(T)), std::move(made));
@@ -86,7 +94,8 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto& o : _objects)
             if (o && !o->_pendingDestroy && (includeInactive || o->_activeInHierarchy))
-                if (T* t = o->GetComponent<T>()) return t;
+                if (T* t = o->GetComponent<T>())
+                    return t;
         return nullptr;
     }
     template <class T>
@@ -94,7 +103,8 @@ public:
         std::vector<T*> out;
         for (auto& o : _objects)
             if (o && !o->_pendingDestroy && (includeInactive || o->_activeInHierarchy))
-                for (T* t : o->GetComponents<T>()) out.push_back(t);
+                for (T* t : o->GetComponents<T>())
+                    out.push_back(t);
         return out;
     }
     size_t ObjectCount() const { return _liveObjects; }
@@ -110,7 +120,8 @@ public:
     /// Loads at the end of this frame (single mode replaces every loaded scene).
     void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     /// Starts a load in the background; nullptr (and an error in the log) for an unknown index.
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
     Scene* activeScene() const { return _activeScene; }
     std::vector<Scene*> LoadedScenes() const;
@@ -170,6 +181,7 @@ private:
     void DetachFromScene(GameObject* o);
     void BroadcastLifecycle(const char* what, const std::function<void(Component*)>& fn);
 
+    EngineSettings _settings;
     std::vector<std::unique_ptr<GameObject>> _objects;  // slots; null after destruction
     size_t _liveObjects = 0;
     uint64_t _nextObjectId = 1;

@@ -20,20 +20,23 @@ Physics2D::Physics2D() {
 }
 
 void Physics2D::DefineLayer(int layer, std::string name) {
-    if (layer < 0 || layer >= LAYER_COUNT) throw std::out_of_range("layer number out of range");
+    if (layer < 0 || layer >= LAYER_COUNT)
+        throw std::out_of_range("layer number out of range");
     _layerNames[static_cast<size_t>(layer)] = std::move(name);
 }
 
 int Physics2D::NameToLayer(std::string_view name) const {
     for (int i = 0; i < LAYER_COUNT; ++i)
-        if (!_layerNames[static_cast<size_t>(i)].empty() && _layerNames[static_cast<size_t>(i)] == name)
+        if (!_layerNames[static_cast<size_t>(i)].empty() &&
+            _layerNames[static_cast<size_t>(i)] == name)
             return i;
     return -1;
 }
 
 const std::string& Physics2D::LayerToName(int layer) const {
     static const std::string empty;
-    if (layer < 0 || layer >= LAYER_COUNT) return empty;
+    if (layer < 0 || layer >= LAYER_COUNT)
+        return empty;
     return _layerNames[static_cast<size_t>(layer)];
 }
 
@@ -41,7 +44,8 @@ uint32_t Physics2D::GetMask(std::initializer_list<std::string_view> names) const
     uint32_t mask = 0;
     for (auto n : names) {
         int l = NameToLayer(n);
-        if (l >= 0) mask |= 1u << l;
+        if (l >= 0)
+            mask |= 1u << l;
     }
     return mask;
 }
@@ -60,7 +64,8 @@ void Physics2D::SetLayerCollision(int a, int b, bool collide) {
 }
 
 void Physics2D::Register(Collider2D* c) {
-    if (c->_slot >= 0) return;
+    if (c->_slot >= 0)
+        return;
     if (c->_id == 0) {
         // Pairs pack two ids into 64 bits; four billion areas in one run is plenty.
         c->_id = _nextId++ & 0xffffffffu;
@@ -71,22 +76,27 @@ void Physics2D::Register(Collider2D* c) {
 }
 
 void Physics2D::Unregister(Collider2D* c) {
-    if (c->_slot < 0) return;
+    if (c->_slot < 0)
+        return;
     size_t slot = static_cast<size_t>(c->_slot);
     _colliders[slot] = _colliders.back();
     _colliders[slot]->_slot = static_cast<int>(slot);
     _colliders.pop_back();
     c->_slot = -1;
-    if (_stepping) _leftDuringStep = true;
-    if (!_reporting) return;
+    if (_stepping)
+        _leftDuringStep = true;
+    if (!_reporting)
+        return;
     // An area that goes away leaves its partners at once, while it can still be read.
     std::vector<Pair> gone;
     std::erase_if(_previous, [&](const Pair& p) {
         bool mine = p.a() == c->_id || p.b() == c->_id;
-        if (mine) gone.push_back(p);
+        if (mine)
+            gone.push_back(p);
         return mine;
     });
-    for (const Pair& p : gone) Report(p, 2);
+    for (const Pair& p : gone)
+        Report(p, ReportKind::Exit);
 }
 
 bool Physics2D::Overlap(const Body& x, const Body& y) {
@@ -111,9 +121,34 @@ namespace {
 uint64_t CellKey(int64_t cx, int64_t cy) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
 }
+int64_t CellOf(float v, float inverseCell) {
+    return static_cast<int64_t>(std::floor(v * inverseCell));
+}
+int LayerOf(uint64_t tag) {
+    return static_cast<int>(tag >> 32);
+}
+const char* CallbackName(Physics2D::ReportKind kind) {
+    switch (kind) {
+        case Physics2D::ReportKind::Enter:
+            return "OnTriggerEnter2D";
+        case Physics2D::ReportKind::Stay:
+            return "OnTriggerStay2D";
+        case Physics2D::ReportKind::Exit:
+            break;
+    }
+    return "OnTriggerExit2D";
+}
 }  // namespace
 
 void Physics2D::Step() {
+    const float inverseCell = GatherBodies();
+    BroadPhase(inverseCell);
+    NarrowPhase(inverseCell);
+    CompareWithLastStep();
+    SendReports();
+}
+
+float Physics2D::GatherBodies() {
     _bodies.clear();
     float sizeSum = 0;
     for (Collider2D* c : _colliders) {
@@ -126,53 +161,69 @@ void Physics2D::Step() {
         sizeSum += 2 * std::max(b.half.x, b.half.y);
         _bodies.push_back(b);
     }
+    // The grid's cells are the size of the average area, so the cost grows with the number
+    // of areas rather than with its square.
+    float cell =
+        _bodies.empty() ? 1.0f : std::max(sizeSum / static_cast<float>(_bodies.size()), 0.05f);
+    return 1.0f / cell;
+}
 
-    // Broad phase: a uniform grid sized to the average area, so cost grows with the
-    // number of areas rather than with its square.
+void Physics2D::BroadPhase(float inverseCell) {
     _cells.clear();
-    float cell = _bodies.empty() ? 1.0f : std::max(sizeSum / static_cast<float>(_bodies.size()), 0.05f);
-    float inv = 1.0f / cell;
-    auto cellOf = [inv](float v) { return static_cast<int64_t>(std::floor(v * inv)); };
     for (uint32_t i = 0; i < _bodies.size(); ++i) {
         const Body& b = _bodies[i];
-        int64_t x0 = cellOf(b.center.x - b.half.x), x1 = cellOf(b.center.x + b.half.x);
-        int64_t y0 = cellOf(b.center.y - b.half.y), y1 = cellOf(b.center.y + b.half.y);
+        int64_t x0 = CellOf(b.center.x - b.half.x, inverseCell);
+        int64_t x1 = CellOf(b.center.x + b.half.x, inverseCell);
+        int64_t y0 = CellOf(b.center.y - b.half.y, inverseCell);
+        int64_t y1 = CellOf(b.center.y + b.half.y, inverseCell);
         uint64_t tag = (static_cast<uint64_t>(b.layer) << 32) | i;
         for (int64_t x = x0; x <= x1; ++x)
-            for (int64_t y = y0; y <= y1; ++y) _cells.emplace_back(CellKey(x, y), tag);
+            for (int64_t y = y0; y <= y1; ++y)
+                _cells.emplace_back(CellKey(x, y), tag);
     }
     std::sort(_cells.begin(), _cells.end());
+}
 
+void Physics2D::NarrowPhase(float inverseCell) {
     _current.clear();
-    auto layerOf = [](uint64_t tag) { return static_cast<int>(tag >> 32); };
-    auto bodyOf = [this](uint64_t tag) -> const Body& { return _bodies[static_cast<uint32_t>(tag)]; };
+    auto bodyOf = [this](uint64_t tag) -> const Body& {
+        return _bodies[static_cast<uint32_t>(tag)];
+    };
     for (size_t s = 0; s < _cells.size();) {
         const uint64_t key = _cells[s].first;
         size_t e = s + 1;
-        while (e < _cells.size() && _cells[e].first == key) ++e;
+        while (e < _cells.size() && _cells[e].first == key)
+            ++e;
         // Within a cell the entries are grouped by layer; whole groups that do not
         // collide with each other are skipped without looking at their members.
         for (size_t g1 = s; g1 < e;) {
             size_t g1e = g1 + 1;
-            while (g1e < e && layerOf(_cells[g1e].second) == layerOf(_cells[g1].second)) ++g1e;
+            while (g1e < e && LayerOf(_cells[g1e].second) == LayerOf(_cells[g1].second))
+                ++g1e;
             for (size_t g2 = g1; g2 < e;) {
                 size_t g2e = g2 + 1;
-                while (g2e < e && layerOf(_cells[g2e].second) == layerOf(_cells[g2].second)) ++g2e;
-                if (GetLayerCollision(layerOf(_cells[g1].second), layerOf(_cells[g2].second))) {
+                while (g2e < e && LayerOf(_cells[g2e].second) == LayerOf(_cells[g2].second))
+                    ++g2e;
+                if (GetLayerCollision(LayerOf(_cells[g1].second), LayerOf(_cells[g2].second))) {
                     for (size_t i = g1; i < g1e; ++i) {
                         const Body& a = bodyOf(_cells[i].second);
                         for (size_t j = (g1 == g2 ? i + 1 : g2); j < g2e; ++j) {
                             const Body& b = bodyOf(_cells[j].second);
-                            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-                            if (a.collider->gameObject() == b.collider->gameObject()) continue;
+                            if (!a.collider->isTrigger && !b.collider->isTrigger)
+                                continue;
+                            if (a.collider->gameObject() == b.collider->gameObject())
+                                continue;
                             // Test each pair in one cell only: the one holding the corner of
                             // their overlap.
                             float mx = std::max(a.center.x - a.half.x, b.center.x - b.half.x);
                             float my = std::max(a.center.y - a.half.y, b.center.y - b.half.y);
-                            if (CellKey(cellOf(mx), cellOf(my)) != key) continue;
-                            if (!Overlap(a, b)) continue;
-                            _current.push_back(a.id < b.id ? Pair{a.id << 32 | b.id, a.collider, b.collider}
-                                                           : Pair{b.id << 32 | a.id, b.collider, a.collider});
+                            if (CellKey(CellOf(mx, inverseCell), CellOf(my, inverseCell)) != key)
+                                continue;
+                            if (!Overlap(a, b))
+                                continue;
+                            _current.push_back(
+                                a.id < b.id ? Pair{a.id << 32 | b.id, a.collider, b.collider}
+                                            : Pair{b.id << 32 | a.id, b.collider, a.collider});
                         }
                     }
                 }
@@ -183,26 +234,31 @@ void Physics2D::Step() {
         s = e;
     }
     std::sort(_current.begin(), _current.end());
+}
 
-    // Narrow phase done: report the differences with the last step, in a stable order.
-    auto& reports = _reports;
-    reports.clear();
+void Physics2D::CompareWithLastStep() {
+    // Both lists are sorted, so the reports come out in a stable order.
+    _reports.clear();
     size_t i = 0, j = 0;
     while (i < _current.size() || j < _previous.size()) {
         if (j == _previous.size() || (i < _current.size() && _current[i] < _previous[j])) {
-            reports.push_back({_current[i++], 0});
+            _reports.push_back({_current[i++], ReportKind::Enter});
         } else if (i == _current.size() || _previous[j] < _current[i]) {
-            reports.push_back({_previous[j++], 2});
+            _reports.push_back({_previous[j++], ReportKind::Exit});
         } else {
-            reports.push_back({_current[i], 1});
+            _reports.push_back({_current[i], ReportKind::Stay});
             ++i;
             ++j;
         }
     }
     std::swap(_previous, _current);
+}
+
+void Physics2D::SendReports() {
     _stepping = true;
     _leftDuringStep = false;
-    for (size_t r = 0; r < reports.size(); ++r) Report(reports[r].first, reports[r].second);
+    for (size_t r = 0; r < _reports.size(); ++r)
+        Report(_reports[r].first, _reports[r].second);
     _stepping = false;
     // Forget areas that were destroyed; their last leave reports have gone out above.
     if (++_stepsSinceSweep >= 64) {
@@ -211,7 +267,7 @@ void Physics2D::Step() {
     }
 }
 
-void Physics2D::Report(const Pair& p, int kind) {
+void Physics2D::Report(const Pair& p, ReportKind kind) {
     auto find = [this](uint64_t id) -> Collider2D* {
         auto it = _byId.find(id);
         return it == _byId.end() ? nullptr : it->second.Get();
@@ -222,23 +278,35 @@ void Physics2D::Report(const Pair& p, int kind) {
     Collider2D* b = _leftDuringStep || !_stepping ? find(p.b()) : p.cb;
     Engine& engine = Engine::Current();
     auto tell = [&](Collider2D* self, Collider2D* other) {
-        if (!self) return;
+        if (!self)
+            return;
         GameObject* go = self->gameObject();
-        if (go->IsPendingDestroy() || !go->activeInHierarchy()) return;
+        if (go->IsPendingDestroy() || !go->activeInHierarchy())
+            return;
         const auto& comps = go->components();
         for (size_t k = 0; k < comps.size(); ++k) {
             Component* c = comps[k].get();
-            if (!c->enabled()) continue;
-            engine.SafeCall(c, kind == 0 ? "OnTriggerEnter2D" : kind == 1 ? "OnTriggerStay2D" : "OnTriggerExit2D",
-                            [&] {
-                                if (kind == 0) c->OnTriggerEnter2D(other);
-                                else if (kind == 1) c->OnTriggerStay2D(other);
-                                else c->OnTriggerExit2D(other);
-                            });
+            if (!c->enabled())
+                continue;
+            engine.SafeCall(c, CallbackName(kind), [&] {
+                switch (kind) {
+                    case ReportKind::Enter:
+                        c->OnTriggerEnter2D(other);
+                        break;
+                    case ReportKind::Stay:
+                        c->OnTriggerStay2D(other);
+                        break;
+                    case ReportKind::Exit:
+                        c->OnTriggerExit2D(other);
+                        break;
+                }
+            });
         }
     };
-    if (!a || !b) return;
-    if (kind != 2 && (a->_slot < 0 || b->_slot < 0)) return;  // one left during this step
+    if (!a || !b)
+        return;
+    if (kind != ReportKind::Exit && (a->_slot < 0 || b->_slot < 0))
+        return;  // one left during this step
     tell(a, b);
     tell(b, a);
 }
@@ -246,8 +314,10 @@ void Physics2D::Report(const Pair& p, int kind) {
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p, uint32_t mask) const {
     std::vector<Collider2D*> out;
     for (Collider2D* c : _colliders)
-        if (((mask >> c->gameObject()->layer) & 1u) && c->OverlapPoint(p)) out.push_back(c);
-    std::sort(out.begin(), out.end(), [](Collider2D* x, Collider2D* y) { return x->id() < y->id(); });
+        if (((mask >> c->gameObject()->layer) & 1u) && c->OverlapPoint(p))
+            out.push_back(c);
+    std::sort(out.begin(), out.end(),
+              [](Collider2D* x, Collider2D* y) { return x->id() < y->id(); });
     return out;
 }
 
@@ -256,17 +326,21 @@ Collider2D* Physics2D::OverlapPoint(Vec2 p, uint32_t mask) const {
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, uint32_t mask) const {
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius,
+                                                     uint32_t mask) const {
     std::vector<Collider2D*> out;
     Body probe{nullptr, 0, center, {radius, radius}, radius, true, 0};
     for (Collider2D* c : _colliders) {
-        if (!((mask >> c->gameObject()->layer) & 1u)) continue;
+        if (!((mask >> c->gameObject()->layer) & 1u))
+            continue;
         Body b{};
         c->WorldShape(b.center, b.half, b.radius);
         b.circle = c->shape() == Collider2D::Shape::Circle;
-        if (Overlap(probe, b)) out.push_back(c);
+        if (Overlap(probe, b))
+            out.push_back(c);
     }
-    std::sort(out.begin(), out.end(), [](Collider2D* x, Collider2D* y) { return x->id() < y->id(); });
+    std::sort(out.begin(), out.end(),
+              [](Collider2D* x, Collider2D* y) { return x->id() < y->id(); });
     return out;
 }
 
@@ -298,11 +372,16 @@ bool Collider2D::OverlapPoint(Vec2 p) const {
     Vec2 c, h;
     float r;
     WorldShape(c, h, r);
-    if (_shape == Shape::Circle) return (p - c).SqrLength() <= r * r;
+    if (_shape == Shape::Circle)
+        return (p - c).SqrLength() <= r * r;
     return std::fabs(p.x - c.x) <= h.x && std::fabs(p.y - c.y) <= h.y;
 }
 
-void Collider2D::OnEnable() { engine().physics.Register(this); }
-void Collider2D::OnDisable() { engine().physics.Unregister(this); }
+void Collider2D::OnEnable() {
+    engine().physics.Register(this);
+}
+void Collider2D::OnDisable() {
+    engine().physics.Unregister(this);
+}
 
 }  // namespace ks

@@ -37,7 +37,11 @@ public:
     std::vector<Collider2D*> OverlapPointAll(Vec2 worldPoint, uint32_t layerMask = ~0u) const;
     Collider2D* OverlapPoint(Vec2 worldPoint, uint32_t layerMask = ~0u) const;
     /// Every enabled area overlapping the circle, oldest first.
-    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask = ~0u) const;
+    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
+                                              uint32_t layerMask = ~0u) const;
+
+    /// What a pair of areas did since the last step: started, kept or stopped overlapping.
+    enum class ReportKind : uint8_t { Enter, Stay, Exit };
 
     /// Runs one fixed step: finds overlapping pairs and reports enter, stay and leave.
     void Step();
@@ -70,7 +74,18 @@ private:
         bool operator==(const Pair& o) const { return key == o.key; }
     };
     static bool Overlap(const Body& x, const Body& y);
-    void Report(const Pair& p, int kind);
+    // The stages of a step, in order.
+    /// Every enabled area's world shape; returns the inverse of the grid's cell size.
+    float GatherBodies();
+    /// Each body into the grid cells it touches, sorted by cell then layer.
+    void BroadPhase(float inverseCell);
+    /// The exactly overlapping pairs, each found in one cell only, sorted.
+    void NarrowPhase(float inverseCell);
+    /// This step's pairs against the last step's: entered, stayed, left.
+    void CompareWithLastStep();
+    /// Tells both areas of each pair, then forgets destroyed areas now and then.
+    void SendReports();
+    void Report(const Pair& p, ReportKind kind);
 
     std::array<std::string, LAYER_COUNT> _layerNames;
     std::array<uint32_t, LAYER_COUNT> _matrix;
@@ -80,7 +95,7 @@ private:
     std::vector<Body> _bodies;
     std::vector<std::pair<uint64_t, uint64_t>> _cells;  // (cell, layer << 32 | body)
     std::vector<Pair> _current, _previous;
-    std::vector<std::pair<Pair, int>> _reports;
+    std::vector<std::pair<Pair, ReportKind>> _reports;
     std::unordered_map<uint64_t, Ref<Collider2D>> _byId;
     int _stepsSinceSweep = 0;
     bool _reporting = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The save file's bytes: the player record as one [MS-NRBF] object stream, read and
-// written the way the platform's own binary serializer does it.
+// written the way the platform's own binary serializer does it. The reader is in
+// SaveReader.cpp, the writer in SaveWriter.cpp.
 
 #include <cstdint>
 #include <span>

@@ -2,6 +2,7 @@
 
 #include "content/LocalizeController.h"
 #include "core/Function.h"
+#include "core/GameLook.h"
 #include "core/GlobalConstant.h"
 #include "towers/PanelRules.h"
 #include "towers/Tower.h"
@@ -43,7 +44,7 @@ void RequestBoard::SetLanguageData() {
         for (Text* t : {powerTitleText.Get(), speedTitleText.Get(), rangeTitleText.Get(),
                         sellTowerText.Get()})
             if (t)
-                t->SetFont("Arial.ttf");
+                t->SetFont(Look::FONT_JAPANESE);
 }
 
 void RequestBoard::SetAttackTypeImage(const TowerData& data, Image* first, Image* second) {

@@ -8,6 +8,7 @@
 #include "battle/GameEndRewardPanel.h"
 #include "battle/GameScene.h"
 #include "content/DataController.h"
+#include "core/GameSettings.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -121,7 +122,7 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     struct ConsoleBack {
         ~ConsoleBack() { Log::SetConsole(true); }
     } consoleBack;
-    HeadlessHarness h(1.0f / 60.0f);
+    HeadlessHarness h(GameSettings(), 1.0f / 60.0f);
     Engine& engine = h.engine();
     engine.resources.SetRoot(root);
     engine.random.SetSeed(options.seed);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/DataController.h"
+#include "core/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "progress/PlayerDataController.h"
@@ -24,7 +25,7 @@ inline std::string BattleResources() {
 class BattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        harness = std::make_unique<HeadlessHarness>(1.0f / 60.0f);
+        harness = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 60.0f);
         harness->engine().resources.SetRoot(BattleResources());
         store = &UseMemoryStore(harness->engine());
         DataController::Create();

@@ -2,6 +2,7 @@
 
 #include "ContentFixture.h"
 #include "content/DataController.h"
+#include "core/GameSettings.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -11,7 +12,7 @@ namespace {
 class DataControllerTest : public testing::Test {
 protected:
     void StartGame() {
-        harness = std::make_unique<HeadlessHarness>();
+        harness = std::make_unique<HeadlessHarness>(GameSettings());
         harness->engine().resources.SetRoot(scratch.root.string());
         harness->engine().device.SetPersistentDataPath((scratch.root / "data").string());
         DataController::Create();

@@ -3,6 +3,7 @@
 #include "ContentFixture.h"
 #include "content/CSVReader.h"
 #include "content/LocalizeController.h"
+#include "core/GameSettings.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -17,7 +18,7 @@ TEST(LocalizeController, AnswersInTheCurrentLanguageAndFallsBackToTheKey) {
                                                                "D004,Chili,,-\n",
                                                                "LanguageData"),
                                           texts);
-    HeadlessHarness harness;
+    HeadlessHarness harness{GameSettings()};
     LocalizeController& localize = LocalizeController::Instance();
     localize.localizeDataList = texts;
     int language = LocalizeController::JAPANESE;
@@ -36,7 +37,7 @@ TEST(LocalizeController, AnswersInTheCurrentLanguageAndFallsBackToTheKey) {
 TEST(LocalizeController, BrokenRowStopsReadingAndLaterKeysShowAsCodes) {
     test::ScratchResources scratch;
     scratch.Edit("LanguageData", "D010,Slow Bonus,감속 효과,スロー効果", "D010,Slow Bonus");
-    HeadlessHarness harness;
+    HeadlessHarness harness{GameSettings()};
     harness.engine().resources.SetRoot(scratch.root.string());
     LogCapture log;
     LocalizeController& localize = LocalizeController::Instance();

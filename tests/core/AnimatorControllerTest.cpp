@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AnimatorController.h"
+#include "core/GameSettings.h"
 #include "core/TimeController.h"
 #include "platform/anim/Animator.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -20,7 +21,7 @@ public:
 };
 
 struct AnimatorFixture : ::testing::Test {
-    HeadlessHarness h;
+    HeadlessHarness h{GameSettings()};
     AnimatorController* registry = nullptr;
     TimeController* tc = nullptr;
     void SetUp() override {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Function.h"
+#include "core/GameSettings.h"
 #include "core/GlobalConstant.h"
 #include "core/ResourceController.h"
 #include "platform/Log.h"
@@ -97,7 +98,7 @@ TEST(Function, LeftLookRotation) {
         EXPECT_EQ(r.x, 0);
         EXPECT_EQ(r.y, 0);
     }
-    HeadlessHarness h;
+    HeadlessHarness h{GameSettings()};
     GameObject* a = h.engine().CreateObject("A");
     GameObject* b = h.engine().CreateObject("B");
     a->transform.localPosition = {1, 1, 5};
@@ -122,7 +123,7 @@ TEST(Function, CurvePointWithCurvature) {
 }
 
 TEST(Function, ObjectsFromTemplatesTakeTheirNameAndPlace) {
-    HeadlessHarness h;
+    HeadlessHarness h{GameSettings()};
     h.engine().resources.RegisterTemplate("Prefabs/Test/Box", [](Engine& e, GameObject* parent) {
         GameObject* o = e.CreateObject("BoxTemplate", parent);
         o->transform.localPosition = {3, 4, 0};

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/Function.h"
+#include "core/GameSettings.h"
 #include "core/Particle.h"
 #include "core/ResourceController.h"
 #include "platform/Log.h"
@@ -33,7 +34,7 @@ void WritePngHead(const fs::path& file, uint32_t w, uint32_t h) {
 
 struct ResourceFixture : ::testing::Test {
     fs::path root;
-    HeadlessHarness h;
+    HeadlessHarness h{GameSettings()};
     void SetUp() override {
         root = fs::temp_directory_path() /
                ("ks_res_" +

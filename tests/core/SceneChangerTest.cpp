@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameSettings.h"
 #include "core/SceneChanger.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -18,7 +19,7 @@ struct Call {
 };
 
 struct SceneChangerFixture : ::testing::Test {
-    HeadlessHarness h;
+    HeadlessHarness h{GameSettings()};
     std::vector<std::string> built;
     void SetUp() override {
         std::vector<SceneDefinition> list;

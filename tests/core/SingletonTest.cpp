@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GameSettings.h"
 #include "core/SceneChanger.h"
 #include "core/Singleton.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -19,7 +20,7 @@ public:
 };
 
 struct SingletonFixture : ::testing::Test {
-    HeadlessHarness h;
+    HeadlessHarness h{GameSettings()};
     void SetUp() override {
         CountingService::awakes = 0;
         h.engine().SetBuildList({{"A", "Scenes/A", nullptr}, {"B", "Scenes/B", nullptr}});
@@ -70,12 +71,12 @@ TEST_F(SingletonFixture, ComponentPlacedByHandIsNotTheInstance) {
 TEST(SingletonAcrossEngines, AServiceOfAnEndedEngineIsNotReused) {
     CountingService* old = nullptr;
     {
-        HeadlessHarness h;
+        HeadlessHarness h{GameSettings()};
         old = &CountingService::Instance();
         EXPECT_TRUE(CountingService::Exists());
     }
     EXPECT_FALSE(CountingService::Exists());
-    HeadlessHarness h2;
+    HeadlessHarness h2{GameSettings()};
     EXPECT_TRUE(CountingService::Instance().IsAlive());
     (void)old;
 }

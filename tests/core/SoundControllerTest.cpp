@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/GameSettings.h"
 #include "core/ResourceController.h"
 #include "core/SoundController.h"
 #include "core/TimeController.h"
@@ -34,7 +35,7 @@ struct SoundFixture : ::testing::Test {
         WriteTone(root / "Sounds/testBGM2.wav", 2.0);
         WriteTone(root / "Sounds/Effect/Chop.wav", 0.1);
         WriteTone(root / "Sounds/Effect/Long.wav", 1.0);
-        h = std::make_unique<HeadlessHarness>(0.02f);
+        h = std::make_unique<HeadlessHarness>(GameSettings(), 0.02f);
         h->engine().resources.SetRoot(root.string());
         sound = &SoundController::Instance();
     }

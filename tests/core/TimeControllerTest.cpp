@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GameSettings.h"
 #include "core/TimeController.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -35,7 +36,7 @@ class TimeTable : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimeTable, FrameStepsFollowSpeedAndPauses) {
     const TimeCase& c = GetParam();
-    HeadlessHarness h(DT);
+    HeadlessHarness h(GameSettings(), DT);
     TimeController& tc = TimeController::Instance();
     tc.SetSpeed(c.speed);
     tc.SetPause(c.pause);
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeTable, ::testing::ValuesIn(TIME_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TimeController, SpeedStepsAndInit) {
-    HeadlessHarness h(DT);
+    HeadlessHarness h(GameSettings(), DT);
     TimeController& tc = TimeController::Instance();
     EXPECT_FLOAT_EQ(tc.speed, 1);
     EXPECT_FALSE(tc.Pause());
@@ -77,7 +78,7 @@ TEST(TimeController, SpeedStepsAndInit) {
 }
 
 TEST(TimeController, ServiceFlagsOutliveTheScene) {
-    HeadlessHarness h(DT);
+    HeadlessHarness h(GameSettings(), DT);
     h.engine().SetBuildList({{"A", "Scenes/A", nullptr}, {"B", "Scenes/B", nullptr}});
     h.engine().LoadScene(0);
     h.Step();

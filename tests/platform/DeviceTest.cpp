@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/Clock.h"
@@ -13,10 +14,12 @@ TEST(Device, LocaleToLanguageNumbering) {
     struct Case {
         const char* locale;
         int expected;
-    } cases[] = {{"ko_KR.UTF-8", 23}, {"ja_JP.UTF-8", 22}, {"en_US.UTF-8", 10}, {"de_DE", 15},
-                 {"fr", 14},          {"pt_BR", 28},       {"C", 40},           {"C.UTF-8", 40},
-                 {"", 40},            {"zz_ZZ", 40},       {"KO", 23},          {"sv_SE@euro", 35}};
-    for (const auto& c : cases) EXPECT_EQ(Device::LanguageFromLocale(c.locale), c.expected) << c.locale;
+    } cases[] = {{"ko_KR.UTF-8", 23}, {"ja_JP.UTF-8", 22}, {"en_US.UTF-8", 10},
+                 {"de_DE", 15},       {"fr", 14},          {"pt_BR", 28},
+                 {"C", 40},           {"C.UTF-8", 40},     {"", 40},
+                 {"zz_ZZ", 40},       {"KO", 23},          {"sv_SE@euro", 35}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Device::LanguageFromLocale(c.locale), c.expected) << c.locale;
 }
 
 TEST(Device, DataFolderEndsWithSeparatorSoFileNamesAppend) {
@@ -26,6 +29,29 @@ TEST(Device, DataFolderEndsWithSeparatorSoFileNamesAppend) {
     EXPECT_EQ(d.persistentDataPath(), dir.string() + "/");
     EXPECT_TRUE(std::filesystem::is_directory(dir));
     std::filesystem::remove_all(dir);
+}
+
+TEST(Device, DefaultDataFolderIsTheProjectsFolderInTheDataHome) {
+    const auto home = std::filesystem::temp_directory_path() / "ks-device-home";
+    struct Case {
+        std::string xdg, expected;
+    } cases[] = {{(home / "xdg").string(), (home / "xdg/Pantry/").string()},
+                 // Without XDG_DATA_HOME the folder is under ~/.local/share.
+                 {"", (home / ".local/share/Pantry/").string()}};
+    const char* oldHome = std::getenv("HOME");
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedHome = oldHome ? oldHome : "", savedXdg = oldXdg ? oldXdg : "";
+    setenv("HOME", home.c_str(), 1);
+    for (const auto& c : cases) {
+        setenv("XDG_DATA_HOME", c.xdg.c_str(), 1);
+        Device d;
+        d.SetDataFolderName("Pantry");
+        EXPECT_EQ(d.persistentDataPath(), c.expected);
+        EXPECT_TRUE(std::filesystem::is_directory(c.expected));
+    }
+    oldHome ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
+    oldXdg ? setenv("XDG_DATA_HOME", savedXdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    std::filesystem::remove_all(home);
 }
 
 TEST(DateTime, TicksMatchTheCalendarAndTheIsoText) {

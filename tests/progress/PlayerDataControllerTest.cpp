@@ -4,6 +4,7 @@
 
 #include "ProgressFixture.h"
 #include "content/DataController.h"
+#include "core/GameSettings.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "progress/NrbfStream.h"
@@ -31,7 +32,7 @@ protected:
 
     void NewEngine() {
         harness.reset();
-        harness = std::make_unique<HeadlessHarness>();
+        harness = std::make_unique<HeadlessHarness>(GameSettings());
         Engine& e = harness->engine();
         e.resources.SetRoot((folder.root / "no-resources").string());
         e.device.SetPersistentDataPath((folder.root / "data").string());

@@ -14,6 +14,7 @@
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
 #include "core/GameLook.h"
+#include "core/GameSettings.h"
 #include "core/ResourceController.h"
 #include "core/TimeController.h"
 #include "platform/Engine.h"
@@ -96,7 +97,7 @@ protected:
     /// the home scene starts and the clock at START.
     void MakeEngine(std::vector<uint8_t> saved, double clock = START) {
         harness.reset();
-        harness = std::make_unique<HeadlessHarness>(1.0f / 60.0f);
+        harness = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 60.0f);
         engine().resources.SetRoot(KitchenResources());
         engine().clock.SetFixed(clock);
         store = &UseMemoryStore(engine());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -16,7 +17,7 @@ namespace {
 
 class RewardAdsTest : public ::testing::Test {
 protected:
-    HeadlessHarness h{0.1f};
+    HeadlessHarness h{GameSettings(), 0.1f};
     RewardAdsController* ads = nullptr;
     StandInAdvertService* service = nullptr;
     Button* advertButton = nullptr;

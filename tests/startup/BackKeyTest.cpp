@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/GameSettings.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "progress/PlayerDataController.h"
@@ -25,7 +26,7 @@ struct BackKeyFixture : ::testing::Test {
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        h = std::make_unique<HeadlessHarness>(0.1f);
+        h = std::make_unique<HeadlessHarness>(GameSettings(), 0.1f);
         h->engine().device.SetPersistentDataPath(dir.string() + "/");
         h->engine().device.SetToastHandler(
             [this](const std::string& t, float) { toasts.push_back(t); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GameSettings.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
 #include "startup/RatioedCamera.h"
@@ -22,7 +23,7 @@ TEST(RatioedCamera, BaseWidthAlwaysFits) {
 }
 
 TEST(RatioedCamera, SizesTheMainCameraWhenItStarts) {
-    HeadlessHarness h;
+    HeadlessHarness h{GameSettings()};
     GameObject* cam = h.engine().CreateObject("Main Camera");
     cam->tag = "MainCamera";
     Camera* camera = cam->AddComponent<Camera>();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/LocalizeController.h"
+#include "core/GameSettings.h"
 #include "core/SceneChanger.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
@@ -49,7 +50,7 @@ struct StartupFixture : ::testing::Test {
     }
     void Start() {
         h.reset();
-        h = std::make_unique<HeadlessHarness>(DT);
+        h = std::make_unique<HeadlessHarness>(GameSettings(), DT);
         Engine& e = h->engine();
         e.resources.SetRoot(KS_RESOURCE_DIR);
         e.device.SetPersistentDataPath(dir.string() + "/");

@@ -13,6 +13,7 @@
 #include "battle/MoveIndicator.h"
 #include "battle/UnitController.h"
 #include "content/DataController.h"
+#include "core/GameSettings.h"
 #include "core/TimeController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
@@ -40,7 +41,7 @@ inline std::string TowerResources() {
 class TowerBattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        harness = std::make_unique<HeadlessHarness>(1.0f / 60.0f);
+        harness = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 60.0f);
         engine().resources.SetRoot(TowerResources());
         UseMemoryStore(engine());
         DataController::Create();

@@ -275,22 +275,6 @@ def shelf_background():
     return svg(w, h, "".join(o))
 
 
-def table_and_light(part):
-    if part == "Table":
-        w, h = 240, 160
-        return svg(w, h, rect(10, 30, 220, 40, 14, P["wood"], OUTLINE, LINE) + rect(30, 66, 20, 84, 6, P["wood_dark"], OUTLINE, LINE * 0.8)
-                   + rect(190, 66, 20, 84, 6, P["wood_dark"], OUTLINE, LINE * 0.8))
-    if part == "Light":
-        w, h = 260, 260
-        return svg(w, h, '<radialGradient id="g"><stop offset="0" stop-color="#FFF4B0" stop-opacity="0.9"/>'
-                         '<stop offset="1" stop-color="#FFF4B0" stop-opacity="0"/></radialGradient>'
-                   + circle(130, 130, 128, "url(#g)", None, 0))
-    # the up arrow that bounces over a tool that can be bought
-    w, h = 96, 110
-    return svg(w, h, path(rounded_poly([(48, 6), (90, 52), (64, 52), (64, 104), (32, 104), (32, 52), (6, 52)], 8),
-                          P["lettuce"], OUTLINE, LINE))
-
-
 THEME_BANNERS = ["Garden", "Breakfast", "Seaside", "SpiceMarket", "DessertCastle"]
 
 
@@ -314,64 +298,6 @@ def theme_banner(i, mascots):
     o.append(rect(20, 20, 860, 380, 40, None, th["trim"], 22))
     o.append(rect(9, 9, 882, 402, 50, None, OUTLINE, LINE))
     o.append(rect(31, 31, 838, 358, 30, None, OUTLINE, LINE * 0.6))
-    return svg(w, h, "".join(o))
-
-
-def story_panel(chapter, panel, cast):
-    """One picture of a story chapter, 960x600. cast holds, for the chapter's theme,
-    its materials, its troublemakers and its dishes. Chapter 0 is the prologue in
-    the kitchen; chapter t (1..5) happens in theme t.
-    Panel 1: the troublemakers barge in. Panel 2: the kitchen tools stand guard.
-    Panel 3: the ingredients celebrate around the finished dish."""
-    import world
-    import towers
-    import food
-    w, h = 960, 600
-    theme = THEME_BANNERS[chapter - 1] if 1 <= chapter <= 5 else None
-    inner = []
-    if theme:
-        th = world.THEMES[theme]
-        inner.append(rect(0, 0, w, h, 0, th["sky"], None, 0))
-        for k in range(0, w, 96):
-            inner.append(world._motif(theme, k + 48, 90 + (k // 96 % 2) * 60, 1.4, k // 96))
-        inner.append(path("M 0 420 Q 240 370 480 410 Q 720 450 960 400 L 960 600 L 0 600 Z", th["ground"], OUTLINE, LINE))
-    else:
-        inner.extend(kitchen_wall(w, h))
-    if panel == 1:
-        for j, n in enumerate(cast["junk"][:3]):
-            d = units.design_for(n, True)
-            x = 620 + j * 120
-            inner.append(shadow_ellipse(x, 520, 60, 10))
-            inner.append(group(units.draw_body(d, 0, 0, 120, 120 / max(0.75, d.get("aspect", 1.0)), 8, "sj%d" % j),
-                               "translate(%d %d) rotate(%d)" % (x, 450 - j * 10, -8 + j * 8)))
-        if cast["materials"]:
-            d = units.design_for(cast["materials"][0])
-            inner.append(shadow_ellipse(200, 520, 70, 12))
-            inner.append(units.draw_body(d, 200, 440, 140, 140 / max(0.75, d.get("aspect", 1.0)), 8, "sm", look=0.6))
-            inner.append(path(rounded_poly(star_points(300, 330, 30, 12, 4), 3), P["butter"], OUTLINE, 5))
-            inner.append(text(200, 300, "!", 110, P["tomato"], OUTLINE, 18))
-    elif panel == 2:
-        for j, (arch, c1, c2) in enumerate((("chefknife", P["steel"], P["wood"]), ("cannon", P["tomato"], P["wood_dark"]),
-                                            ("bottle", P["tomato"], P["cream"]), ("blender", P["blue"], P["lettuce"]))):
-            body, fp = towers.tool(arch, c1, c2, LINE)
-            body += towers.tool_face(fp, True)
-            inner.append(group(shadow_ellipse(80, 150, 52, 8) + body, "translate(%d %d) scale(1.25)" % (40 + j * 225, 330)))
-    else:
-        dish = cast["dishes"][0] if cast["dishes"] else None
-        if dish:
-            s = food.dish(dish)
-            inner.append(group(s[s.index(">") + 1: s.rindex("</svg>")], "translate(330 240) scale(1.5)"))
-        for j, n in enumerate(cast["materials"][:4]):
-            d = units.design_for(n)
-            x = (110, 250, 710, 850)[j]
-            inner.append(shadow_ellipse(x, 540, 60, 10))
-            inner.append(group(units.draw_body(d, 0, 0, 120, 120 / max(0.75, d.get("aspect", 1.0)), 8, "sc%d" % j),
-                               "translate(%d 470) rotate(%d)" % (x, (-10, 6, -6, 10)[j])))
-        for x, y in ((120, 120), (480, 90), (840, 140)):
-            inner.append(path(rounded_poly(star_points(x, y, 28, 12), 3), P["gold"], OUTLINE, 5))
-    o = ['<clipPath id="sp"><rect x="16" y="16" width="928" height="568" rx="36"/></clipPath>',
-         group("".join(inner), extra='clip-path="url(#sp)"'),
-         rect(16, 16, 928, 568, 36, None, "#FFFFFF", 18), rect(7, 7, 946, 586, 44, None, OUTLINE, LINE)]
     return svg(w, h, "".join(o))
 
 
@@ -439,20 +365,10 @@ def kit(theme_mascots=None, story_cast=None):
     out["Sprites/UI/Title/Splash"] = splash()
     out["Sprites/UI/Title/MainBackground"] = main_background()
 
-    up = "Sprites/HomeScene/UpgradePage/"
-    out[up + "Table"] = table_and_light("Table")
-    out[up + "Light"] = table_and_light("Light")
-    out[up + "Arrow"] = table_and_light("Arrow")
-    out[up + "Background"] = shelf_background()
     pp = "Sprites/HomeScene/PlayPage/"
     for st in ("Open", "Clear", "Lock"):
         out[pp + "Stage" + st] = stage_button(st)
     for i, mascots in sorted((theme_mascots or {}).items()):
         if 1 <= i <= len(THEME_BANNERS):
             out[pp + "Theme%d" % i] = theme_banner(i, mascots)
-    cast = story_cast or {}
-    for chapter in range(0, 6):
-        c = cast.get(chapter) or cast.get(1) or {"materials": [], "junk": [], "dishes": []}
-        for k in (1, 2, 3):
-            out["Sprites/HomeScene/Story/Chapter%d/Panel%d" % (chapter, k)] = story_panel(chapter, k, c)
     return out

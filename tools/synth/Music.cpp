@@ -139,6 +139,17 @@ void Pad(Loop& loop, double beat, double beats, int midi, double vel, double pan
     });
 }
 
+// Music box: a struck comb tooth, its bright overtones fading well before the fundamental.
+void MusicBox(Loop& loop, double beat, int midi, double vel, double pan) {
+    const double f = MidiHz(midi);
+    loop.Add(beat, 2.2, pan, vel, [=](double t) {
+        const double v = std::sin(TAU * f * t) * std::exp(-t / 0.9) +
+                         0.35 * std::sin(TAU * 3.01 * f * t) * std::exp(-t / 0.25) +
+                         0.18 * std::sin(TAU * 5.43 * f * t) * std::exp(-t / 0.09);
+        return v * std::min(1.0, t / 0.002);
+    });
+}
+
 void Kick(Loop& loop, double beat, double vel) {
     double phase = 0;
     loop.Add(beat, 0.35, 0, vel, [=](double t) mutable {
@@ -319,6 +330,43 @@ std::vector<float> BattleMusic() {
                 Snare(loop, b + 3 + s * 0.25, 0.18 + 0.06 * s, 900u + static_cast<uint32_t>(s));
     }
     return loop.Finish(0.75, 0.16, 9000);
+}
+
+std::vector<float> StoryMusic() {
+    // D major, slow as a bedtime story: a music box over a soft pad, one eight-bar phrase
+    // that ends where it began so the loop can turn under any chapter.
+    Loop loop(76, 8);
+    const std::array<std::array<int, 4>, 8> chords{{{50, 54, 57, 62},
+                                                    {47, 50, 54, 59},
+                                                    {43, 47, 50, 55},
+                                                    {45, 49, 52, 57},
+                                                    {50, 54, 57, 62},
+                                                    {43, 47, 50, 55},
+                                                    {45, 49, 52, 55},
+                                                    {45, 49, 52, 57}}};
+    const std::vector<std::vector<Note>> tune{
+        {{0, 1, 78}, {1, 1, 81}, {2, 1.5, 83}, {3.5, 0.5, 81}},
+        {{0, 1, 78}, {1, 1, 74}, {2, 2, 71}},
+        {{0, 1, 74}, {1, 1, 78}, {2, 1.5, 79}, {3.5, 0.5, 78}},
+        {{0, 1, 76}, {1, 1, 73}, {2, 2, 69}},
+        {{0, 1, 78}, {1, 1, 81}, {2, 1, 86}, {3, 1, 83}},
+        {{0, 1, 83}, {1, 1, 79}, {2, 2, 74}},
+        {{0, 1, 76}, {1, 1, 79}, {2, 1, 78}, {3, 1, 76}},
+        {{0, 2, 73}, {2, 1, 76}, {3, 1, 74}},
+    };
+    for (int bar = 0; bar < 8; ++bar) {
+        const size_t c = static_cast<size_t>(bar);
+        const double b = bar * 4.0;
+        for (size_t i = 1; i < 4; ++i)
+            Pad(loop, b, 4, chords[c][i] + 12, 0.07, -0.4 + 0.4 * static_cast<double>(i - 1));
+        Bass(loop, b, 3.6, chords[c][0] - 12, 0.22, 0.2);
+        // A broken chord in the box's low teeth on every beat.
+        for (int e = 0; e < 4; ++e)
+            MusicBox(loop, b + e, chords[c][static_cast<size_t>(e % 3 + 1)] + 12, 0.09, -0.3);
+        for (const Note& n : tune[c])
+            MusicBox(loop, b + n.beat, n.midi, 0.26, 0.2);
+    }
+    return loop.Finish(1.0, 0.3, 6000);
 }
 
 }  // namespace synth

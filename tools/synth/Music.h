@@ -1,5 +1,5 @@
 #pragma once
-// The two music loops: the warm home tune and the livelier battle tune. Each is one
+// The music loops: the warm home tune, the livelier battle tune and the story tune. Each is one
 // loop of whole bars mixed into a circular buffer, so notes ringing past the end sound
 // again at the start and the loop joins without a click.
 
@@ -10,5 +10,7 @@ namespace synth {
 /// Interleaved stereo at SAMPLE_RATE.
 std::vector<float> HomeMusic();
 std::vector<float> BattleMusic();
+/// Under the story chapters.
+std::vector<float> StoryMusic();
 
 }  // namespace synth

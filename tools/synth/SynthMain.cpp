@@ -1,5 +1,5 @@
-// Writes the game's sounds: the two music loops, the interface sounds, the kitchen's
-// sounds and one effect for every sound name the tower table uses.
+// Writes the game's sounds: the music loops, the interface sounds, the kitchen's sounds
+// and one effect for every sound name the tower table uses.
 // Usage: ks_synth RESOURCE_DIR TOWER_TABLE.csv [STAMP_FILE]
 
 #include <filesystem>
@@ -108,10 +108,12 @@ int main(int argc, char** argv) {
     const fs::path sounds = root / "Sounds";
     bool ok = Write(sounds / "testBGM1.wav", synth::HomeMusic(), 2) &&
               Write(sounds / "testBGM2.wav", synth::BattleMusic(), 2) &&
+              Write(sounds / "StoryBGM.wav", synth::StoryMusic(), 2) &&
               Write(sounds / "testEffect1.wav", synth::InterfaceEffect(1), 1) &&
               Write(sounds / "testEffect2.wav", synth::InterfaceEffect(2), 1);
     std::ostringstream made;
-    made << "Sounds/testBGM1\nSounds/testBGM2\nSounds/testEffect1\nSounds/testEffect2\n";
+    made << "Sounds/testBGM1\nSounds/testBGM2\nSounds/StoryBGM\nSounds/testEffect1\n"
+         << "Sounds/testEffect2\n";
     for (const auto& [name, samples] : synth::KitchenEffects()) {
         ok = ok && Write(sounds / "Kitchen" / (name + ".wav"), samples, 1);
         made << "Sounds/Kitchen/" << name << "\n";

@@ -1,46 +1,82 @@
 #include "home/scene/OverlayViews.h"
 
+#include "core/GlobalConstant.h"
 #include "home/HomeMenu.h"
 #include "home/HomeScene.h"
 #include "home/ShopPage.h"
 #include "home/StoryController.h"
 #include "home/UpgradePage.h"
-#include "platform/ui/UiBuilder.h"
+#include "home/scene/MenuView.h"
+#include "home/scene/OverlayKit.h"
+#include "home/scene/StoryView.h"
+#include "home/scene/UpgradePageView.h"
+#include "platform/ui/Canvas.h"
+#include "services/RewardAdsController.h"
 
 namespace ks {
 
-namespace {
-GameObject* HiddenLayer(const UiBuilder& ui, const char* name, GameObject* overlay) {
-    GameObject* o = ui.Rect(name, overlay, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
-    o->SetActive(false);
-    return o;
-}
-}  // namespace
-
-UpgradePage* BuildUpgradePage(const UiBuilder&, GameObject* page, HomeScene& home) {
+UpgradePage* BuildUpgradePage(const UiBuilder& base, GameObject* page, HomeScene& home) {
     auto* p = page->AddComponent<UpgradePage>();
     p->homeScene = &home;
+    OverlayUi ui(base, &p->textList);
+    Image* back = ui.Stretch("Background", page,
+                             GlobalConstant::UPGRADEPAGE_BASEPATH + "Background", Color::White());
+    back->raycastTarget = false;
+    Image* sign = ui.Pic("TitleSign", page, GlobalConstant::UPGRADEPAGE_BASEPATH + "TitleSign",
+                         {0, -265}, {560, 150}, {0.5f, 1});
+    p->title = ui.Label("Title", sign->gameObject(), "", Look::TEXT_HEADING, Look::CREAM,
+                        {0.5f, 0.5f}, {0, 4}, {500, 110});
+    BuildToolTables(ui, page, *p);
+    BuildContentBoard(ui, page, *p, home);
+    p->ChangeLanguageData();
     return p;
 }
 
-HomeMenu* BuildHomeMenu(const UiBuilder& ui, GameObject* overlay, HomeScene& home) {
-    auto* m = HiddenLayer(ui, "HomeMenu", overlay)->AddComponent<HomeMenu>();
+HomeMenu* BuildHomeMenu(const UiBuilder& base, GameObject* overlay, HomeScene& home) {
+    OverlayUi ui(base, nullptr);
+    GameObject* layer = DimmedLayer(ui, "HomeMenu", overlay);
+    auto* m = layer->AddComponent<HomeMenu>();
     m->homeScene = &home;
+    ui.fonts = &m->textList;
+    BuildMenuPanel(ui, layer, *m, home);
+    m->ChangeLanguageData();
     return m;
 }
 
-ShopPage* BuildShopPage(const UiBuilder& ui, GameObject* overlay, HomeScene& home) {
-    auto* s = HiddenLayer(ui, "ShopPage", overlay)->AddComponent<ShopPage>();
+ShopPage* BuildShopPage(const UiBuilder& base, GameObject* overlay, HomeScene& home) {
+    OverlayUi ui(base, &home.fontChangeList);
+    GameObject* layer = DimmedLayer(ui, "ShopPage", overlay);
+    auto* s = layer->AddComponent<ShopPage>();
     s->homeScene = &home;
+    Button* advert = BuildShopPanel(ui, layer, *s);
+    // The controller stays awake with the scene, so the button knows an advert is ready
+    // by the time the shop opens.
+    GameObject* ads = overlay->engine().CreateObject("ShopAds", overlay);
+    auto* controller = ads->AddComponent<RewardAdsController>();
+    controller->button = advert;
+    s->adsController = controller;
+    s->ChangeLanguageData();
     return s;
 }
 
-StoryViews BuildStory(const UiBuilder& ui, GameObject* overlay, HomeScene& home) {
+StoryViews BuildStory(const UiBuilder& base, GameObject* overlay, HomeScene& home) {
+    OverlayUi ui(base, &home.fontChangeList);
     StoryViews views;
-    views.storyPage = HiddenLayer(ui, "StoryPage", overlay);
-    views.storyController =
-        HiddenLayer(ui, "StoryPlayer", overlay)->AddComponent<StoryController>();
-    views.storyController->homeScene = &home;
+    views.storyPage = DimmedLayer(ui, "StoryPage", overlay);
+    // The player sits above the whole home interface, which is hidden while a chapter
+    // plays, so it hangs from the canvas itself.
+    Canvas* canvas = RootCanvasOf(overlay);
+    GameObject* top = canvas ? canvas->gameObject() : overlay;
+    GameObject* player = ui.StretchRect("StoryPlayer", top)->gameObject();
+    player->SetActive(false);
+    auto* story = player->AddComponent<StoryController>();
+    story->homeScene = &home;
+    OverlayUi chapterUi = ui;
+    chapterUi.fonts = nullptr;  // a chapter sets its fonts each time it starts
+    BuildChapters(chapterUi, player, *story);
+    BuildStoryPage(ui, views.storyPage, *story, home);
+    story->ChangeLanguageData();
+    views.storyController = story;
     return views;
 }
 

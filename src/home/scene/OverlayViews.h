@@ -14,9 +14,12 @@ class StoryController;
 
 /// Builds the tool upgrade page into `page` (the strip's right page, 1080 x 1920).
 UpgradePage* BuildUpgradePage(const UiBuilder& ui, GameObject* page, HomeScene& home);
-/// Builds the settings menu into `overlay` (a full-screen layer above the strip), hidden.
+/// Builds the settings menu into `overlay` (a full-screen layer above the strip), hidden;
+/// its language drop-down becomes the scene's `localizeDropDown`.
 HomeMenu* BuildHomeMenu(const UiBuilder& ui, GameObject* overlay, HomeScene& home);
-/// Builds the shop into `overlay`, hidden.
+/// Builds the shop into `overlay`, hidden. Its advert controller hangs from `overlay` itself,
+/// which stays shown, so the advert is ready by the time the shop opens. The shop's labels
+/// join the scene's font list.
 ShopPage* BuildShopPage(const UiBuilder& ui, GameObject* overlay, HomeScene& home);
 
 struct StoryViews {
@@ -25,7 +28,9 @@ struct StoryViews {
     /// The player of the chapters; its object is shown while one plays.
     StoryController* storyController = nullptr;
 };
-/// Builds the story page and the chapter player into `overlay`, both hidden.
+/// Builds the story page into `overlay` and the chapter player onto the canvas `overlay`
+/// belongs to (above the home interface, which a chapter hides), both hidden. The story
+/// page's labels join the scene's font list.
 StoryViews BuildStory(const UiBuilder& ui, GameObject* overlay, HomeScene& home);
 
 }  // namespace ks

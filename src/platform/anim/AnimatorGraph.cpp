@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/render/JsonLite.h"
+#include "platform/json/Json.h"
 
 namespace ks {
 
@@ -15,23 +15,22 @@ int AnimatorGraph::StateIndex(const std::string& name) const {
 }
 
 std::shared_ptr<AnimatorGraph> AnimatorGraph::Parse(const std::string& path,
-                                                              const std::string& json,
-                                                              std::string& error) {
+                                                    const std::string& json, std::string& error) {
     auto fail = [&](const std::string& why) {
         error = "animator '" + path + "': " + why;
         return nullptr;
     };
     std::string jsonError;
-    auto doc = JsonLite::Parse(json, jsonError);
+    auto doc = JsonTryParse(json, jsonError);
     if (!doc)
         return fail(jsonError);
-    const JsonLite* states = doc->Get("states");
+    const JsonValue* states = doc->Get("states");
     if (!doc->IsObject() || !states || !states->IsArray() || states->Items().empty())
         return fail("no \"states\" list");
     auto c = std::make_shared<AnimatorGraph>();
     c->path = path;
     std::set<std::string> names;
-    for (const JsonLite& s : states->Items()) {
+    for (const JsonValue& s : states->Items()) {
         AnimatorState st;
         st.name = s.StringAt("name");
         if (st.name.empty())
@@ -43,12 +42,12 @@ std::shared_ptr<AnimatorGraph> AnimatorGraph::Parse(const std::string& path,
         st.loop = s.BoolAt("loop", true);
         if (!(st.length > 0))
             return fail("state '" + st.name + "' has no length");
-        if (const JsonLite* f = s.Get("frames"); f && f->IsArray())
-            for (const JsonLite& frame : f->Items())
+        if (const JsonValue* f = s.Get("frames"); f && f->IsArray())
+            for (const JsonValue& frame : f->Items())
                 if (frame.IsString())
-                    st.frames.push_back(frame.String());
-        if (const JsonLite* ev = s.Get("events"); ev && ev->IsArray())
-            for (const JsonLite& e : ev->Items()) {
+                    st.frames.push_back(frame.AsString());
+        if (const JsonValue* ev = s.Get("events"); ev && ev->IsArray())
+            for (const JsonValue& e : ev->Items()) {
                 AnimationEvent a{float(e.NumberAt("time", 0)), e.StringAt("function")};
                 if (a.function.empty())
                     return fail("an event of '" + st.name + "' calls nothing");
@@ -62,13 +61,13 @@ std::shared_ptr<AnimatorGraph> AnimatorGraph::Parse(const std::string& path,
     c->defaultState = doc->StringAt("defaultState", c->states.front().name);
     if (c->StateIndex(c->defaultState) < 0)
         return fail("no default state '" + c->defaultState + "'");
-    if (const JsonLite* tr = doc->Get("transitions"); tr && tr->IsArray())
-        for (const JsonLite& t : tr->Items()) {
+    if (const JsonValue* tr = doc->Get("transitions"); tr && tr->IsArray())
+        for (const JsonValue& t : tr->Items()) {
             AnimatorTransition a;
             a.from = t.StringAt("from", "*");
             a.to = t.StringAt("to");
             a.trigger = t.StringAt("trigger");
-            if (const JsonLite* e = t.Get("exitTime"); e && e->IsNumber())
+            if (const JsonValue* e = t.Get("exitTime"); e && e->IsNumber())
                 a.exitTime = float(e->Number());
             if (c->StateIndex(a.to) < 0)
                 return fail("a transition to the unknown state '" + a.to + "'");

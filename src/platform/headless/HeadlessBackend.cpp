@@ -4,15 +4,20 @@
 
 namespace ks {
 
-HeadlessHarness::HeadlessHarness(float dt) : _engine(std::make_unique<Engine>()), _dt(dt) {}
+HeadlessHarness::HeadlessHarness(float dt) : HeadlessHarness(EngineSettings(), dt) {}
+
+HeadlessHarness::HeadlessHarness(EngineSettings settings, float dt)
+    : _engine(std::make_unique<Engine>(std::move(settings))), _dt(dt) {}
 
 void HeadlessHarness::Step(int frames) {
-    for (int i = 0; i < frames; ++i) _engine->Step(_dt);
+    for (int i = 0; i < frames; ++i)
+        _engine->Step(_dt);
 }
 
 void HeadlessHarness::Advance(double seconds) {
     double target = _engine->time.unscaledTime + seconds - 1e-7;
-    while (_engine->time.unscaledTime < target) _engine->Step(_dt);
+    while (_engine->time.unscaledTime < target)
+        _engine->Step(_dt);
 }
 
 void HeadlessHarness::TapScreen(Vec2 screen) {

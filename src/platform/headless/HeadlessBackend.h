@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/EngineSettings.h"
 #include "platform/Math.h"
 
 namespace ks {
@@ -22,7 +23,10 @@ public:
 /// An engine with scripted input, stepped by hand: tests tap, step and read the result.
 class HeadlessHarness {
 public:
+    /// An engine with the engine's own settings (no project layers or fonts).
     explicit HeadlessHarness(float dt = 1.0f / 60.0f);
+    /// An engine for a project's settings.
+    explicit HeadlessHarness(EngineSettings settings, float dt = 1.0f / 60.0f);
     Engine& engine() { return *_engine; }
     float dt() const { return _dt; }
 

@@ -142,6 +142,35 @@ const JsonValue& JsonValue::At(std::string_view key) const {
     return *v;
 }
 
+const JsonValue* JsonValue::Get(std::string_view key) const {
+    if (_kind != Kind::Object)
+        return nullptr;
+    for (const auto& m : _members)
+        if (m.first == key)
+            return &m.second;
+    return nullptr;
+}
+
+double JsonValue::Number(double fallback) const {
+    // Every number the reader or a constructor makes is finite, so this does not throw.
+    return _kind == Kind::Number ? AsDouble() : fallback;
+}
+
+double JsonValue::NumberAt(std::string_view key, double fallback) const {
+    const JsonValue* v = Get(key);
+    return v ? v->Number(fallback) : fallback;
+}
+
+std::string JsonValue::StringAt(std::string_view key, const std::string& fallback) const {
+    const JsonValue* v = Get(key);
+    return v && v->IsString() ? v->_text : fallback;
+}
+
+bool JsonValue::BoolAt(std::string_view key, bool fallback) const {
+    const JsonValue* v = Get(key);
+    return v && v->IsBool() ? v->_bool : fallback;
+}
+
 bool JsonValue::operator==(const JsonValue& o) const {
     if (_kind != o._kind)
         return false;
@@ -564,6 +593,16 @@ JsonValue JsonValue::FromNumberText(std::string text) {
 
 JsonValue JsonParse(std::string_view text, const JsonReadOptions& options) {
     return Parser(text, options).ParseDocument();
+}
+
+std::optional<JsonValue> JsonTryParse(std::string_view text, std::string& error,
+                                      const JsonReadOptions& options) {
+    try {
+        return JsonParse(text, options);
+    } catch (const JsonError& e) {
+        error = e.what();
+        return std::nullopt;
+    }
 }
 
 std::string JsonWrite(const JsonValue& value, int indent) {

@@ -5,6 +5,7 @@
 // text they were read or made from, so 64-bit integers and floats round-trip exactly.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ public:
 
     Kind kind() const { return _kind; }
     bool IsNull() const { return _kind == Kind::Null; }
+    bool IsBool() const { return _kind == Kind::Bool; }
+    bool IsNumber() const { return _kind == Kind::Number; }
+    bool IsString() const { return _kind == Kind::String; }
+    bool IsArray() const { return _kind == Kind::Array; }
+    bool IsObject() const { return _kind == Kind::Object; }
     static const char* KindName(Kind kind);
 
     // Typed reads; each throws JsonError when the value is of another kind or out of range.
@@ -74,6 +80,17 @@ public:
     /// The member; JsonError naming the key when it is missing.
     const JsonValue& At(std::string_view key) const;
 
+    // Forgiving look-ups for data files (sprite sheets, animators, chapters), where a member
+    // that is missing or of another kind takes its fallback; they never throw.
+    /// The member, or nullptr when it is missing or this is not an object.
+    const JsonValue* Get(std::string_view key) const;
+    bool Has(std::string_view key) const { return Get(key) != nullptr; }
+    /// The number, or the fallback when this is not a number.
+    double Number(double fallback = 0) const;
+    double NumberAt(std::string_view key, double fallback) const;
+    std::string StringAt(std::string_view key, const std::string& fallback = {}) const;
+    bool BoolAt(std::string_view key, bool fallback) const;
+
     bool operator==(const JsonValue& other) const;
 
 private:
@@ -92,6 +109,10 @@ struct JsonReadOptions {
 
 /// Reads exactly one JSON value (surrounding white space allowed).
 JsonValue JsonParse(std::string_view text, const JsonReadOptions& options = {});
+
+/// Reads like JsonParse; nullopt with the reader's message in error when the text is not JSON.
+std::optional<JsonValue> JsonTryParse(std::string_view text, std::string& error,
+                                      const JsonReadOptions& options = {});
 
 /// Writes the value; indent > 0 puts members and items on their own lines.
 std::string JsonWrite(const JsonValue& value, int indent = 0);

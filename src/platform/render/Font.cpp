@@ -1,5 +1,6 @@
 #include "platform/render/Font.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -51,6 +52,9 @@ std::string FontLibrary::FindSystemFontFile(const std::string& fileName, const s
 
 void FontLibrary::SearchSystemFonts() {
     _searched = true;
+    const auto& fonts = _engine.settings().fonts;
+    if (fonts.empty())
+        return;
     std::string bold = FindSystemFontFile("NotoSansCJK-Bold.ttc", "Noto Sans CJK KR", true);
     std::string regular = FindSystemFontFile("NotoSansCJK-Regular.ttc", "Noto Sans CJK JP", false);
     if (bold.empty() && regular.empty()) {
@@ -63,21 +67,27 @@ void FontLibrary::SearchSystemFonts() {
         bold = regular;
     if (regular.empty())
         regular = bold;
-    _bold = std::make_shared<Font>();
-    _bold->name = "Fonts/BinggraeBold";
-    _bold->faces = {{bold, KR_INDEX, "CJK KR"}, {bold, JP_INDEX, "CJK JP"}};
-    _regular = std::make_shared<Font>();
-    _regular->name = "Arial.ttf";
-    _regular->faces = {{regular, JP_INDEX, "CJK JP"}, {regular, KR_INDEX, "CJK KR"}};
+    for (const FontSetting& setting : fonts) {
+        auto f = std::make_shared<Font>();
+        f->name = setting.name;
+        if (setting.face == CjkFace::KoreanBold)
+            f->faces = {{bold, KR_INDEX, "CJK KR"}, {bold, JP_INDEX, "CJK JP"}};
+        else
+            f->faces = {{regular, JP_INDEX, "CJK JP"}, {regular, KR_INDEX, "CJK KR"}};
+        _fonts.push_back(std::move(f));
+    }
 }
 
 std::shared_ptr<Font> FontLibrary::Builtin(const std::string& name) {
     if (!_searched)
         SearchSystemFonts();
-    if (name == "Arial.ttf" || name == "Arial")
-        return _regular;
-    if (name == "Fonts/BinggraeBold")
-        return _bold;
+    const auto& fonts = _engine.settings().fonts;
+    for (size_t i = 0; i < _fonts.size(); ++i) {
+        const FontSetting& setting = fonts[i];
+        if (setting.name == name || std::find(setting.aliases.begin(), setting.aliases.end(),
+                                              name) != setting.aliases.end())
+            return _fonts[i];
+    }
     return nullptr;
 }
 
@@ -88,8 +98,8 @@ std::shared_ptr<Font> FontLibrary::LoadResourceFont(const std::string& path) {
     auto f = std::make_shared<Font>();
     f->name = path;
     f->faces.push_back({file, 0, ""});
-    // Glyphs the game's font lacks come from the built-in faces.
-    if (auto fallback = Builtin("Fonts/BinggraeBold"))
+    // Glyphs a resource font lacks come from the default font's faces.
+    if (auto fallback = Default())
         f->faces.insert(f->faces.end(), fallback->faces.begin(), fallback->faces.end());
     return f;
 }
@@ -104,7 +114,7 @@ std::shared_ptr<Font> FontLibrary::Get(const std::string& name) {
 }
 
 std::shared_ptr<Font> FontLibrary::Default() {
-    return Builtin("Fonts/BinggraeBold");
+    return Builtin(_engine.settings().defaultFont);
 }
 
 }  // namespace ks

@@ -1,8 +1,7 @@
 #pragma once
-// Fonts by the names the game uses. "Fonts/BinggraeBold" (English and Korean screens) and
-// the built-in "Arial.ttf" (Japanese screens) are both served by Noto Sans CJK from the
-// system's fonts: the Korean bold face and the Japanese regular face, each with the other
-// as a fallback so a stray Hangul or kana character still shows a real glyph.
+// Fonts by the names the project's settings give them, each served by Noto Sans CJK from
+// the system's fonts: the Korean bold face or the Japanese regular face, each with the
+// other as a fallback so a stray Hangul or kana character still shows a real glyph.
 
 #include <memory>
 #include <string>
@@ -36,9 +35,9 @@ public:
     std::shared_ptr<Font> Get(const std::string& name);
     /// A font file among the game's resources (.ttf, .otf, .ttc), without logging.
     std::shared_ptr<Font> LoadResourceFont(const std::string& path);
-    /// One of the engine's built-in fonts ("Arial.ttf", "Fonts/BinggraeBold"), or nullptr.
+    /// One of the fonts the project's settings name (by name or alias), or nullptr.
     std::shared_ptr<Font> Builtin(const std::string& name);
-    /// The font text widgets use until given one.
+    /// The font text widgets use until given one: the settings' default font.
     std::shared_ptr<Font> Default();
 
     /// Where a system font family lives, searched in known folders and then with fc-match.
@@ -47,7 +46,8 @@ public:
 
 private:
     Engine& _engine;
-    std::shared_ptr<Font> _bold, _regular;
+    // The project's fonts, in the order the settings list them.
+    std::vector<std::shared_ptr<Font>> _fonts;
     bool _searched = false;
     void SearchSystemFonts();
 };

@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/json/Json.h"
 #include "platform/render/Camera.h"
-#include "platform/render/JsonLite.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Renderer.h"
 
 namespace ks {
 
 RenderSystem::RenderSystem(Engine& engine)
-    : _engine(engine), _layers{"Background", "Default", "Map",    "Tile",     "Slot",      "Tower",
-                               "Unit",       "Missile", "Effect", "ObjectUI", "Foreground"} {
+    : _engine(engine), _layers(engine.settings().sortingLayers) {
+    // Renderers start on "Default", and one on an unknown layer is drawn there.
+    if (SortingLayerIndex("Default") < 0)
+        _layers.insert(_layers.begin(), "Default");
     engine.AddFrameHook(this);
 }
 
@@ -44,8 +46,8 @@ std::shared_ptr<Sprite> RenderSystem::LoadSprite(const std::string& path) {
     if (_engine.resources.Exists(path, {".json"})) {
         if (auto text = _engine.resources.LoadText(path)) {
             std::string error;
-            if (auto doc = JsonLite::Parse(*text, error)) {
-                if (const JsonLite* pv = doc->Get("pivot");
+            if (auto doc = JsonTryParse(*text, error)) {
+                if (const JsonValue* pv = doc->Get("pivot");
                     pv && pv->IsArray() && pv->Items().size() == 2)
                     s->pivot = {float(pv->Items()[0].Number(0.5)),
                                 float(pv->Items()[1].Number(0.5))};

@@ -27,7 +27,7 @@ public:
     ~Renderer() override;
 
     const std::string& sortingLayerName() const { return _sortingLayerName; }
-    /// Moves the renderer to a named sorting layer ("Tile", "ObjectUI" ...).
+    /// Moves the renderer to a named sorting layer (one of the project's settings).
     void SetSortingLayer(const std::string& name);
     int sortingLayerId() const { return _sortingLayerId; }
     int sortingOrder = 0;

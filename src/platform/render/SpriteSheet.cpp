@@ -2,19 +2,19 @@
 
 #include <set>
 
-#include "platform/render/JsonLite.h"
+#include "platform/json/Json.h"
 
 namespace ks {
 
 std::shared_ptr<SpriteSheet> ParseSpriteSheet(const std::string& path, const std::string& json,
                                               std::shared_ptr<Texture> texture,
                                               std::string& error) {
-    auto doc = JsonLite::Parse(json, error);
+    auto doc = JsonTryParse(json, error);
     if (!doc) {
         error = "sheet '" + path + "': " + error;
         return nullptr;
     }
-    const JsonLite* list = doc->Get("sprites");
+    const JsonValue* list = doc->Get("sprites");
     if (!doc->IsObject() || !list || !list->IsArray()) {
         error = "sheet '" + path + "': no \"sprites\" list";
         return nullptr;
@@ -26,7 +26,7 @@ std::shared_ptr<SpriteSheet> ParseSpriteSheet(const std::string& path, const std
     sheet->path = path;
     std::set<std::string> names;
     int i = 0;
-    for (const JsonLite& e : list->Items()) {
+    for (const JsonValue& e : list->Items()) {
         std::string at = "sheet '" + path + "', sprite " + std::to_string(i++) + ": ";
         std::string name = e.StringAt("name");
         if (name.empty()) {
@@ -49,7 +49,7 @@ std::shared_ptr<SpriteSheet> ParseSpriteSheet(const std::string& path, const std
         s->texture = texture;
         s->rect = r;
         s->pixelsPerUnit = ppu;
-        if (const JsonLite* pv = e.Get("pivot"); pv && pv->IsArray() && pv->Items().size() == 2)
+        if (const JsonValue* pv = e.Get("pivot"); pv && pv->IsArray() && pv->Items().size() == 2)
             s->pivot = {float(pv->Items()[0].Number(0.5)), float(pv->Items()[1].Number(0.5))};
         sheet->sprites.push_back(std::move(s));
     }

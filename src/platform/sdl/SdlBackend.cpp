@@ -114,9 +114,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(Engine& engine, const SdlBackendO
                                                        SDL_PIXELFORMAT_ARGB8888);
         impl->renderer = impl->surface ? SDL_CreateSoftwareRenderer(impl->surface) : nullptr;
     } else {
-        impl->window = SDL_CreateWindow(
-            "Kitchen Siege", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-            options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        impl->window =
+            SDL_CreateWindow(engine.settings().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, options.windowWidth, options.windowHeight,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!impl->window) {
             Log::Error(std::string("No window: ") + SDL_GetError());
             return nullptr;

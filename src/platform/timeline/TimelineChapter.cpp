@@ -6,7 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
-#include "platform/render/JsonLite.h"
+#include "platform/json/Json.h"
 
 namespace ks {
 
@@ -70,7 +70,7 @@ std::optional<TimelineProperty> ParseProperty(std::string_view name) {
     return std::nullopt;
 }
 
-bool ReadVector(const JsonLite& v, TimelineProperty property, Vec3& out) {
+bool ReadVector(const JsonValue& v, TimelineProperty property, Vec3& out) {
     if (v.IsNumber()) {
         const float x = static_cast<float>(v.Number());
         if (!std::isfinite(x))
@@ -98,14 +98,14 @@ bool ReadVector(const JsonLite& v, TimelineProperty property, Vec3& out) {
 }  // namespace
 
 std::shared_ptr<TimelineChapter> TimelineChapter::Parse(std::string_view json, std::string& error) {
-    auto doc = JsonLite::Parse(json, error);
+    auto doc = JsonTryParse(json, error);
     if (!doc)
         return nullptr;
     if (!doc->IsObject()) {
         error = "a chapter is a JSON object";
         return nullptr;
     }
-    const JsonLite* tracks = doc->Get("tracks");
+    const JsonValue* tracks = doc->Get("tracks");
     if (!tracks || !tracks->IsArray()) {
         error = "a chapter needs a \"tracks\" array";
         return nullptr;
@@ -113,7 +113,7 @@ std::shared_ptr<TimelineChapter> TimelineChapter::Parse(std::string_view json, s
     auto chapter = std::make_shared<TimelineChapter>();
     double end = 0;
     for (size_t ti = 0; ti < tracks->Items().size(); ++ti) {
-        const JsonLite& t = tracks->Items()[ti];
+        const JsonValue& t = tracks->Items()[ti];
         const std::string where = "track " + std::to_string(ti);
         TimelineTrack track;
         track.target = t.StringAt("target");
@@ -128,16 +128,16 @@ std::shared_ptr<TimelineChapter> TimelineChapter::Parse(std::string_view json, s
             return nullptr;
         }
         track.property = *property;
-        const JsonLite* keys = t.Get("keys");
+        const JsonValue* keys = t.Get("keys");
         if (!keys || !keys->IsArray() || keys->Items().empty()) {
             error = where + ": needs a non-empty \"keys\" array";
             return nullptr;
         }
         for (size_t ki = 0; ki < keys->Items().size(); ++ki) {
-            const JsonLite& k = keys->Items()[ki];
+            const JsonValue& k = keys->Items()[ki];
             const std::string at = where + " key " + std::to_string(ki);
             TimelineKey key;
-            const JsonLite* time = k.Get("t");
+            const JsonValue* time = k.Get("t");
             if (!time || !time->IsNumber() || !std::isfinite(time->Number()) ||
                 time->Number() < 0) {
                 error = at + ": \"t\" must be a number of seconds from 0";
@@ -148,7 +148,7 @@ std::shared_ptr<TimelineChapter> TimelineChapter::Parse(std::string_view json, s
                 error = at + ": keys must be in time order";
                 return nullptr;
             }
-            const JsonLite* v = k.Get("v");
+            const JsonValue* v = k.Get("v");
             const bool discrete = track.property == TimelineProperty::Sprite ||
                                   track.property == TimelineProperty::Text;
             if (!v || (discrete ? !v->IsString() : !ReadVector(*v, track.property, key.vector))) {
@@ -156,7 +156,7 @@ std::shared_ptr<TimelineChapter> TimelineChapter::Parse(std::string_view json, s
                 return nullptr;
             }
             if (discrete)
-                key.value = v->String();
+                key.value = v->AsString();
             if (k.Has("ease")) {
                 auto ease = ParseEase(k.StringAt("ease"));
                 if (!ease) {

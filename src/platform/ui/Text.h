@@ -24,7 +24,7 @@ public:
     bool wrap = true;
     float lineSpacing = 1;
 
-    /// Sets the font by name through the font library ("Fonts/BinggraeBold", "Arial.ttf").
+    /// Sets the font by name through the font library (a resource font or a project font).
     void SetFont(const std::string& name);
     const std::string& fontName() const;
 

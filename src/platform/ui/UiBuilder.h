@@ -17,8 +17,8 @@ struct UiBuilder {
     static constexpr int UI_LAYER = 5;
 
     Engine& e;
-    /// The font every label gets.
-    std::string font = "Fonts/BinggraeBold";
+    /// The font every label gets (the project's default font unless given one).
+    std::string font = e.settings().defaultFont;
 
     /// A rectangle anchored at one point of its parent.
     RectTransform* Rect(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
@@ -30,10 +30,12 @@ struct UiBuilder {
         return rt;
     }
     /// A picture that keeps its aspect inside its rectangle.
-    Image* Img(const std::string& name, GameObject* parent, const std::string& sprite,
-               Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) const {
-        auto* img = Rect(name, parent, anchor, pos, size, pivot)->gameObject()->AddComponent<Image>();
-        if (!sprite.empty()) img->SetSprite(sprite);
+    Image* Img(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
+               Vec2 pos, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) const {
+        auto* img =
+            Rect(name, parent, anchor, pos, size, pivot)->gameObject()->AddComponent<Image>();
+        if (!sprite.empty())
+            img->SetSprite(sprite);
         img->preserveAspect = true;
         return img;
     }
@@ -62,8 +64,8 @@ struct UiBuilder {
         return t;
     }
     /// A button drawn by a stretched picture.
-    Button* Btn(const std::string& name, GameObject* parent, const std::string& sprite,
-                Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onPress) const {
+    Button* Btn(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
+                Vec2 pos, Vec2 size, std::function<void()> onPress) const {
         Image* img = Img(name, parent, sprite, anchor, pos, size);
         img->preserveAspect = false;
         auto* b = img->gameObject()->AddComponent<Button>();

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameSettings.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
-#include "platform/render/JsonLite.h"
+#include "platform/render/Font.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -55,7 +56,7 @@ protected:
     }
 
     std::filesystem::path root;
-    HeadlessHarness h;
+    HeadlessHarness h{GameSettings()};
 };
 
 TEST_F(RenderFixture, SpriteIsLoadedOnceAndMissingPathIsLoggedOnce) {
@@ -121,6 +122,48 @@ TEST_F(RenderFixture, SpritesDrawBackToFrontByLayerThenOrder) {
     // tile (Tile), unit2 (Unit -1), unit (Unit 0), effect (Effect), glyph (ObjectUI)
     EXPECT_EQ(files, (std::vector<std::string>{"Red", "Blue", "Red", "Red", "Blue"}));
     EXPECT_LT(rs().SortingLayerIndex("Tile"), rs().SortingLayerIndex("ObjectUI"));
+}
+
+TEST(RenderSettings, ProjectLayersKeepTheirOrderAndDefaultIsAlwaysThere) {
+    struct Case {
+        std::vector<std::string> given, expected;
+    } cases[] = {
+        {{"Floor", "Default", "Sky"}, {"Floor", "Default", "Sky"}},
+        // Renderers start on Default, so a project that leaves it out still has it, furthest
+        // back.
+        {{"Floor", "Sky"}, {"Default", "Floor", "Sky"}},
+        {{}, {"Default"}},
+    };
+    for (const auto& c : cases) {
+        EngineSettings settings;
+        settings.sortingLayers = c.given;
+        HeadlessHarness h{settings};
+        EXPECT_EQ(RenderSystem::Of(h.engine()).sortingLayers(), c.expected);
+    }
+}
+
+TEST(RenderSettings, FontsAreTheProjectsByNameAndAlias) {
+    EngineSettings settings;
+    settings.fonts = {{"Body", CjkFace::KoreanBold, {}},
+                      {"Kana", CjkFace::JapaneseRegular, {"Kana.ttf"}}};
+    settings.defaultFont = "Body";
+    HeadlessHarness h{settings};
+    FontLibrary& fonts = h.engine().Extension<FontLibrary>();
+    auto body = fonts.Builtin("Body");
+    if (!body)
+        GTEST_SKIP() << "Noto Sans CJK is not installed";
+    EXPECT_EQ(fonts.Default(), body);
+    EXPECT_EQ(fonts.Builtin("Kana.ttf"), fonts.Builtin("Kana"));
+    EXPECT_EQ(fonts.Builtin("Kana")->name, "Kana");
+    EXPECT_FALSE(fonts.Builtin("Arial.ttf"));
+    // Each face falls back on the other script's.
+    ASSERT_EQ(body->faces.size(), 2u);
+    EXPECT_EQ(body->faces[0].familyHint, "CJK KR");
+    EXPECT_EQ(fonts.Builtin("Kana")->faces[0].familyHint, "CJK JP");
+
+    // An engine made without a project has no fonts at all.
+    HeadlessHarness bare;
+    EXPECT_FALSE(bare.engine().Extension<FontLibrary>().Default());
 }
 
 TEST_F(RenderFixture, UnknownLayerDrawsAsDefaultWithOneWarning) {
@@ -252,26 +295,6 @@ TEST(Letterbox, WindowPointsMapToTheLayoutAcrossWindowShapes) {
     }
     // A window of no size maps nothing and does not divide by zero.
     EXPECT_EQ(Letterbox::Fit(0, 0).WindowToScreen({10, 10}), Vec2(0, 0));
-}
-
-TEST(JsonLite, ReadsValuesAndRefusesMalformedText) {
-    std::string error;
-    auto doc = JsonLite::Parse(
-        R"({"a": [1, 2.5, -3e2], "b": "x\u00e9\uD83C\uDF45", "c": true, "d": null})", error);
-    ASSERT_TRUE(doc) << error;
-    EXPECT_EQ(doc->Get("a")->Items().size(), 3u);
-    EXPECT_DOUBLE_EQ(doc->Get("a")->Items()[2].Number(), -300);
-    EXPECT_EQ(doc->StringAt("b"), "x\xC3\xA9\xF0\x9F\x8D\x85");
-    EXPECT_TRUE(doc->BoolAt("c", false));
-    EXPECT_TRUE(doc->Get("d")->IsNull());
-    for (const char* bad :
-         {"", "{", "[1,]", "{\"a\" 1}", "\"abc", "01x", "{\"a\":1} x", "[\"\\q\"]", "tru"}) {
-        error.clear();
-        EXPECT_FALSE(JsonLite::Parse(bad, error)) << bad;
-        EXPECT_FALSE(error.empty());
-    }
-    std::string deep(100, '[');
-    EXPECT_FALSE(JsonLite::Parse(deep, error));
 }
 
 }  // namespace

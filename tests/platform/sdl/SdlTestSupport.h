@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/GameSettings.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TestArt.h"
@@ -80,7 +81,7 @@ protected:
     }
 
     std::filesystem::path root;
-    HeadlessHarness h;
+    HeadlessHarness h{GameSettings()};
     std::unique_ptr<SdlBackend> backend;
     std::vector<uint8_t> frame;
 };

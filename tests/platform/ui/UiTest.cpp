@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameSettings.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -47,7 +48,7 @@ protected:
         return out;
     }
 
-    HeadlessHarness h;
+    HeadlessHarness h{GameSettings()};
     Canvas* canvas = nullptr;
 };
 

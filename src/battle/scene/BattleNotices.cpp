@@ -1,0 +1,60 @@
+#include "battle/scene/BattleNotices.h"
+
+#include "battle/UnitAnimator.h"
+#include "battle/UnitController.h"
+#include "battle/scene/BattleHud.h"
+#include "battle/scene/BattleWidgets.h"
+#include "core/Function.h"
+#include "platform/anim/ParticleEmitter.h"
+
+namespace ks {
+
+namespace {
+
+// The wave banner's text: the coming wave's number.
+class NextWaveText : public Component {
+public:
+    Ref<UnitController> unitController;
+    Ref<Text> text;
+    void OnEnable() override {
+        if (text && unitController)
+            text->text =
+                "NEXT  Wave" + Function::IntToDigitString(unitController->_currentWaveIndex + 2, 2);
+    }
+};
+
+}  // namespace
+
+RectTransform* BuildStartMessage(BattleWidgets& ui, GameObject* canvas) {
+    RectTransform* message = ui.Rect("StartMessage", canvas, {0.5f, 0.5f}, {0, 180}, {700, 260});
+    ui.hud->startMessagePanel = message->gameObject();
+    ui.hud->startMessageImage = ui.Img("Image", message->gameObject(), "Sprites/UI/Top/Ready",
+                                       {0.5f, 0.5f}, {0, 0}, {640, 220});
+    return message;
+}
+
+Image* BuildNextWaveBanner(BattleWidgets& ui, GameObject* canvas, UnitController* spawner) {
+    Image* banner =
+        ui.Img("NextWave", canvas, "Sprites/UI/Panel/Bar", {0.5f, 0.5f}, {0, 240}, {900, 150});
+    banner->preserveAspect = false;
+    auto* motion = banner->gameObject()->AddComponent<UnitAnimator>();
+    motion->motion = UnitAnimator::Motion::Banner;
+    auto* text = banner->gameObject()->AddComponent<NextWaveText>();
+    text->unitController = spawner;
+    text->text = ui.Label("Text", banner->gameObject(), "NEXT  Wave02", 64, Look::OUTLINE,
+                          {0.5f, 0.5f}, {0, 4}, {820, 110});
+    spawner->nextWaveObject = banner->gameObject();
+    banner->gameObject()->SetActive(false);
+    return banner;
+}
+
+ParticleEmitter* BuildTouchParticle(BattleWidgets& ui, GameObject* canvas) {
+    auto* rect = ui.Rect("SmallParticle", canvas, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto* particle = rect->gameObject()->AddComponent<ParticleEmitter>();
+    particle->raycastTarget = false;
+    particle->burstCount = 10;
+    ui.hud->smallParticle = particle;
+    return particle;
+}
+
+}  // namespace ks

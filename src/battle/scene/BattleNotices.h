@@ -1,0 +1,21 @@
+#pragma once
+// The battle's passing notices over the map: the countdown message, the next-wave banner
+// and the touch feedback.
+
+namespace ks {
+
+struct BattleWidgets;
+class GameObject;
+class Image;
+class ParticleEmitter;
+class RectTransform;
+class UnitController;
+
+/// The countdown message ("Ready", "Start"); shown until the battle starts.
+RectTransform* BuildStartMessage(BattleWidgets& ui, GameObject* canvas);
+/// The banner that names the coming wave; hidden until the spawner shows it.
+Image* BuildNextWaveBanner(BattleWidgets& ui, GameObject* canvas, UnitController* spawner);
+/// The burst of sparks where a button was touched.
+ParticleEmitter* BuildTouchParticle(BattleWidgets& ui, GameObject* canvas);
+
+}  // namespace ks

@@ -1,0 +1,58 @@
+#include "battle/scene/BottomBar.h"
+
+#include <string>
+
+#include "battle/GameScene.h"
+#include "battle/scene/BattleHud.h"
+#include "battle/scene/BattleWidgets.h"
+#include "core/GlobalConstant.h"
+
+namespace ks {
+
+namespace {
+
+// A counter shows its built count until a stock (the towers') sets it at the start.
+void BuildMaterialCounters(BattleWidgets& ui, GameObject* bar) {
+    const char* kinds[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        Image* slot = ui.Img(std::string("Material") + kinds[i], bar, "Sprites/UI/Panel/Slot",
+                             {0, 0}, {78 + 120.0f * static_cast<float>(i), 118}, {112, 112});
+        ui.Img("Icon", slot->gameObject(), GlobalConstant::MATERIAL_SPRITE_BASE + kinds[i],
+               {0.5f, 0.5f}, {0, 8}, {78, 78});
+        Text* count = ui.Label("Count", slot->gameObject(), "5", Look::TEXT_SMALL, Look::OUTLINE,
+                               {0.5f, 0}, {26, 22}, {70, 44}, TextAnchor::MiddleRight);
+        ui.hud->materialCountTexts[static_cast<size_t>(i)] = count;
+    }
+}
+
+}  // namespace
+
+Image* BuildBottomBar(BattleWidgets& ui, GameObject* canvas, GameScene* scene) {
+    BattleHud* hud = ui.hud;
+    Image* bottom = ui.Img("BottomBar", canvas, "", {0.5f, 0}, {0, 0}, {1080, 260}, {0.5f, 0});
+    bottom->preserveAspect = false;
+    GameObject* bar = bottom->gameObject();
+    BuildMaterialCounters(ui, bar);
+    Button* buy = ui.Btn("BuyMaterial", bar, "Sprites/UI/Button/WideGreen", {0, 0}, {640, 118},
+                         {250, 118}, [scene](GameObject* b) { scene->OnTouchedLottoButton(b); });
+    ui.Img("Coin", buy->gameObject(), GlobalConstant::ETC_COIN_IMAGE_PATH, {0.5f, 0.5f}, {-62, 8},
+           {64, 64});
+    hud->buyMaterialButtonText =
+        ui.Label("Price", buy->gameObject(), std::to_string(GlobalConstant::MATERIAL_PRICE),
+                 Look::TEXT_BUTTON, Color::White(), {0.5f, 0.5f}, {30, 8}, {120, 70});
+    hud->buyMaterialButton = buy;
+    Button* accel = ui.Btn("AccelButton", bar, "Sprites/UI/Button/RoundBlue", {0, 0}, {856, 118},
+                           {124, 133}, [scene](GameObject* b) { scene->OnTouchAccelButton(b); });
+    hud->speedText = ui.Label("Label", accel->gameObject(), "X1", 50, Color::White(), {0.5f, 0.5f},
+                              {0, 6}, {110, 70});
+    hud->accelButton = accel;
+    Button* pause =
+        ui.Btn("PlayPauseButton", bar, "Sprites/UI/Button/RoundOrange", {0, 0}, {996, 118},
+               {124, 133}, [scene](GameObject* b) { scene->OnTouchPlayPauseButton(b); });
+    hud->playPauseIcon = ui.Img("Icon", pause->gameObject(), "Sprites/UI/Icon/Pause", {0.5f, 0.5f},
+                                {0, 6}, {76, 76});
+    hud->playPauseButton = pause;
+    return bottom;
+}
+
+}  // namespace ks

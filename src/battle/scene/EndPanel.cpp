@@ -1,0 +1,117 @@
+#include "battle/scene/EndPanel.h"
+
+#include <string>
+
+#include "battle/GameEndRewardPanel.h"
+#include "battle/GameScene.h"
+#include "battle/scene/BattleHud.h"
+#include "battle/scene/BattleWidgets.h"
+#include "services/RewardAdsController.h"
+
+namespace ks {
+
+namespace {
+
+// The verdicts, the reward slots and the advert's x2 mark.
+void BuildRewards(BattleWidgets& ui, GameObject* b) {
+    BattleHud* hud = ui.hud;
+    hud->clearTitle = ui.Label("ClearTitle", b, Say("B003", "Stage Clear!"), Look::TEXT_TITLE,
+                               Look::LETTUCE, {0.5f, 1}, {0, -120}, {800, 120})
+                          ->gameObject();
+    hud->failTitle = ui.Label("FailTitle", b, Say("B004", "Stage Failed"), Look::TEXT_TITLE,
+                              Look::TOMATO, {0.5f, 1}, {0, -120}, {800, 120})
+                         ->gameObject();
+    for (int i = 0; i < 3; ++i) {
+        float x = -250 + 250.0f * static_cast<float>(i);
+        ui.Img("Slot", b, "Sprites/UI/Panel/Slot", {0.5f, 1}, {x, -330}, {200, 200});
+        hud->rewardImages[static_cast<size_t>(i)] =
+            ui.Img("Reward", b, "", {0.5f, 1}, {x, -322}, {160, 160});
+        hud->rewardCountTexts[static_cast<size_t>(i)] =
+            ui.Label("Count", b, "x0", 54, Look::OUTLINE, {0.5f, 1}, {x, -470}, {200, 70});
+    }
+    Image* x2 = ui.Img("X2", b, "Sprites/UI/Icon/Advert", {0.5f, 1}, {350, -110}, {100, 100});
+    x2->color = Look::BERRY;
+    ui.Label("Text", x2->gameObject(), "x2", 46, Look::BERRY, {0.5f, 0.5f}, {0, -66}, {120, 56});
+    hud->X2Text = x2->gameObject();
+}
+
+// Kills, leaked units and the best combo.
+void BuildScoreBox(BattleWidgets& ui, GameObject* b) {
+    BattleHud* hud = ui.hud;
+    GameObject* score = ui.Rect("ScoreBox", b, {0.5f, 1}, {0, -660}, {760, 260})->gameObject();
+    hud->clearScoreBox = score;
+    Image* back = ui.Stretch("Back", score, "Sprites/UI/Panel/Board", Color::White());
+    back->preserveAspect = false;
+    const char* keys[] = {"B005", "B006", "B007"};
+    const char* words[] = {"Kills", "Leaked", "Best Combo"};
+    Ref<Text>* values[] = {&hud->killCountText, &hud->failCountText, &hud->maxComboText};
+    for (int i = 0; i < 3; ++i) {
+        float y = 75 - 75.0f * static_cast<float>(i);
+        ui.Label("Label", score, Say(keys[i], words[i]), Look::TEXT_BODY, Look::CREAM, {0.5f, 0.5f},
+                 {-110, y}, {420, 70}, TextAnchor::MiddleLeft);
+        *values[i] = ui.Label("Value", score, "0", 48, Look::MUSTARD, {0.5f, 0.5f}, {240, y},
+                              {180, 70}, TextAnchor::MiddleRight);
+    }
+}
+
+// Page 0: accept, and the advert that doubles the reward. Returns the advert's button.
+Button* BuildClearPage(BattleWidgets& ui, GameObject* b, GameEndRewardPanel* panel) {
+    GameObject* page = ui.Rect("ClearPage", b, {0.5f, 0}, {0, 150}, {800, 200})->gameObject();
+    Button* accept = ui.Btn("Accept", page, "Sprites/UI/Button/WideGreen", {0.5f, 0.5f}, {-200, 0},
+                            {360, 140}, [panel](GameObject* o) { panel->OnTouchAcceptButton(o); });
+    ui.Img("Icon", accept->gameObject(), "Sprites/UI/Icon/Check", {0.5f, 0.5f}, {0, 6}, {80, 80});
+    Button* advert = ui.Btn("Advert", page, "Sprites/UI/Button/WideOrange", {0.5f, 0.5f}, {200, 0},
+                            {360, 140}, [panel](GameObject*) { panel->OnTouchAdsButton(); });
+    ui.Img("Icon", advert->gameObject(), "Sprites/UI/Icon/Advert", {0.5f, 0.5f}, {-80, 6},
+           {80, 80});
+    ui.Label("Text", advert->gameObject(), "x2", 56, Color::White(), {0.5f, 0.5f}, {50, 6},
+             {120, 80});
+    ui.hud->adsButton = advert;
+    ui.hud->showObject[0] = page;
+    return advert;
+}
+
+// Page 1 (after accepting) and page 2 (defeat): restart or go home.
+void BuildLeavePage(BattleWidgets& ui, GameObject* b, GameEndRewardPanel* panel, int page) {
+    GameObject* p =
+        ui.Rect(page == 1 ? "AcceptedPage" : "FailPage", b, {0.5f, 0}, {0, 150}, {800, 200})
+            ->gameObject();
+    Button* restart =
+        ui.Btn("Restart", p, "Sprites/UI/Button/RoundBlue", {0.5f, 0.5f}, {-140, 0}, {160, 172},
+               [panel](GameObject* o) { panel->OnTouchRestartButton(o); });
+    ui.Img("Icon", restart->gameObject(), "Sprites/UI/Icon/Restart", {0.5f, 0.5f}, {0, 6},
+           {90, 90});
+    Button* home = ui.Btn("Home", p, "Sprites/UI/Button/RoundGreen", {0.5f, 0.5f}, {140, 0},
+                          {160, 172}, [panel](GameObject* o) { panel->OnTouchExitButton(o); });
+    ui.Img("Icon", home->gameObject(), "Sprites/UI/Icon/Home", {0.5f, 0.5f}, {0, 6}, {90, 90});
+    ui.hud->showObject[static_cast<size_t>(page)] = p;
+}
+
+}  // namespace
+
+GameEndRewardPanel* BuildEndPanel(BattleWidgets& ui, GameObject* canvas, GameScene* scene) {
+    GameObject* endObject =
+        ui.Rect("EndPanel", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
+    ui.hud->endPanelObject = endObject;
+    ui.Stretch("Dim", endObject, "Sprites/UI/Panel/Dim", Color::White());
+    Image* board = ui.Img("Board", endObject, "Sprites/UI/Panel/PanelTall", {0.5f, 0.5f}, {0, 20},
+                          {900, 1240});
+    board->preserveAspect = false;
+    GameObject* b = board->gameObject();
+    BuildRewards(ui, b);
+    BuildScoreBox(ui, b);
+    auto* panel = endObject->AddComponent<GameEndRewardPanel>();
+    panel->currentScene = scene;
+    panel->view = ui.hud;
+    scene->endPanel = panel;
+    Button* advert = BuildClearPage(ui, b, panel);
+    BuildLeavePage(ui, b, panel, 1);
+    BuildLeavePage(ui, b, panel, 2);
+    auto* ads = endObject->AddComponent<RewardAdsController>();
+    ads->button = advert;
+    panel->ads = ads;
+    endObject->SetActive(false);
+    return panel;
+}
+
+}  // namespace ks

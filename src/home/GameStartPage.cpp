@@ -1,0 +1,182 @@
+#include "home/GameStartPage.h"
+
+#include <algorithm>
+
+#include "content/DataController.h"
+#include "core/Function.h"
+#include "core/GlobalConstant.h"
+#include "core/ResourceController.h"
+#include "core/SceneChanger.h"
+#include "home/HomeScene.h"
+#include "home/HomeUIController.h"
+#include "home/StageChoice.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/PlayerDataController.h"
+
+namespace ks {
+
+namespace {
+
+int FieldAsInt(const PlayerData::Text& field, const char* fresh) {
+    return Function::STOI(field.value_or(fresh));
+}
+
+std::vector<std::string> SplitBar(const std::string& list) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t bar = list.find('|', start);
+        const size_t end = bar == std::string::npos ? list.size() : bar;
+        if (end > start)
+            out.push_back(list.substr(start, end - start));
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+void GameStartPage::Awake() {
+    SetStageNumber();
+}
+
+void GameStartPage::Start() {
+    AdvanceAfterBattle();
+}
+
+void GameStartPage::Update() {
+    // The developer key plays the won-battle step without a battle.
+    if (engine().input.GetKeyDown("A")) {
+        PlayerDataController::Instance().clearState = PlayerDataController::GameClearState::Clear;
+        AdvanceAfterBattle();
+    }
+}
+
+void GameStartPage::AdvanceAfterBattle() {
+    CheckStageAllClear();
+    // The story chapter covers the page; when it ends the player finds the new theme
+    // waiting at its first stage.
+    if (_openedTheme != 0 && stageChoice)
+        stageChoice->ChooseStage(_openedTheme, 1);
+    SetMaterialUnit();
+    if (stageChoice)
+        stageChoice->Refresh();
+}
+
+void GameStartPage::SetStageNumber() {
+    const PlayerData& record = PlayerDataController::Instance().playerData;
+    _themeIdx = FieldAsInt(record.currentThemeNum, "1");
+    _stageIdx = FieldAsInt(record.currentStageNum, "01");
+    if (stageText)
+        stageText->text = "STAGE" + Function::IntToDigitString(_stageIdx, 2);
+    themeNum = record.currentThemeNum.value_or("1");
+    stageNum = std::to_string(_stageIdx + _themeIdx * 100 + 4000);
+}
+
+void GameStartPage::CheckStageAllClear() {
+    _openedTheme = 0;
+    PlayerDataController& progress = PlayerDataController::Instance();
+    if (progress.clearState != PlayerDataController::GameClearState::Clear)
+        return;
+    PlayerData& record = progress.playerData;
+    const int maxTheme = FieldAsInt(record.maxClearThemeNum, "1");
+    const int curTheme = FieldAsInt(record.currentThemeNum, "1");
+    const int maxStage = FieldAsInt(record.maxClearStageNum, "01");
+    const int curStage = FieldAsInt(record.currentStageNum, "01");
+    if (curStage == maxStage && curTheme == maxTheme) {
+        // The furthest stage reached was won.
+        int newTheme = maxTheme;
+        int newStage = maxStage + 1;
+        if (maxStage == STAGES_PER_THEME) {
+            newTheme = maxTheme + 1;
+            if (newTheme <= THEME_COUNT) {
+                if (homeScene && homeScene->storyController)
+                    homeScene->storyController->SetActive(true);
+                if (homeScene)
+                    homeScene->PlayStory(newTheme);
+                _openedTheme = newTheme;
+            }
+            newStage = 3;
+        }
+        record.maxClearThemeNum = std::to_string(newTheme);
+        record.maxClearStageNum = Function::IntToDigitString(newStage, 2);
+        record.currentStageNum = Function::IntToDigitString(newStage, 2);
+        GrantMilestoneDiamonds(maxStage);
+    } else {
+        // A stage behind the furthest one was replayed.
+        const int next = curStage == STAGES_PER_THEME ? 3 : curStage + 1;
+        record.currentStageNum = Function::IntToDigitString(next, 2);
+    }
+    progress.clearState = PlayerDataController::GameClearState::Wait;
+    SetStageNumber();
+}
+
+void GameStartPage::GrantMilestoneDiamonds(int wonStage) {
+    for (const DiamondMilestone& m : DIAMOND_MILESTONES) {
+        if (m.stage != wonStage)
+            continue;
+        PlayerDataController::Instance().GetDiamond(m.diamonds);
+        if (homeScene && homeScene->uiController)
+            homeScene->uiController->ShowDiamondGrant(m.diamonds);
+    }
+}
+
+std::vector<std::string> GameStartPage::GetStageClearRewards(const StageData& stage) {
+    const ContentStore& content = DataController::Instance();
+    std::vector<std::string> rewards;
+    for (const std::string& wave : SplitBar(stage.waveNumList))
+        for (const std::string& unit : SplitBar(content.waveDataList.at(wave).numList)) {
+            if (Function::STOI(unit) % 2 != 0)
+                continue;  // odd numbers are the spoiled ones, which leave nothing to cook
+            if (std::find(rewards.begin(), rewards.end(), unit) == rewards.end())
+                rewards.push_back(unit);
+        }
+    return rewards;
+}
+
+int GameStartPage::GetMaximumValue(int a, int b, int c) {
+    return std::max({a, b, c});
+}
+
+std::shared_ptr<Sprite> GameStartPage::GetSprite(const std::string& unitNumber) {
+    const UnitData& unit = DataController::Instance().unitDataList.at(unitNumber);
+    return ResourceController::Instance().GetSpriteForKey(
+        GlobalConstant::GetUnitSpritePath(unit.name, UnitType::Big));
+}
+
+void GameStartPage::SetMaterialUnit() {
+    const ContentStore& content = DataController::Instance();
+    std::vector<std::string> rewards = GetStageClearRewards(content.stageDataList.at(stageNum));
+    auto power = [&](size_t i) { return content.unitDataList.at(rewards.at(i)).combatPower; };
+    const int m = GetMaximumValue(power(0), power(1), power(2));
+    // The strongest goes to the third picture; on a tie the later one wins.
+    size_t strongest = power(2) == m ? 2 : power(1) == m ? 1 : 0;
+    const std::string third = rewards[strongest];
+    rewards.erase(rewards.begin() + static_cast<std::ptrdiff_t>(strongest));
+    const std::array<std::string, 3> shown = {rewards[0], rewards[1], third};
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (mainUnits[i])
+            mainUnits[i]->sprite = GetSprite(shown[i]);
+}
+
+void GameStartPage::OnTouchGameStartButton(GameObject* widget) {
+    if (homeScene && widget)
+        homeScene->PlayMiddleParticle(widget->transform.position());
+    SetStageNumber();
+    const std::string key = std::to_string(_stageIdx + _themeIdx * 100 + 4000);
+    if (!DataController::Instance().stageDataList.contains(key))
+        return;
+    SceneChanger& changer = SceneChanger::Instance();
+    changer.SetNextSceneIndex(SceneIndex::GameScene, false);
+    changer.ChangeScene(SceneIndex::LoadingScene);
+    PlayerDataController::Instance().DataSaveToBinary();
+}
+
+void GameStartPage::ChangeLanguageData() {
+    HomeScene::ApplyPageFont(textList);
+}
+
+}  // namespace ks

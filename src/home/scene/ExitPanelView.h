@@ -1,0 +1,13 @@
+#pragma once
+// The panel that asks before the game closes: a board over the dimmed home screen with
+// the quit and stay buttons; a touch beside the board stays too.
+
+namespace ks {
+
+class GameObject;
+struct HomeUi;
+
+/// Builds the panel into `overlay`, hidden; its object, which the home scene shows.
+GameObject* BuildExitPanel(const HomeUi& ui, GameObject* overlay);
+
+}  // namespace ks

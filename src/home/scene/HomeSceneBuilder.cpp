@@ -1,0 +1,86 @@
+#include "home/scene/HomeSceneBuilder.h"
+
+#include "content/DataController.h"
+#include "content/LocalizeController.h"
+#include "core/GlobalConstant.h"
+#include "core/SoundController.h"
+#include "core/TimeController.h"
+#include "home/GameStartPage.h"
+#include "home/HomeMenu.h"
+#include "home/HomeScene.h"
+#include "home/HomeUIController.h"
+#include "home/ScrollController.h"
+#include "home/ShopPage.h"
+#include "home/StoryController.h"
+#include "home/UpgradePage.h"
+#include "home/scene/ExitPanelView.h"
+#include "home/scene/HomeParticles.h"
+#include "home/scene/HomeStage.h"
+#include "home/scene/HomeTabsView.h"
+#include "home/scene/HomeUi.h"
+#include "home/scene/MoneyBarView.h"
+#include "home/scene/OverlayViews.h"
+#include "home/scene/PageStripView.h"
+#include "home/scene/StagePageView.h"
+#include "progress/PlayerDataController.h"
+#include "restaurant/CookPage.h"
+#include "restaurant/KitchenPage.h"
+#include "restaurant/scene/KitchenPageView.h"
+#include "services/scene/AdvertScreen.h"
+
+namespace ks {
+
+namespace {
+
+// The services the scene reads, for a home scene started without the title before it.
+void EnsureServices() {
+    DataController::Create();  // before the record, which lists every material of the content
+    PlayerDataController::Create();
+    TimeController::Create();
+    SoundController::Create();
+    LocalizeController& texts = LocalizeController::Instance();
+    if (!texts.HasLanguageSource())
+        texts.SetLanguageSource(
+            [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
+}
+
+}  // namespace
+
+HomeScene* BuildHomeScene(Engine& engine) {
+    EnsureServices();
+    GameObject* controller = engine.CreateObject(GlobalConstant::NAME_SCENE_CONTROLLER);
+    HomeScene* home = controller->AddComponent<HomeScene>();
+    BuildHomeCamera(engine);
+    GameObject* canvas = BuildHomeCanvas(engine);
+    HomeUi ui{engine, *home};
+    home->canvas = canvas;
+
+    GameObject* root = BuildHomeRoot(ui, canvas);
+    home->UIRoot = root;
+    StripViews strip = BuildPageStrip(ui, root);
+    home->scrollController = strip.strip;
+    home->gameStartPage = BuildStagePage(ui, strip.playPage, strip.strip);
+    HomeUIController* bar = BuildMoneyBar(ui, root);
+    home->uiController = bar;
+    BuildHomeTabs(ui, root, bar);
+
+    // The pages' overlays lie above the interface root: a story hides the root, not them.
+    GameObject* overlay = BuildOverlayLayer(ui, canvas);
+    KitchenViews kitchen = BuildKitchenPage(ui, strip.kitchenPage, overlay, *home);
+    home->kitchenPage = kitchen.kitchenPage;
+    home->cookPage = kitchen.cookPage;
+    home->upgradePage = BuildUpgradePage(ui, strip.upgradePage, *home);
+    home->homeMenu = BuildHomeMenu(ui, overlay, *home);
+    home->shopPage = BuildShopPage(ui, overlay, *home);
+    StoryViews story = BuildStory(ui, overlay, *home);
+    home->storyPage = story.storyPage;
+    if (story.storyController)
+        home->storyController = story.storyController->gameObject();
+    home->exitPanel = BuildExitPanel(ui, overlay);
+    BuildHomeParticles(ui, canvas);
+    // The shop's advert shows the stand-in advert's screen, as the battle's does.
+    InstallAdvertScreen(engine);
+    return home;
+}
+
+}  // namespace ks

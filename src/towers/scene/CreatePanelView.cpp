@@ -1,0 +1,49 @@
+#include "towers/scene/CreatePanelView.h"
+
+#include "content/ContentStore.h"
+#include "towers/CreatePanel.h"
+#include "towers/scene/TowerWidgets.h"
+
+namespace ks {
+
+namespace {
+
+// The tower's front picture, or none for a number the content does not know.
+std::string PictureOf(const ContentStore& content, const std::string& number) {
+    auto it = content.towerDataList.find(number);
+    if (it == content.towerDataList.end())
+        return {};
+    return "Sprites/Towers/" + it->second.name + "/" + it->second.name + "FrontIdle01";
+}
+
+}  // namespace
+
+CreatePanel* BuildCreatePanel(TowerWidgets& w, GameObject* layer, const ContentStore& content,
+                              const std::vector<std::string>& creatable) {
+    auto* panel = w.Rect("CreatePanel", layer, {0, 0}, {0, 0}, {0, 0})
+                      ->gameObject()
+                      ->AddComponent<CreatePanel>();
+    RectTransform* frame = w.Frame(panel->gameObject());
+    panel->scaleCenterRectTransform = frame;
+    GameObject* base =
+        w.Rect("ButtonBase", frame->gameObject(), {0, 0.5f}, {0, 0}, {410, 85}, {0, 0.5f})
+            ->gameObject();
+    panel->buttonBase = base;
+    Ref<CreatePanel> ref(panel);
+    for (size_t i = 0; i < creatable.size(); ++i) {
+        BuildButton* b =
+            w.Action(std::to_string(i), base, {8 + 100.0f * static_cast<float>(i) + 46, 0}, 92,
+                     PictureOf(content, creatable[i]), [ref](BuildButton* pressed) {
+                         if (ref)
+                             ref->OnTouchedButton_Yes(pressed);
+                     });
+        panel->buildButtons.emplace_back(b);
+    }
+    w.Round("Cancel", base, "Red", "Close", {1, 1}, {0, 20}, 64, [ref] {
+        if (ref)
+            ref->OnTouchedButton_No();
+    });
+    return panel;
+}
+
+}  // namespace ks

@@ -1,0 +1,14 @@
+#pragma once
+// The confirmation panel's widgets: on one board, the build, level-up, upgrade and sell
+// pages (only one shown at a time) and the yes and no buttons.
+
+namespace ks {
+
+struct TowerWidgets;
+class GameObject;
+class RequestPanel;
+
+/// Builds the panel, filling the tower panels' layer.
+RequestPanel* BuildRequestPanel(TowerWidgets& w, GameObject* layer);
+
+}  // namespace ks

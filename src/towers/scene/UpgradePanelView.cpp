@@ -1,0 +1,70 @@
+#include "towers/scene/UpgradePanelView.h"
+
+#include <string>
+
+#include "towers/UpgradePanel.h"
+#include "towers/scene/TowerWidgets.h"
+
+namespace ks {
+
+namespace {
+
+// One board: the level-up button, up to two branch buttons, then sell, and cancel.
+UpgradeBoard* BuildUpgradeBoard(TowerWidgets& w, UpgradePanel* panel, GameObject* frame,
+                                const std::string& name, float width, int branches, bool levelUp) {
+    GameObject* o = w.Rect(name, frame, {0, 0.5f}, {0, 0}, {width, 85}, {0, 0.5f})->gameObject();
+    auto* board = o->AddComponent<UpgradeBoard>();
+    Ref<UpgradePanel> ref(panel);
+    float x = 46;
+    if (levelUp) {
+        board->buttonA =
+            w.Action("LevelUp", o, {x, 0}, 80, "Sprites/UI/Icon/Star", [ref](BuildButton*) {
+                if (ref)
+                    ref->OnTouchButton_LevelUp();
+            });
+        x += 86;
+    }
+    if (branches >= 1) {
+        board->buttonA = w.Action("Upgrade1", o, {x, 0}, 80, "", [ref](BuildButton*) {
+            if (ref)
+                ref->OnTouchedButton_Upgrade_1();
+        });
+        x += 86;
+    }
+    if (branches >= 2) {
+        board->buttonB = w.Action("Upgrade2", o, {x, 0}, 80, "", [ref](BuildButton*) {
+            if (ref)
+                ref->OnTouchedButton_Upgrade_2();
+        });
+        x += 86;
+    }
+    board->sellButton =
+        w.Action("Sell", o, {x, 0}, 80, "Sprites/UI/Icon/SilverCoin", [ref](BuildButton*) {
+            if (ref)
+                ref->OnTouchButton_Sell();
+        });
+    w.Round("Cancel", o, "Red", "Close", {1, 1}, {0, 20}, 60, [ref] {
+        if (ref)
+            ref->OnTouchedButton_No();
+    });
+    o->SetActive(false);
+    return board;
+}
+
+}  // namespace
+
+UpgradePanel* BuildUpgradePanel(TowerWidgets& w, GameObject* layer) {
+    auto* panel = w.Rect("UpgradePanel", layer, {0, 0}, {0, 0}, {0, 0})
+                      ->gameObject()
+                      ->AddComponent<UpgradePanel>();
+    RectTransform* frame = w.Frame(panel->gameObject());
+    panel->scaleCenterRectTransform = frame;
+    GameObject* f = frame->gameObject();
+    panel->levelUp3Board = BuildUpgradeBoard(w, panel, f, "LevelUp3Board", 260, 0, true);
+    panel->upgrade3Board = BuildUpgradeBoard(w, panel, f, "Upgrade3Board", 260, 1, false);
+    panel->upgrade4Board = BuildUpgradeBoard(w, panel, f, "Upgrade4Board", 330, 2, false);
+    panel->lastTreeBoard = BuildUpgradeBoard(w, panel, f, "LastTreeBoard", 170, 0, false);
+    return panel;
+}
+
+}  // namespace ks

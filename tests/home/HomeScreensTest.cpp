@@ -1,0 +1,89 @@
+// Pictures of the home screens, drawn by the software renderer, for a person to look at:
+// run with --gtest_also_run_disabled_tests; the PNGs go to the working folder.
+
+#include <gtest/gtest.h>
+
+#include "HomeFixture.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace ks {
+namespace {
+
+class HomeScreens : public test::HomeTest {
+protected:
+    std::unique_ptr<SdlBackend> backend;
+
+    void SetUp() override {
+        HomeTest::SetUp();
+        SdlBackendOptions o;
+        o.headless = true;
+        backend = SdlBackend::Create(engine(), o);
+        ASSERT_TRUE(backend);
+    }
+    void TearDown() override {
+        backend.reset();
+        HomeTest::TearDown();
+    }
+    void Shot(const std::string& file) {
+        harness->Step();
+        backend->Present(engine());
+        EXPECT_TRUE(backend->SaveScreenshot(engine(), file));
+    }
+    /// A player on theme 3, stage 12, with some money, in the given language.
+    void Player(LocalType language) {
+        record().localType = language;
+        record().maxClearThemeNum = record().currentThemeNum = "3";
+        record().maxClearStageNum = record().currentStageNum = "12";
+        record().goldCash = 1234;
+        record().diamondCash = 3;
+    }
+};
+
+struct Language {
+    LocalType type;
+    const char* name;
+};
+
+class HomeScreensIn : public HomeScreens, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(HomeScreensIn, DISABLED_EveryPageAndTheExitPanel) {
+    const std::string lang = GetParam().name;
+    Player(GetParam().type);
+    Load();
+    Shot("home_stage_" + lang + ".png");
+    for (const char* tab : {"KitchenTab", "UpgradeTab"}) {
+        Tap(std::string(TABS) + "/" + tab);
+        Settle();
+        Shot(std::string("home_") + tab + "_" + lang + ".png");
+    }
+    Tap(std::string(TABS) + "/PlayTab");
+    Settle();
+    harness->PressKey("Escape");
+    Shot("home_exit_" + lang + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HomeScreensIn,
+                         ::testing::Values(Language{LocalType::English, "en"},
+                                           Language{LocalType::Korean, "ko"},
+                                           Language{LocalType::Japanese, "ja"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HomeScreens, DISABLED_FreshRecordAndMidDrag) {
+    Load();
+    Shot("home_fresh.png");
+    harness->PressScreen({900, 1000});
+    for (int i = 1; i <= 20; ++i)
+        harness->DragScreen({900 - 20.0f * static_cast<float>(i), 1000});
+    Shot("home_drag.png");
+}
+
+TEST_F(HomeScreens, DISABLED_NewThemeWithItsDiamonds) {
+    record().currentStageNum = record().maxClearStageNum = "30";
+    progress().clearState = PlayerDataController::GameClearState::Clear;
+    Load();
+    harness->Advance(0.3);
+    Shot("home_new_theme.png");
+}
+
+}  // namespace
+}  // namespace ks
