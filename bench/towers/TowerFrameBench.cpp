@@ -1,7 +1,6 @@
 // One battle frame with forty towers firing, logic only (no drawing): the heaviest shipped
 // stage's busiest wave on the path with every unit kept alive, forty towers of every kind
-// by the path aiming, shooting, flying missiles and playing effects. And one whole battle
-// played by the reference bot, as the tool's "sim" plays it.
+// by the path aiming, shooting, flying missiles and playing effects.
 //
 //   build-towers/bench/bench_towers
 
@@ -21,7 +20,6 @@
 #include "platform/render/RenderSystem.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
-#include "towers/SimTool.h"
 #include "towers/Tower.h"
 #include "towers/TowerController.h"
 #include "towers/TowerZone.h"
@@ -177,19 +175,6 @@ void BM_TowerFrame_FortyTowersWithDrawingAndSound(benchmark::State& state) {
 BENCHMARK(BM_TowerFrame_FortyTowersWithDrawingAndSound)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(600);
-
-void BM_Sim_Stage4101(benchmark::State& state) {
-    SimTool::Options options;
-    options.stage = "4101";
-    options.seed = 7;
-    options.resourceRoot = Resources();
-    for (auto _ : state) {
-        std::string json, error;
-        bool ok = SimTool::Run(options, json, error);
-        benchmark::DoNotOptimize(ok);
-    }
-}
-BENCHMARK(BM_Sim_Stage4101)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace ks

@@ -4,7 +4,7 @@
 
 #include "content/ContentCheck.h"
 #include "progress/SaveTool.h"
-#include "towers/SimTool.h"
+#include "sim/SimTool.h"
 
 namespace ks {
 

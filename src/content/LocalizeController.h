@@ -17,9 +17,6 @@ class LocalizeController : public Singleton<LocalizeController> {
 public:
     static constexpr const char* LANGUAGE_TABLE = "LanguageData";
     static constexpr int ENGLISH = 0, KOREAN = 1, JAPANESE = 2;
-    /// The font of every listed text: Japanese has its own face.
-    static constexpr const char* JAPANESE_FONT = "Arial.ttf";
-    static constexpr const char* DEFAULT_FONT = "Fonts/BinggraeBold";
 
     std::map<std::string, LocalizeData> localizeDataList;
 
@@ -35,9 +32,6 @@ public:
     void SetLanguageSource(std::function<int()> source) { _languageSource = std::move(source); }
     bool HasLanguageSource() const { return static_cast<bool>(_languageSource); }
     int CurrentLanguage() const { return _languageSource ? _languageSource() : ENGLISH; }
-    static const char* FontFor(int localType) {
-        return localType == JAPANESE ? JAPANESE_FONT : DEFAULT_FONT;
-    }
 
     /// Adds the rows of a language table in order; placeholder rows ("-" in "EN") are skipped.
     static void ReadLanguageTable(const RowTable& table, std::map<std::string, LocalizeData>& out);

@@ -49,11 +49,11 @@ public:
     /// The sound clip at that path, or empty (cached empty) when none exists.
     std::shared_ptr<AudioClip> GetAudioClipForKey(const std::string& filePath,
                                                   bool isAutoCreate = true);
-    /// The font at that path, or the engine's built-in font of that name ("Arial.ttf").
+    /// The font at that path, or the engine's built-in font of that name (one the game's
+    /// settings name, such as Look::FONT_JAPANESE).
     /// A font found by neither is logged and not cached, so it is looked for (and logged)
     /// again on every request.
     std::shared_ptr<Font> GetFontForKey(const std::string& filepath, bool isAutoCreate = true);
-
 
 private:
     std::unordered_map<std::string, std::shared_ptr<ObjectTemplate>> _gameObjectList;

@@ -162,12 +162,12 @@ void RegisterTowerTemplates(Engine& engine, const ContentStore& content) {
             }
         engine.resources.RegisterTemplate(
             GlobalConstant::TOWER_PREFABS_BASE + name,
-            [t](Engine& e, GameObject* p) { return MakeTower(e, p, t); });
+            [t = t](Engine& e, GameObject* p) { return MakeTower(e, p, t); });
         TowerData copy = record ? *record : TowerData{};
         bool has = record != nullptr;
         engine.resources.RegisterTemplate(
             GlobalConstant::TOWER_ATTACK_EFFECT_BASE_PATH + name + "Effect",
-            [t, copy, has](Engine& e, GameObject* p) {
+            [t = t, copy, has](Engine& e, GameObject* p) {
                 return MakeEffect(e, p, t, has ? &copy : nullptr);
             });
     }

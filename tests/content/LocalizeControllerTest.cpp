@@ -3,6 +3,7 @@
 #include "ContentFixture.h"
 #include "content/CSVReader.h"
 #include "content/LocalizeController.h"
+#include "core/GameLook.h"
 #include "core/GameSettings.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -30,8 +31,10 @@ TEST(LocalizeController, AnswersInTheCurrentLanguageAndFallsBackToTheKey) {
     language = LocalizeController::KOREAN;
     EXPECT_EQ(localize.GetText("D004"), "") << "an empty Korean cell is shown empty";
     EXPECT_EQ(localize.GetText("D002", 7), "D002") << "an unknown language gives the key";
-    EXPECT_STREQ(LocalizeController::FontFor(LocalizeController::JAPANESE), "Arial.ttf");
-    EXPECT_STREQ(LocalizeController::FontFor(LocalizeController::KOREAN), "Fonts/BinggraeBold");
+    // Japanese text has its own face; the game's look names the fonts.
+    auto fontFor = [](int shown) { return Look::FontFor(shown == LocalizeController::JAPANESE); };
+    EXPECT_STREQ(fontFor(LocalizeController::JAPANESE), "Arial.ttf");
+    EXPECT_STREQ(fontFor(LocalizeController::KOREAN), "Fonts/BinggraeBold");
 }
 
 TEST(LocalizeController, BrokenRowStopsReadingAndLaterKeysShowAsCodes) {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs frames with no window and no sound: for tests, the tool and --headless.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,12 +22,18 @@ public:
 };
 
 /// An engine with scripted input, stepped by hand: tests tap, step and read the result.
+/// Its data folder is a fresh private one under the system's temporary folder, removed with
+/// the harness, so tests and tools never write into a player's data; a caller that wants
+/// another sets it on the engine's device.
 class HeadlessHarness {
 public:
     /// An engine with the engine's own settings (no project layers or fonts).
     explicit HeadlessHarness(float dt = 1.0f / 60.0f);
     /// An engine for a project's settings.
     explicit HeadlessHarness(EngineSettings settings, float dt = 1.0f / 60.0f);
+    ~HeadlessHarness();
+    HeadlessHarness(const HeadlessHarness&) = delete;
+    HeadlessHarness& operator=(const HeadlessHarness&) = delete;
     Engine& engine() { return *_engine; }
     float dt() const { return _dt; }
 
@@ -42,10 +49,17 @@ public:
     void ReleaseScreen(Vec2 screen);
     /// Presses and releases a key (two frames).
     void PressKey(const std::string& key);
+    /// Called after every frame the harness steps, taps and key presses included (a tool
+    /// that measures a battle counts the frames a player's moves take too); empty for none.
+    void SetAfterStep(std::function<void()> callback) { _afterStep = std::move(callback); }
 
 private:
+    void StepOnce();
+
     std::unique_ptr<Engine> _engine;
     float _dt;
+    std::string _dataFolder;  // ours to remove, whether or not the engine still uses it
+    std::function<void()> _afterStep;
 };
 
 }  // namespace ks

@@ -528,7 +528,15 @@ void WriteString(std::string& out, const std::string& s) {
     out += '"';
 }
 
-void WriteValue(std::string& out, const JsonValue& v, int indent, int level) {
+// Where the writer puts white space.
+struct Layout {
+    int indent;         // > 0: an object's members on lines of their own
+    const char* comma;  // between items, and between members on one line
+    const char* colon;  // between a member's name and its value
+};
+
+void WriteValue(std::string& out, const JsonValue& v, const Layout& layout, int level) {
+    const int indent = layout.indent;
     auto newline = [&](int lvl) {
         if (indent > 0) {
             out += '\n';
@@ -553,8 +561,8 @@ void WriteValue(std::string& out, const JsonValue& v, int indent, int level) {
             out += '[';
             for (size_t k = 0; k < items.size(); ++k) {
                 if (k)
-                    out += indent > 0 ? ", " : ",";
-                WriteValue(out, items[k], indent, level + 1);
+                    out += layout.comma;
+                WriteValue(out, items[k], layout, level + 1);
             }
             out += ']';
             break;
@@ -564,11 +572,11 @@ void WriteValue(std::string& out, const JsonValue& v, int indent, int level) {
             out += '{';
             for (size_t k = 0; k < members.size(); ++k) {
                 if (k)
-                    out += ',';
+                    out += indent > 0 ? "," : layout.comma;
                 newline(level + 1);
                 WriteString(out, members[k].first);
-                out += indent > 0 ? ": " : ":";
-                WriteValue(out, members[k].second, indent, level + 1);
+                out += layout.colon;
+                WriteValue(out, members[k].second, layout, level + 1);
             }
             if (!members.empty())
                 newline(level);
@@ -591,6 +599,21 @@ JsonValue JsonValue::FromNumberText(std::string text) {
     return v;
 }
 
+JsonValue JsonValue::Fixed(double d, int decimals) {
+    if (!std::isfinite(d))
+        throw JsonError("a number that is not finite cannot be written as JSON");
+    if (decimals < 0 || decimals > 17)
+        throw JsonError("a fixed-point number has 0 to 17 decimals, not " +
+                        std::to_string(decimals));
+    // The largest double has 309 digits before the point.
+    char buf[340];
+    auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, decimals);
+    JsonValue v;
+    v._kind = Kind::Number;
+    v._text.assign(buf, r.ptr);
+    return v;
+}
+
 JsonValue JsonParse(std::string_view text, const JsonReadOptions& options) {
     return Parser(text, options).ParseDocument();
 }
@@ -607,7 +630,14 @@ std::optional<JsonValue> JsonTryParse(std::string_view text, std::string& error,
 
 std::string JsonWrite(const JsonValue& value, int indent) {
     std::string out;
-    WriteValue(out, value, indent, 0);
+    // Indented text keeps each array on one line, with spaces.
+    WriteValue(out, value, indent > 0 ? Layout{indent, ", ", ": "} : Layout{0, ",", ":"}, 0);
+    return out;
+}
+
+std::string JsonWriteLine(const JsonValue& value) {
+    std::string out;
+    WriteValue(out, value, Layout{0, ", ", ": "}, 0);
     return out;
 }
 

@@ -37,6 +37,10 @@ public:
 
     /// A number from its JSON text (as read); JsonError when it is not a finite number.
     static JsonValue FromNumberText(std::string text);
+    /// A number written with exactly this many decimals (0 to 17), rounded as "%.*f" rounds
+    /// but with a point in every locale ("56.72" for 56.716 and 2); JsonError when it is
+    /// not finite or the decimals are out of range.
+    static JsonValue Fixed(double d, int decimals);
     static JsonValue Array() {
         JsonValue v;
         v._kind = Kind::Array;
@@ -116,5 +120,9 @@ std::optional<JsonValue> JsonTryParse(std::string_view text, std::string& error,
 
 /// Writes the value; indent > 0 puts members and items on their own lines.
 std::string JsonWrite(const JsonValue& value, int indent = 0);
+
+/// Writes the value on one line with a space after every ',' and ':', as a person types it:
+/// {"cleared": true, "rewards": {"2102": 2}}.
+std::string JsonWriteLine(const JsonValue& value);
 
 }  // namespace ks

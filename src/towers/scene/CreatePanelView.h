@@ -7,7 +7,7 @@
 
 namespace ks {
 
-struct ContentStore;
+class ContentStore;
 struct TowerWidgets;
 class CreatePanel;
 class GameObject;

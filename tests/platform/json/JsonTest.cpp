@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
 #include "platform/json/Json.h"
 
 namespace ks {
@@ -19,6 +23,69 @@ TEST(Json, ReadsAndWritesValuesExactly) {
     EXPECT_EQ(JsonParse(JsonWrite(v, 2)), v);
     EXPECT_EQ(JsonValue(0.1f).NumberText(), "0.1");
     EXPECT_EQ(JsonWrite(JsonValue("\x01")), "\"\\u0001\"");
+}
+
+TEST(Json, EachLayoutPutsItsSpacesAndKeepsMembersInOrder) {
+    JsonValue rewards = JsonValue::Object();
+    rewards.Set("2108", 2);
+    rewards.Set("2102", 1);
+    JsonValue list = JsonValue::Array();
+    for (JsonValue item : {JsonValue(1), JsonValue(), JsonValue::Object(), JsonValue::Array()})
+        list.Push(item);
+    JsonValue v = JsonValue::Object();
+    v.Set("cleared", true);
+    v.Set("name", "a\"b");
+    v.Set("rewards", rewards);
+    v.Set("list", list);
+    v.Set("seconds", JsonValue::Fixed(56.716, 2));
+    EXPECT_EQ(JsonWriteLine(v),
+              R"({"cleared": true, "name": "a\"b", "rewards": {"2108": 2, "2102": 1}, )"
+              R"("list": [1, null, {}, []], "seconds": 56.72})");
+    EXPECT_EQ(JsonWrite(v), R"({"cleared":true,"name":"a\"b","rewards":{"2108":2,"2102":1},)"
+                            R"("list":[1,null,{},[]],"seconds":56.72})");
+    EXPECT_EQ(JsonWrite(v, 2), R"({
+  "cleared": true,
+  "name": "a\"b",
+  "rewards": {
+    "2108": 2,
+    "2102": 1
+  },
+  "list": [1, null, {}, []],
+  "seconds": 56.72
+})");
+    for (const std::string& text : {JsonWriteLine(v), JsonWrite(v), JsonWrite(v, 2)})
+        EXPECT_EQ(JsonParse(text), v) << text;
+}
+
+TEST(Json, FixedNumbersRoundAsPrintfDoes) {
+    struct Case {
+        double d;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {56.716, 2, "56.72"}, {3, 2, "3.00"},
+        {0.125, 2, "0.12"},  // a tie goes to even
+        {2.675, 2, "2.67"},   {-0.004, 2, "-0.00"},
+        {56.5, 0, "56"},      {1e20, 1, "100000000000000000000.0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JsonValue::Fixed(c.d, c.decimals).NumberText(), c.text) << c.d;
+    // Whatever the value, the text is the one "%.*f" writes, so results printed before stay
+    // byte for byte the same.
+    char expected[64];
+    for (int i = -3000; i <= 3000; ++i) {
+        double d = i * 0.0175 + 0.005;
+        for (int decimals : {0, 1, 2, 3}) {
+            std::snprintf(expected, sizeof expected, "%.*f", decimals, d);
+            ASSERT_EQ(JsonValue::Fixed(d, decimals).NumberText(), expected) << d;
+        }
+    }
+    // A rounded-away negative keeps its sign, and the reader still takes it.
+    EXPECT_EQ(JsonParse(JsonWriteLine(JsonValue::Fixed(-0.004, 2))).AsDouble(), 0);
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()})
+        EXPECT_THROW(JsonValue::Fixed(bad, 2), JsonError);
+    for (int bad : {-1, 18})
+        EXPECT_THROW(JsonValue::Fixed(1, bad), JsonError);
 }
 
 TEST(Json, RefusesWhatIsNotPlainJson) {

@@ -1,4 +1,4 @@
-#include "towers/bot/ReferenceBot.h"
+#include "sim/ReferenceBot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,6 @@
-#include "towers/SimTool.h"
+#include "sim/SimTool.h"
 
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -13,10 +12,11 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/json/Json.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
+#include "sim/ReferenceBot.h"
 #include "towers/TowerController.h"
-#include "towers/bot/ReferenceBot.h"
 #include "towers/scene/TowerBattleScene.h"
 
 namespace ks {
@@ -155,14 +155,16 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     int frames = 0;
     double gameSeconds = 0;
     auto ended = [&] { return scene->endPanel && scene->endPanel->visible(); };
-    // Frames are counted by the engine; game time by the game's own clock.
+    // Frames are counted by the engine; game time by the game's own clock, on every frame of
+    // the battle, the ones the bot's taps and waits take as well.
+    h.SetAfterStep([&] { gameSeconds += TimeController::Instance().DeltaTime(); });
     uint64_t startFrame = engine.time.frameCount;
     while (!ended() && static_cast<int>(engine.time.frameCount - startFrame) < MAX_FRAMES) {
         if ((engine.time.frameCount - startFrame) % DECISION_FRAMES == 0)
             bot.Act();
         h.Step();
-        gameSeconds += TimeController::Instance().DeltaTime();
     }
+    h.SetAfterStep(nullptr);
     frames = static_cast<int>(engine.time.frameCount - startFrame);
 
     const int64_t earned =
@@ -173,23 +175,23 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
         for (const auto& r : scene->endPanel->shownRewards())
             rewards[r.kind] += r.count;
     bool cleared = ended() && scene->endPanel->_isClear;
-    char number[64];
-    std::snprintf(number, sizeof number, "%.2f", gameSeconds);
-    json = "{\"cleared\": " + std::string(cleared ? "true" : "false") +
-           ", \"life\": " + std::to_string(static_cast<int>(scene->_playerCurrentHP)) +
-           ", \"kills\": " + std::to_string(scene->totalKill) +
-           ", \"fails\": " + std::to_string(scene->totalFail) +
-           ", \"bestCombo\": " + std::to_string(scene->maxKillCount) +
-           ", \"silverEarned\": " + std::to_string(earned) +
-           ", \"silverSpent\": " + std::to_string(spent) +
-           ", \"towersBuilt\": " + std::to_string(bot.towersBuilt) +
-           ", \"upgrades\": " + std::to_string(bot.upgrades) + ", \"rewards\": {";
-    bool first = true;
-    for (const auto& [kind, count] : rewards) {
-        json += (first ? "\"" : ", \"") + kind + "\": " + std::to_string(count);
-        first = false;
-    }
-    json += "}, \"frames\": " + std::to_string(frames) + ", \"gameSeconds\": " + number + "}";
+    JsonValue result = JsonValue::Object();
+    result.Set("cleared", cleared);
+    result.Set("life", static_cast<int>(scene->_playerCurrentHP));
+    result.Set("kills", scene->totalKill);
+    result.Set("fails", scene->totalFail);
+    result.Set("bestCombo", scene->maxKillCount);
+    result.Set("silverEarned", earned);
+    result.Set("silverSpent", spent);
+    result.Set("towersBuilt", bot.towersBuilt);
+    result.Set("upgrades", bot.upgrades);
+    JsonValue rewardCounts = JsonValue::Object();
+    for (const auto& [kind, count] : rewards)
+        rewardCounts.Set(kind, count);
+    result.Set("rewards", std::move(rewardCounts));
+    result.Set("frames", frames);
+    result.Set("gameSeconds", JsonValue::Fixed(gameSeconds, 2));
+    json = JsonWriteLine(result);
     return true;
 }
 

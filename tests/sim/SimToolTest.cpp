@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "towers/SimTool.h"
+#include "platform/json/Json.h"
+#include "sim/SimTool.h"
 
 namespace ks {
 namespace {
@@ -48,6 +49,7 @@ TEST(SimTool, SameSeedPlaysTheSameBattleByteForByte) {
     ASSERT_EQ(SimTool::Command({"4101", "--seed", "7"}, second, err), 0) << err;
     EXPECT_EQ(first, second);
     EXPECT_NE(first.find("\"cleared\": true"), std::string::npos) << first;
+    EXPECT_NO_THROW(JsonParse(first)) << first;
     for (const char* key : {"life", "kills", "fails", "bestCombo", "silverEarned", "silverSpent",
                             "towersBuilt", "upgrades", "rewards", "frames", "gameSeconds"})
         EXPECT_NE(first.find(std::string("\"") + key + "\": "), std::string::npos) << key;
