@@ -24,6 +24,8 @@ struct UnitData {
     void ComputeCombatPower() { combatPower = CombatPowerOf(maxHp, speed); }
     /// Whether the unit is a cooking material (its number is even).
     bool IsMaterial() const;
+
+    bool operator==(const UnitData&) const = default;
 };
 
 }  // namespace ks
