@@ -137,41 +137,55 @@ void ScanLines(std::string_view text, std::vector<CSVSpan>& cells, OnLine&& onLi
     endLine(n);
 }
 
-// Tells whether a key came before. The tables are mostly written in key order, which
-// proves a key new with one comparison; only a table out of order pays for hashing.
+// Tells whether a key came before, given the keys added so far (`keyAt(i)` is the i-th of
+// `added`). The tables are mostly written in key order, which proves a key new with one
+// comparison; only a table out of order pays for hashing.
 class UniqueKeys {
 public:
-    bool Add(std::string_view key) {
+    explicit UniqueKeys(std::string_view text) : _end(text.data() + text.size()) {}
+
+    template <class KeyAt>
+    bool Add(std::string_view key, size_t added, const KeyAt& keyAt) {
         if (_sorted) {
-            if (_keys.empty() || Before(_keys.back(), key)) {
-                _keys.push_back(key);
+            if (added == 0 || Before(keyAt(added - 1), key))
                 return true;
-            }
             _sorted = false;
-            Rebuild(64);
+            Rebuild(added, keyAt);
         }
-        if ((_keys.size() + 1) * 2 > _slots.size())
-            Rebuild(_slots.size() * 2);
+        if ((added + 1) * 2 > _slots.size())
+            Rebuild(added, keyAt);
         const size_t mask = _slots.size() - 1;
         for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
             if (_slots[i] == 0) {
-                _keys.push_back(key);
-                _slots[i] = static_cast<uint32_t>(_keys.size());
+                _slots[i] = static_cast<uint32_t>(added + 1);
                 return true;
             }
-            if (_keys[_slots[i] - 1] == key)
+            if (keyAt(_slots[i] - 1) == key)
                 return false;
         }
     }
 
 private:
-    // Byte order; keys are short, so a loop beats a call to memcmp.
-    static bool Before(std::string_view a, std::string_view b) {
+    // Byte order. Keys are short: up to eight bytes are compared as one number where the
+    // text goes on long enough to read them all at once.
+    bool Before(std::string_view a, std::string_view b) const {
+        if (a.size() <= 8 && b.size() <= 8 && a.data() + 8 <= _end && b.data() + 8 <= _end) {
+            const uint64_t x = Leading(a), y = Leading(b);
+            return x != y ? x < y : a.size() < b.size();
+        }
         const size_t common = std::min(a.size(), b.size());
         for (size_t i = 0; i < common; ++i)
             if (a[i] != b[i])
                 return static_cast<uint8_t>(a[i]) < static_cast<uint8_t>(b[i]);
         return a.size() < b.size();
+    }
+    // The bytes of a key of at most eight, first byte highest, the rest zero.
+    static uint64_t Leading(std::string_view key) {
+        uint64_t word;
+        std::memcpy(&word, key.data(), 8);
+        if constexpr (std::endian::native == std::endian::little)
+            word = __builtin_bswap64(word);
+        return key.empty() ? 0 : word & (~uint64_t{0} << (64 - 8 * key.size()));
     }
     static size_t Hash(std::string_view key) {
         uint64_t h = 14695981039346656037ull;
@@ -179,23 +193,33 @@ private:
             h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
         return static_cast<size_t>(h ^ (h >> 29));
     }
-    void Rebuild(size_t size) {
-        while (size < (_keys.size() + 1) * 2)
+    template <class KeyAt>
+    void Rebuild(size_t added, const KeyAt& keyAt) {
+        size_t size = 64;
+        while (size < (added + 1) * 4)
             size *= 2;
         _slots.assign(size, 0);
         const size_t mask = size - 1;
-        for (size_t k = 0; k < _keys.size(); ++k) {
-            size_t i = Hash(_keys[k]) & mask;
+        for (size_t k = 0; k < added; ++k) {
+            size_t i = Hash(keyAt(k)) & mask;
             while (_slots[i] != 0)
                 i = (i + 1) & mask;
             _slots[i] = static_cast<uint32_t>(k + 1);
         }
     }
 
+    const char* _end;  // where the table's text ends
     bool _sorted = true;
-    std::vector<std::string_view> _keys;
-    std::vector<uint32_t> _slots;  // 1 + index into _keys, 0 when free
+    std::vector<uint32_t> _slots;  // 1 + index of a key, 0 when free
 };
+
+// Room for the rest of a table, judged from the lines read so far, so that a long table
+// does not grow its lists a step at a time.
+template <class T>
+void ReserveFor(std::vector<T>& list, size_t sofar, size_t bytesRead, size_t bytes) {
+    if (bytesRead != 0)
+        list.reserve(sofar + sofar * (bytes - bytesRead) / bytesRead * 9 / 8 + 16);
+}
 
 void RefuseHugeTable(std::string_view text, const std::string& table) {
     if (text.size() > UINT32_MAX)
@@ -263,11 +287,13 @@ void CSVReader::ParseSheet(std::string_view text, const std::string& table, CSVS
     sheet._cells.clear();
     sheet._rows.clear();
     std::vector<CSVSpan>& cells = sheet._cells;
+    std::vector<CSVSheet::Row>& rows = sheet._rows;
     size_t lineIndex = 0;
     // A row that reaches the second of two columns with one name cannot be read.
     size_t repeated = CSVSheet::npos;
-    UniqueKeys keys;
-    ScanLines<true>(text, cells, [&](size_t, size_t, size_t first, bool spaced) {
+    UniqueKeys keys(text);
+    auto keyAt = [&](size_t i) { return rows[i].key; };
+    ScanLines<true>(text, cells, [&](size_t, size_t end, size_t first, bool spaced) {
         const size_t index = lineIndex++;
         if (index == 0) {
             for (size_t j = first; j < cells.size(); ++j) {
@@ -289,7 +315,7 @@ void CSVReader::ParseSheet(std::string_view text, const std::string& table, CSVS
         if (count > repeated)
             throw ContentError(table, std::string(key), std::string(sheet._columns[repeated]),
                                "the column name appears twice in the header");
-        if (!keys.Add(key))
+        if (!keys.Add(key, rows.size(), keyAt))
             throw ContentError(
                 table, std::string(key), "",
                 "the row key appears twice (line " + std::to_string(index + 1) + ")");
@@ -297,8 +323,12 @@ void CSVReader::ParseSheet(std::string_view text, const std::string& table, CSVS
         if (spaced)
             for (size_t j = first; j < first + count; ++j)
                 cells[j] = TrimSpan(data, cells[j]);
-        sheet._rows.push_back({key, static_cast<uint32_t>(first), static_cast<uint32_t>(count),
-                               static_cast<int>(index) + 1});
+        rows.push_back({key, static_cast<uint32_t>(first), static_cast<uint32_t>(count),
+                        static_cast<int>(index) + 1});
+        if (rows.size() == 16) {
+            ReserveFor(rows, rows.size(), end, text.size());
+            ReserveFor(cells, cells.size(), end, text.size());
+        }
     });
 }
 
@@ -315,15 +345,18 @@ void CSVReader::ParseGroups(std::string_view text, const std::string& table, CSV
     bool haveKey = false;
     int keyLine = 0;
     size_t groupFirst = 0;  // cells before the first key line open the first key's group
-    UniqueKeys keys;
+    UniqueKeys keys(text);
+    auto keyAt = [&](size_t i) { return groups._groups[i].key; };
     auto store = [&](size_t end) {
-        if (!keys.Add(key))
+        if (!keys.Add(key, groups._groups.size(), keyAt))
             throw ContentError(table, std::string(key), "", "the map key appears twice");
         groups._groups.push_back({key, static_cast<uint32_t>(groupFirst),
                                   static_cast<uint32_t>(end - groupFirst), keyLine});
     };
-    ScanLines<true>(text, cells, [&](size_t, size_t, size_t first, bool) {
+    ScanLines<true>(text, cells, [&](size_t, size_t end, size_t first, bool) {
         const size_t index = lineIndex++;
+        if (index == 64)
+            ReserveFor(cells, cells.size(), end, text.size());
         if (cells[first].size != 4)
             return;
         const std::string_view lineKey = View(data, cells[first]);

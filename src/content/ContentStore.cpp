@@ -156,22 +156,30 @@ private:
     const typename Rows::Row& _row;
 };
 
-// A fresh record goes into its map under the value of its key cell, and `fill` then sets
-// its fields in place, so that a record is never built twice. Every cell is read (and
-// every fault found) before this, so a bad row adds nothing. Tables are mostly in key
-// order, so the end of the map is tried first.
-template <class Map, class Fill>
-void Store(Map& map, std::string_view key, const std::string& table, Fill&& fill) {
+// Makes a record where it is first needed, from a function that returns it, so that a
+// record and its texts are built once, in their map, and never moved.
+template <class Make>
+struct Built {
+    Make make;
+    operator std::invoke_result_t<Make&>() { return make(); }
+};
+template <class Make>
+Built(Make) -> Built<Make>;
+
+// The record goes into its map under the value of its key cell. Every cell has been read
+// (and every fault found) before the key is looked at, so a bad row adds nothing. Tables
+// are mostly in key order, so the end of the map is tried first.
+template <class Map, class Make>
+void Put(Map& map, std::string_view key, const std::string& table, Make&& make) {
     const size_t before = map.size();
-    auto it = map.try_emplace(map.end(), std::string(key));
+    auto it = map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(key),
+                               std::forward_as_tuple(Built{std::forward<Make>(make)}));
     if (map.size() == before)
-        throw ContentError(table, std::string(key), "", "the key appears twice");
-    try {
-        fill(it->second);
-    } catch (...) {
-        map.erase(it);
-        throw;
-    }
+        throw ContentError(table, it->first, "", "the key appears twice");
+}
+
+std::string Copy(std::string_view text) {
+    return std::string(text);
 }
 
 template <class Rows>
@@ -188,27 +196,27 @@ void BuildUnits(const Rows& in, std::map<std::string, UnitData>& out) {
         const float speed = c.Float(speedColumn);
         const int32_t bounty = c.Int(bountyColumn);
         const std::string_view moveType = c.Text(moveTypeColumn);
-        Store(out, number, in.name, [&](UnitData& u) {
-            u.number = number;
-            u.languageID = languageID;
-            u.name = name;
-            u.maxHp = hp;
-            u.speed = speed;
-            u.bounty = bounty;
-            u.moveType = moveType;
+        Put(out, number, in.name, [&] {
+            UnitData u{.number = Copy(number),
+                       .languageID = Copy(languageID),
+                       .name = Copy(name),
+                       .maxHp = hp,
+                       .speed = speed,
+                       .bounty = bounty,
+                       .moveType = Copy(moveType)};
             u.ComputeCombatPower();
+            return u;
         });
     }
 }
 
 template <class Rows>
 void BuildTowers(const Rows& in, std::map<std::string, TowerData>& out) {
-    const auto numberColumn = in["Number"], languageIDColumn = in["LanguageID"],
-               nameColumn = in["Name"], treeIndex = in["TreeIndex"], soundColumn = in["Sound"],
-               upgradeToColumn = in["UpgradeTo"], refund = in["Refund"],
-               attackPower = in["AttackPower"], range = in["Range"],
+    const auto number = in["Number"], languageID = in["LanguageID"], name = in["Name"],
+               treeIndex = in["TreeIndex"], sound = in["Sound"], upgradeTo = in["UpgradeTo"],
+               refund = in["Refund"], attackPower = in["AttackPower"], range = in["Range"],
                attackSpeed = in["AttackSpeed"], cost = in["Cost"], upgradeCost = in["UpgradeCost"],
-               typeColumn = in["Type"], unlockLevel = in["UnlockLevel"];
+               type = in["Type"], unlockLevel = in["UnlockLevel"];
     struct Effect {
         typename Rows::Column on, first, second;
         int32_t TowerData::*flag;
@@ -225,25 +233,22 @@ void BuildTowers(const Rows& in, std::map<std::string, TowerData>& out) {
     };
     for (const auto& row : in.rows()) {
         Cells<Rows> c(in, row);
-        // The numbers are read into `d`, the texts kept as cells until the record is stored.
         TowerData d;
-        const std::string_view number = c.Text(numberColumn);
-        const std::string_view languageID = c.Text(languageIDColumn);
-        const std::string_view name = c.Text(nameColumn);
-        std::string_view sound, type;
-        const bool placeholder = name == "-";
-        if (!placeholder) {
+        d.number = c.Text(number);
+        d.languageID = c.Text(languageID);
+        d.name = c.Text(name);
+        if (!d.IsPlaceholder()) {
             d.treeIndex = c.Int(treeIndex);
-            sound = c.Text(soundColumn);
-            if (c.Text(upgradeToColumn) != "-")
-                d.upgradeTo = ContentCell::SplitBars(c.Text(upgradeToColumn));
+            d.sound = c.Text(sound);
+            if (c.Text(upgradeTo) != "-")
+                d.upgradeTo = ContentCell::SplitBars(c.Text(upgradeTo));
             d.refund = c.Text(refund) == "-" ? 0 : c.Int(refund);
             d.attackPower = c.Float(attackPower);
             d.range = c.Float(range);
             d.attackSpeed = c.Float(attackSpeed);
             d.cost = c.Int(cost);
             d.upgradeCost = c.Int(upgradeCost);
-            type = c.Text(typeColumn);
+            d.type = c.Text(type);
             d.unLockLevel = c.Int(unlockLevel);
             // Each effect has a switch and two numbers; the numbers count only when it is 1.
             for (const Effect& e : effects) {
@@ -256,14 +261,7 @@ void BuildTowers(const Rows& in, std::map<std::string, TowerData>& out) {
                 d.*e.b = c.Float(e.second);
             }
         }
-        Store(out, number, in.name, [&](TowerData& r) {
-            r = std::move(d);
-            r.number = number;
-            r.languageID = languageID;
-            r.name = name;
-            r.sound = sound;
-            r.type = type;
-        });
+        Put(out, c.Text(number), in.name, [&] { return std::move(d); });
     }
 }
 
@@ -281,13 +279,14 @@ void BuildStages(const Rows& in, std::map<std::string, StageData>& out) {
         const std::string_view background = c.Text(bgType);
         const std::string_view map = c.Text(mapType);
         const std::string_view tile = c.Text(tileType);
-        Store(out, number, in.name, [&](StageData& s) {
-            s.number = number;
-            s.types = number.substr(1, 1);
-            s.waveNumList = waves;
-            s.backgroundImage = background;
-            s.mapNumber = map;
-            s.tileImage = tile;
+        Put(out, number, in.name, [&] {
+            return StageData{.number = Copy(number),
+                             .category = {},
+                             .types = Copy(number.substr(1, 1)),
+                             .waveNumList = Copy(waves),
+                             .backgroundImage = Copy(background),
+                             .mapNumber = Copy(map),
+                             .tileImage = Copy(tile)};
         });
     }
 }
@@ -303,11 +302,14 @@ void BuildWaves(const Rows& in, std::map<std::string, WaveData>& out) {
         const std::string_view counts = c.Text(countColumn);
         const std::string_view units = c.Text(unitIndexColumn);
         const std::string_view index = c.Text(indexColumn);
-        Store(out, index, in.name, [&](WaveData& w) {
-            w.number = index;
-            w.numList = units;
-            w.countList = counts;
-            w.delayLevelList = delays;
+        Put(out, index, in.name, [&] {
+            // Appending to a fresh text is the cheapest way to fill it.
+            WaveData w;
+            w.number.append(index);
+            w.numList.append(units);
+            w.countList.append(counts);
+            w.delayLevelList.append(delays);
+            return w;
         });
     }
 }
@@ -315,7 +317,6 @@ void BuildWaves(const Rows& in, std::map<std::string, WaveData>& out) {
 // The three small look-up tables share one shape: a key and two texts.
 template <class Rows, class Record>
 void BuildTriples(const Rows& in, const char* second, const char* third,
-                  std::string Record::*secondField, std::string Record::*thirdField,
                   std::map<std::string, Record>& out) {
     const auto numberColumn = in["Number"], secondColumn = in[second], thirdColumn = in[third];
     for (const auto& row : in.rows()) {
@@ -323,30 +324,29 @@ void BuildTriples(const Rows& in, const char* second, const char* third,
         const std::string_view number = c.Text(numberColumn);
         const std::string_view b = c.Text(secondColumn);
         const std::string_view d = c.Text(thirdColumn);
-        Store(out, number, in.name, [&](Record& r) {
-            r.number = number;
-            r.*secondField = b;
-            r.*thirdField = d;
-        });
+        Put(out, number, in.name, [&] { return Record{Copy(number), Copy(b), Copy(d)}; });
     }
 }
 
 template <class Rows>
 void BuildCooks(const Rows& in, std::map<std::string, CookData>& out) {
-    const typename Rows::Column columns[] = {in["Number"],   in["LanguageID"],    in["Name"],
-                                             in["Material"], in["MaterialCount"], in["SellPrice"],
-                                             in["Time"],     in["Mastery"]};
-    std::string CookData::*const fields[] = {
-        &CookData::number,         &CookData::languageID, &CookData::name, &CookData::materials,
-        &CookData::materialCounts, &CookData::sellPrice,  &CookData::time, &CookData::mastery};
+    const auto number = in["Number"], languageID = in["LanguageID"], name = in["Name"],
+               material = in["Material"], materialCount = in["MaterialCount"],
+               sellPrice = in["SellPrice"], time = in["Time"], mastery = in["Mastery"];
     for (const auto& row : in.rows()) {
         Cells<Rows> c(in, row);
-        std::string_view cells[std::size(columns)];
-        for (size_t i = 0; i < std::size(columns); ++i)
-            cells[i] = c.Text(columns[i]);
-        Store(out, cells[0], in.name, [&](CookData& d) {
-            for (size_t i = 0; i < std::size(fields); ++i)
-                d.*fields[i] = cells[i];
+        const std::string_view cells[] = {
+            c.Text(number),        c.Text(languageID), c.Text(name), c.Text(material),
+            c.Text(materialCount), c.Text(sellPrice),  c.Text(time), c.Text(mastery)};
+        Put(out, cells[0], in.name, [&] {
+            return CookData{.number = Copy(cells[0]),
+                            .languageID = Copy(cells[1]),
+                            .name = Copy(cells[2]),
+                            .materials = Copy(cells[3]),
+                            .materialCounts = Copy(cells[4]),
+                            .sellPrice = Copy(cells[5]),
+                            .time = Copy(cells[6]),
+                            .mastery = Copy(cells[7])};
         });
     }
 }
@@ -375,40 +375,41 @@ void BuildStageClearRewards(const Rows& in, std::map<std::string, StageClearRewa
         std::string_view chances[std::size(columns)];
         for (size_t i = 0; i < std::size(columns); ++i)
             chances[i] = c.Text(columns[i]);
-        Store(out, index, in.name, [&](StageClearRewardData& d) {
-            d.index = index;
+        Put(out, index, in.name, [&] {
+            StageClearRewardData d{.index = Copy(index), .rewardPercentList = {}};
             d.rewardPercentList.reserve(std::size(chances));
             for (std::string_view chance : chances)
                 d.rewardPercentList.emplace_back(chance);
+            return d;
         });
     }
 }
 
 template <class Rows>
 void BuildTowerTemplates(const Rows& in, std::map<std::string, TowerTemplateData>& out) {
-    const auto nameColumn = in["Name"], attackTypeColumn = in["AttackType"],
-               specialNumber = in["SpecialNumber"], bombRotationColumn = in["BombRotation"],
-               missileRotationColumn = in["MissileRotation"], attackPointColumn = in["AttackPoint"],
+    const auto name = in["Name"], attackType = in["AttackType"],
+               specialNumber = in["SpecialNumber"], bombRotation = in["BombRotation"],
+               missileRotation = in["MissileRotation"], attackPoint = in["AttackPoint"],
                missileFrames = in["MissileFrames"], effectFrames = in["EffectFrames"];
     for (const auto& row : in.rows()) {
         Cells<Rows> c(in, row);
-        const std::string_view name = c.Text(nameColumn);
-        const std::string_view attackType = c.Text(attackTypeColumn);
+        const std::string_view nameText = c.Text(name);
+        const std::string_view attackTypeText = c.Text(attackType);
         const int32_t special = c.Int(specialNumber);
-        const std::string_view bombRotation = c.Text(bombRotationColumn);
-        const std::string_view missileRotation = c.Text(missileRotationColumn);
-        const std::string_view attackPoint = c.Text(attackPointColumn);
+        const std::string_view bombRotationText = c.Text(bombRotation);
+        const std::string_view missileRotationText = c.Text(missileRotation);
+        const std::string_view attackPointText = c.Text(attackPoint);
         const int32_t missiles = c.Int(missileFrames);
         const int32_t effects = c.Int(effectFrames);
-        Store(out, name, in.name, [&](TowerTemplateData& d) {
-            d.name = name;
-            d.attackType = attackType;
-            d.specialNumber = special;
-            d.bombRotation = bombRotation;
-            d.missileRotation = missileRotation;
-            d.attackPoint = attackPoint;
-            d.missileFrames = missiles;
-            d.effectFrames = effects;
+        Put(out, nameText, in.name, [&] {
+            return TowerTemplateData{.name = Copy(nameText),
+                                     .attackType = Copy(attackTypeText),
+                                     .specialNumber = special,
+                                     .bombRotation = Copy(bombRotationText),
+                                     .missileRotation = Copy(missileRotationText),
+                                     .attackPoint = Copy(attackPointText),
+                                     .missileFrames = missiles,
+                                     .effectFrames = effects};
         });
     }
 }
@@ -433,28 +434,34 @@ void ContentStore::Clear() {
 }
 
 void ContentStore::Load(const TextSource& source) {
-    // One text and one sheet at a time; the sheet's buffers serve every table in turn.
-    std::string text;
+    // Each table's text is read through before the next is asked for.
+    std::optional<std::string> text;
+    Load([&](const std::string& name) -> const std::string* {
+        text = source(name);
+        return text ? &*text : nullptr;
+    });
+}
+
+void ContentStore::Load(const TextLookup& lookup) {
+    // One sheet for every table in turn, so that its buffers are grown once.
     CSVSheet sheet;
-    auto load = [&](const std::string& name) {
-        auto t = source(name);
+    auto text = [&](const std::string& name) -> const std::string& {
+        const std::string* t = lookup(name);
         if (!t)
             throw ContentError(name, "", "", "the table Datas/" + name + " is missing");
-        text = std::move(*t);
+        return *t;
     };
     auto rows = [&](const std::string& name) -> const CSVSheet& {
-        load(name);
-        CSVReader::ParseSheet(text, name, sheet);
+        CSVReader::ParseSheet(text(name), name, sheet);
         return sheet;
     };
     AddUnits(rows(UNITS));
     AddTowers(rows(TOWERS));
     AddStages(rows(STAGES));
     AddWaves(rows(WAVES));
-    load(MAPS);
     {
         CSVGroups groups;
-        CSVReader::ParseGroups(text, MAPS, groups);
+        CSVReader::ParseGroups(text(MAPS), MAPS, groups);
         AddMaps(groups);
     }
     AddTiles(rows(TILES));
@@ -496,37 +503,31 @@ void ContentStore::AddWaves(const CSVSheet& table) {
 
 void ContentStore::AddMaps(const PathTable& table) {
     for (const auto& e : table)
-        Store(pathDataList, e.key, MAPS, [&](PathData& d) {
-            d.number = e.key;
-            d.path = e.cells;
-        });
+        Put(pathDataList, e.key, MAPS, [&] { return PathData{e.key, e.cells}; });
 }
 void ContentStore::AddMaps(const CSVGroups& table) {
     for (const auto& g : table)
-        Store(pathDataList, g.key, MAPS, [&](PathData& d) {
-            d.number = g.key;
+        Put(pathDataList, g.key, MAPS, [&] {
+            PathData d{Copy(g.key), {}};
             d.path.reserve(g.count);
             for (size_t i = 0; i < g.count; ++i)
                 d.path.emplace_back(table.Cell(g, i));
+            return d;
         });
 }
 
 void ContentStore::AddTiles(const RowTable& table) {
-    BuildTriples(TableRows(table, TILES), "Name", "NameKR", &TileData::name, &TileData::nameKR,
-                 tileDataList);
+    BuildTriples(TableRows(table, TILES), "Name", "NameKR", tileDataList);
 }
 void ContentStore::AddTiles(const CSVSheet& table) {
-    BuildTriples(SheetRows(table, TILES), "Name", "NameKR", &TileData::name, &TileData::nameKR,
-                 tileDataList);
+    BuildTriples(SheetRows(table, TILES), "Name", "NameKR", tileDataList);
 }
 
 void ContentStore::AddFoodTiles(const RowTable& table) {
-    BuildTriples(TableRows(table, FOOD_TILES), "Name", "NameKR", &FoodTileData::name,
-                 &FoodTileData::nameKR, foodTileDataList);
+    BuildTriples(TableRows(table, FOOD_TILES), "Name", "NameKR", foodTileDataList);
 }
 void ContentStore::AddFoodTiles(const CSVSheet& table) {
-    BuildTriples(SheetRows(table, FOOD_TILES), "Name", "NameKR", &FoodTileData::name,
-                 &FoodTileData::nameKR, foodTileDataList);
+    BuildTriples(SheetRows(table, FOOD_TILES), "Name", "NameKR", foodTileDataList);
 }
 
 void ContentStore::AddCooks(const RowTable& table) {
@@ -537,12 +538,10 @@ void ContentStore::AddCooks(const CSVSheet& table) {
 }
 
 void ContentStore::AddBackgrounds(const RowTable& table) {
-    BuildTriples(TableRows(table, BACKGROUNDS), "Name", "SpriteBase", &BackgroundMapData::name,
-                 &BackgroundMapData::spriteBase, backgroundMapDataList);
+    BuildTriples(TableRows(table, BACKGROUNDS), "Name", "SpriteBase", backgroundMapDataList);
 }
 void ContentStore::AddBackgrounds(const CSVSheet& table) {
-    BuildTriples(SheetRows(table, BACKGROUNDS), "Name", "SpriteBase", &BackgroundMapData::name,
-                 &BackgroundMapData::spriteBase, backgroundMapDataList);
+    BuildTriples(SheetRows(table, BACKGROUNDS), "Name", "SpriteBase", backgroundMapDataList);
 }
 
 void ContentStore::AddToolPrices(const RowTable& table) {

@@ -29,6 +29,9 @@ class ContentStore {
 public:
     /// Text of a table by name ("TowerData"); nullopt when the table does not exist.
     using TextSource = std::function<std::optional<std::string>(const std::string& table)>;
+    /// Text of a table by name, kept by the caller until the read is over; nullptr when the
+    /// table does not exist.
+    using TextLookup = std::function<const std::string*(const std::string& table)>;
 
     /// The content tables in reading order; all but "MapData" are row tables.
     static const std::vector<std::string>& TableNames();
@@ -53,6 +56,8 @@ public:
 
     /// Reads every table in order; throws ContentError (or std::exception) at the first fault.
     void Load(const TextSource& source);
+    /// The same from texts the caller already holds (nothing is copied).
+    void Load(const TextLookup& lookup);
     void Clear();
 
     // One table each, from its parsed form; a fault throws ContentError naming the row.

@@ -15,15 +15,24 @@ void ReadTexts(const Rows& rows, Column id, Column en, Column kr, Column jp, con
                std::map<std::string, LocalizeData>& out) {
     const std::string t = LocalizeController::LANGUAGE_TABLE;
     for (const auto& e : rows) {
-        LocalizeData d;
-        d.ID = text(e, id);
-        d.english = text(e, en);
-        if (d.english == "-")
+        const std::string_view key = text(e, id);
+        const std::string_view english = text(e, en);
+        if (english == "-")
             continue;
-        d.korean = text(e, kr);
-        d.japanese = text(e, jp);
+        const std::string_view korean = text(e, kr);
+        const std::string_view japanese = text(e, jp);
         const size_t before = out.size();
-        out.emplace_hint(out.end(), d.ID, std::move(d));
+        // The texts are made once, in the map: the record is returned straight into its node.
+        auto make = [&] {
+            return LocalizeData{std::string(key), std::string(english), std::string(korean),
+                                std::string(japanese)};
+        };
+        struct Built {
+            decltype(make)& f;
+            operator LocalizeData() { return f(); }
+        };
+        out.emplace_hint(out.end(), std::piecewise_construct, std::forward_as_tuple(key),
+                         std::forward_as_tuple(Built{make}));
         if (out.size() == before)
             throw ContentError(t, std::string(e.key), "ID", "the text key appears twice");
     }
