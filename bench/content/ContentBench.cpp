@@ -6,7 +6,8 @@
 // Tables come from $KS_RESOURCES/Datas, else the source tree's resources/Datas.
 //
 // BM_TablesToRecords and BM_TablesToRecordsRegex are the pair to compare: both start from
-// the table texts in memory and end with the same records (checked before timing).
+// the table texts in memory and stop the clock when the records are complete (checked to
+// be the same records before timing); the ...AndFree pair also frees them inside the clock.
 // BM_TablesVsRegex runs the two in turn and reports how many times faster ours is, so
 // that both see the same machine. The BM_SplitOnly pair splits lines and cells and builds
 // nothing.
@@ -19,6 +20,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/CSVReader.h"
@@ -88,8 +90,10 @@ struct Records {
 
 Records ReadTables(const std::map<std::string, std::string>& tables) {
     Records r;
-    r.store.Load(
-        [&](const std::string& name) -> std::optional<std::string> { return tables.at(name); });
+    r.store.Load([&](const std::string& name) -> const std::string* {
+        auto it = tables.find(name);
+        return it == tables.end() ? nullptr : &it->second;
+    });
     ks::CSVSheet sheet;
     ks::CSVReader::ParseSheet(tables.at(ks::LocalizeController::LANGUAGE_TABLE),
                               ks::LocalizeController::LANGUAGE_TABLE, sheet);
@@ -199,6 +203,16 @@ const RegexReader& Regex() {
     return reader;
 }
 
+// Lines and cells of every table split by the two patterns, and nothing built.
+size_t RegexSplitOnly() {
+    const RegexReader& regex = Regex();
+    size_t cells = 0;
+    for (const auto& [name, text] : Tables())
+        for (const auto& line : regex.Lines(text))
+            cells += RegexReader::Split(line, regex.cellSplit).size();
+    return cells;
+}
+
 // The comparison means something only while both readers give the same records.
 void CheckSameRecords() {
     static const bool same = [] {
@@ -213,57 +227,115 @@ void CheckSameRecords() {
     (void)same;
 }
 
-// Every table read into its records, from text already in memory.
-void BM_TablesToRecords(benchmark::State& state) {
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// One read timed up to the moment its records are complete; freeing them is timed apart
+// (the game keeps its records for the whole run).
+template <class Read>
+std::pair<double, double> TimeRead(const Read& read) {
+    auto t0 = Clock::now();
+    auto* records = new Records(read());
+    benchmark::DoNotOptimize(records);
+    auto t1 = Clock::now();
+    delete records;
+    auto t2 = Clock::now();
+    return {Seconds(t0, t1), Seconds(t1, t2)};
+}
+
+Records ReadOurs() {
+    return ReadTables(Tables());
+}
+
+Records ReadRegex() {
+    return Regex().Read(Tables());
+}
+
+// Every table read into its records, from text already in memory, until the records are
+// complete.
+template <Records (*kRead)()>
+void BM_Read(benchmark::State& state) {
     CheckSameRecords();
-    const auto& tables = Tables();
+    for (auto _ : state)
+        state.SetIterationTime(TimeRead(kRead).first);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * AllBytes()));
+}
+// The same, with the freeing of the records inside the clock.
+template <Records (*kRead)()>
+void BM_ReadAndFree(benchmark::State& state) {
+    CheckSameRecords();
     for (auto _ : state) {
-        Records r = ReadTables(tables);
+        Records r = kRead();
         benchmark::DoNotOptimize(r);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * AllBytes()));
 }
-BENCHMARK(BM_TablesToRecords)->Unit(benchmark::kMicrosecond);
+
+void BM_TablesToRecords(benchmark::State& state) {
+    BM_Read<ReadOurs>(state);
+}
+BENCHMARK(BM_TablesToRecords)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+void BM_TablesToRecordsAndFree(benchmark::State& state) {
+    BM_ReadAndFree<ReadOurs>(state);
+}
+BENCHMARK(BM_TablesToRecordsAndFree)->Unit(benchmark::kMicrosecond);
 
 // The same tables split by the regex reader into rows of maps, then built into the same
 // records by the same builders.
 void BM_TablesToRecordsRegex(benchmark::State& state) {
-    CheckSameRecords();
-    const auto& tables = Tables();
-    for (auto _ : state) {
-        Records r = Regex().Read(tables);
-        benchmark::DoNotOptimize(r);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * AllBytes()));
+    BM_Read<ReadRegex>(state);
 }
-BENCHMARK(BM_TablesToRecordsRegex)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TablesToRecordsRegex)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
-// The two reads in turn, one regex read to every `ratio`-th of ours, timed apart: the
-// counter x_faster is the regex read's time over ours on the same machine at the same time.
+void BM_TablesToRecordsRegexAndFree(benchmark::State& state) {
+    BM_ReadAndFree<ReadRegex>(state);
+}
+BENCHMARK(BM_TablesToRecordsRegexAndFree)->Unit(benchmark::kMicrosecond);
+
+// The two reads in turn, many of ours to each regex read, so that both see the machine as
+// it is at that moment. The regex reads run on a thread of their own, which gives them a
+// heap of their own: the garbage of their row maps does not slow the next reads of ours.
+// x_faster is the regex read's time over ours until the records are complete;
+// x_faster_with_free counts the freeing of the records on both sides too;
+// x_faster_than_split sets our whole read against the regex split alone (no rows, no
+// records), the least any reader built on the two patterns has to do.
 void BM_TablesVsRegex(benchmark::State& state) {
     CheckSameRecords();
-    using Clock = std::chrono::steady_clock;
-    const auto& tables = Tables();
     constexpr int OURS_PER_ROUND = 50;
-    double oursSeconds = 0, regexSeconds = 0;
+    double ours = 0, oursFree = 0, regex = 0, regexFree = 0, regexSplit = 0;
     int64_t rounds = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
         for (int i = 0; i < OURS_PER_ROUND; ++i) {
-            Records r = ReadTables(tables);
-            benchmark::DoNotOptimize(r);
+            auto [read, free] = TimeRead(ReadOurs);
+            ours += read / OURS_PER_ROUND;
+            oursFree += free / OURS_PER_ROUND;
         }
-        auto t1 = Clock::now();
-        Records r = Regex().Read(tables);
-        benchmark::DoNotOptimize(r);
-        auto t2 = Clock::now();
-        oursSeconds += std::chrono::duration<double>(t1 - t0).count() / OURS_PER_ROUND;
-        regexSeconds += std::chrono::duration<double>(t2 - t1).count();
+        std::pair<double, double> theirs;
+        double split = 0;
+        std::thread([&] {
+            theirs = TimeRead(ReadRegex);
+            auto t0 = Clock::now();
+            benchmark::DoNotOptimize(RegexSplitOnly());
+            split = Seconds(t0, Clock::now());
+        }).join();
+        regex += theirs.first;
+        regexFree += theirs.second;
+        regexSplit += split;
         ++rounds;
     }
-    state.counters["ours_us"] = 1e6 * oursSeconds / static_cast<double>(rounds);
-    state.counters["regex_us"] = 1e6 * regexSeconds / static_cast<double>(rounds);
-    state.counters["x_faster"] = regexSeconds / oursSeconds;
+    const double n = static_cast<double>(rounds);
+    state.counters["ours_us"] = 1e6 * ours / n;
+    state.counters["ours_free_us"] = 1e6 * oursFree / n;
+    state.counters["regex_us"] = 1e6 * regex / n;
+    state.counters["regex_free_us"] = 1e6 * regexFree / n;
+    state.counters["x_faster"] = regex / ours;
+    state.counters["x_faster_with_free"] = (regex + regexFree) / (ours + oursFree);
+    state.counters["regex_split_us"] = 1e6 * regexSplit / n;
+    state.counters["x_faster_than_split"] = regexSplit / ours;
 }
 BENCHMARK(BM_TablesVsRegex)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
