@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include "content/ContentError.h"
 #include "platform/Engine.h"
@@ -51,9 +52,19 @@ CSVSpan Span(size_t begin, size_t end) {
     return {static_cast<uint32_t>(begin), static_cast<uint32_t>(end - begin)};
 }
 
+// A cell as the list it goes into holds it: a span of the text, or a view of it.
+template <class Cell>
+Cell MakeCell(const char* data, size_t begin, size_t end) {
+    if constexpr (std::is_same_v<Cell, CSVSpan>)
+        return Span(begin, end);
+    else
+        return Cell(data + begin, end - begin);
+}
+
 // The cells of a line that holds quotes: a comma separates when the quotes after it pair
 // up, so count them once and walk.
-void SplitQuoted(const char* data, size_t begin, size_t end, std::vector<CSVSpan>& cells) {
+template <class Cell>
+void SplitQuoted(const char* data, size_t begin, size_t end, std::vector<Cell>& cells) {
     size_t quotesAfter = static_cast<size_t>(std::count(data + begin, data + end, '"'));
     size_t start = begin;
     for (size_t i = begin; i < end; ++i) {
@@ -61,11 +72,11 @@ void SplitQuoted(const char* data, size_t begin, size_t end, std::vector<CSVSpan
         if (c == '"') {
             --quotesAfter;
         } else if (c == ',' && quotesAfter % 2 == 0) {
-            cells.push_back(Span(start, i));
+            cells.push_back(MakeCell<Cell>(data, start, i));
             start = i + 1;
         }
     }
-    cells.push_back(Span(start, end));
+    cells.push_back(MakeCell<Cell>(data, start, end));
 }
 
 // Walks a text line by line (a break is CR LF, LF CR, LF or CR, tried in that order),
@@ -75,8 +86,8 @@ void SplitQuoted(const char* data, size_t begin, size_t end, std::vector<CSVSpan
 // bytes that can matter. A line is taken to hold no quotes until one turns up; such a
 // line is split again by the quote rule when it ends. `spaced` tells whether the line
 // holds anything that trimming could remove.
-template <bool kBreaks, class OnLine>
-void ScanLines(std::string_view text, std::vector<CSVSpan>& cells, OnLine&& onLine) {
+template <bool kBreaks, class Cell, class OnLine>
+void ScanLines(std::string_view text, std::vector<Cell>& cells, OnLine&& onLine) {
     if (text.size() > UINT32_MAX)
         throw std::length_error("a table of more than 4 GiB");
     const char* data = text.data();
@@ -92,7 +103,7 @@ void ScanLines(std::string_view text, std::vector<CSVSpan>& cells, OnLine&& onLi
             cells.resize(firstCell);
             SplitQuoted(data, lineStart, end, cells);
         } else {
-            cells.push_back(Span(cellStart, end));
+            cells.push_back(MakeCell<Cell>(data, cellStart, end));
         }
         onLine(lineStart, end, firstCell, spaced);
         firstCell = cells.size();
@@ -102,7 +113,7 @@ void ScanLines(std::string_view text, std::vector<CSVSpan>& cells, OnLine&& onLi
     auto visit = [&](size_t i) {
         const char c = data[i];
         if (c == ',') {
-            cells.push_back(Span(cellStart, i));
+            cells.push_back(MakeCell<Cell>(data, cellStart, i));
             cellStart = i + 1;
         } else if (c == '"') {
             quoted = true;
@@ -249,7 +260,7 @@ std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
 
 void CSVReader::SplitLines(std::string_view text, std::vector<std::string_view>& lines) {
     lines.clear();
-    std::vector<CSVSpan> cells;
+    std::vector<std::string_view> cells;
     ScanLines<true>(text, cells, [&](size_t begin, size_t end, size_t, bool) {
         lines.push_back(text.substr(begin, end - begin));
         cells.clear();
@@ -264,10 +275,7 @@ std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
 
 void CSVReader::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
     cells.clear();
-    std::vector<CSVSpan> spans;
-    ScanLines<false>(line, spans, [](size_t, size_t, size_t, bool) {});
-    for (CSVSpan span : spans)
-        cells.push_back(View(line.data(), span));
+    ScanLines<false>(line, cells, [](size_t, size_t, size_t, bool) {});
 }
 
 std::string_view CSVReader::Trim(std::string_view text) {
