@@ -4,6 +4,7 @@
 #include "battle/scene/BattleScene.h"
 #include "content/DataController.h"
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "towers/CreatePanel.h"
@@ -43,6 +44,18 @@ void BuildTowerPanels(TowerWidgets& w, GameObject* canvas, const ContentStore& c
     dim->rectTransform()->Stretch();
     support.blackScreen = dim->gameObject();
     support.requestPanel = BuildRequestPanel(w, layer);
+}
+
+// The ring shown round a selected tower: one unit across at scale 1, over the slots and
+// under the towers and the enemies, so it never hides what it measures.
+GameObject* BuildRangeCircle(Engine& engine, GameObject* world) {
+    GameObject* circle = engine.CreateObject("RangeCircle", world);
+    auto* look = circle->AddComponent<SpriteRenderer>();
+    look->SetSprite("Sprites/Towers/Sub/RangeCircle");
+    look->SetSortingLayer("Slot");
+    look->sortingOrder = 10;
+    circle->SetActive(false);
+    return circle;
 }
 
 // The bottom bar's counters show the stock.
@@ -85,6 +98,7 @@ TowerController* AttachTowers(Engine& engine, const BattleSceneParts& parts) {
     controller->materialSuppoter = materials;
     controller->cameraController = camera;
     controller->missileParent = missiles;
+    controller->rangeCircle = BuildRangeCircle(engine, parts.world);
     camera->_towerController = controller;
     ShowStockOn(*materials, parts.hud);
     controller->InitializeManager();
