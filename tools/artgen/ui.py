@@ -142,6 +142,15 @@ def icon(kind, s=96):
         o.append(shine(38, 36, 4, 8))
     elif kind == "StarEmpty":
         o.append(path(rounded_poly(star_points(c, c + 2, 40, 18), 5), P["paper"], OUTLINE, sw))
+    elif kind == "Parcel":
+        # A taped cardboard box: what a bought material arrives in.
+        o.append(path(rounded_poly([(14, 34), (48, 22), (82, 34), (82, 74), (48, 86), (14, 74)], 5),
+                      P["wood_light"], OUTLINE, sw))
+        o.append(path(rounded_poly([(14, 34), (48, 46), (82, 34), (48, 22)], 4), light(P["wood_light"], 0.35),
+                      OUTLINE, sw * 0.8))
+        o.append(path("M 48 46 L 48 86", None, OUTLINE, sw * 0.8))
+        o.append(path("M 31 28 L 65 40 L 65 58", None, P["tomato"], 7))
+        o.append(path(rounded_poly(star_points(72, 22, 13, 6), 2), P["mustard"], OUTLINE, sw * 0.7))
     elif kind == "Cook":
         o.append(path("M 22 50 Q 14 26 34 24 Q 40 8 56 14 Q 80 8 78 32 Q 90 44 74 52 L 72 76 L 26 76 Z", W, OUTLINE, sw))
         o.append(path("M 28 64 L 70 64", None, OUTLINE, 3))
@@ -567,7 +576,8 @@ def kit(theme_mascots=None, story_cast=None):
         out["Sprites/UI/Button/Round" + name] = button(160, 172, col, True)
         out["Sprites/UI/Button/Wide" + name] = button(420, 150, col)
     for k in ("Close", "Pause", "Play", "Speed1", "Speed2", "Menu", "Home", "Restart", "Settings", "Back", "Sound", "Music",
-              "Heart", "SilverCoin", "GoldCoin", "Diamond", "Lock", "Check", "Advert", "Star", "StarEmpty", "Cook"):
+              "Heart", "SilverCoin", "GoldCoin", "Diamond", "Lock", "Check", "Advert", "Star", "StarEmpty", "Cook",
+              "Parcel"):
         out["Sprites/UI/Icon/" + k] = icon(k)
     for k in ("Frame", "Fill", "FillRed", "FillYellow"):
         out["Sprites/UI/Gauge/" + k] = gauge(k)
