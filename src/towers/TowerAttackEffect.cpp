@@ -84,11 +84,26 @@ void TowerAttackEffect::PutDamageWithTowerDamageType() {
             HitUnit(unit);
         return;
     }
+    RefreshUnitsInSplash();
     // A copy: a kill can make a unit leave the circle while the list is walked.
     std::vector<Ref<Unit>> hit = unitListWithinRange;
     for (const Ref<Unit>& u : hit)
         if (Unit* unit = u.Get())
             HitUnit(unit);
+}
+
+void TowerAttackEffect::RefreshUnitsInSplash() {
+    CircleCollider2D* circle = splashRangeCollider.Get();
+    if (!circle || !circle->isActiveAndEnabled())
+        return;
+    // The circle's reports come at fixed steps; at high speed or frame rate the blast can
+    // land before any step has seen it. The hit also takes whoever is inside now, after
+    // those already listed.
+    Vec2 center, half;
+    float radius = 0;
+    circle->WorldShape(center, half, radius);
+    for (Collider2D* c : engine().physics.OverlapCircleAll(center, radius, 1u << UNIT_LAYER))
+        OnSplashEnter(c);
 }
 
 void TowerAttackEffect::HitUnit(Unit* unit) {
