@@ -37,13 +37,24 @@ void InstallGame(Engine& engine, const LaunchOptions& options) {
         }
         BuildTowerBattle(e);
     };
-    engine.SetBuildList({
+    std::vector<SceneDefinition> list = {
         {"Title", "Scenes/Title", BuildTitleScene},
         BareScene("Home", "Scenes/Home"),
         {"Game", "Scenes/Game", battle},
         {"Loading", "Scenes/Loading", BuildLoadingScene},
         {"Intro", "Scenes/Intro", BuildIntroScene},
-    });
+    };
+    // A scene started directly skips the title, which makes the back key and the saves on
+    // leaving: that scene makes them, so Escape works as on the real road.
+    const auto first = static_cast<size_t>(StartSceneIndex(options));
+    if (first > 0 && first < list.size()) {
+        auto build = list[first].build;
+        list[first].build = [build](Engine& e) {
+            InstallDeviceServices(e);
+            build(e);
+        };
+    }
+    engine.SetBuildList(std::move(list));
 }
 
 int StartSceneIndex(const LaunchOptions& options) {
