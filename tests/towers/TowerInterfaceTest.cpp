@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "TowerBattleFixture.h"
+#include "battle/GameSceneView.h"
 #include "battle/MaterialPostBox.h"
 #include "core/GlobalConstant.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "towers/InputReceiver.h"
@@ -137,6 +139,47 @@ INSTANTIATE_TEST_SUITE_P(Widgets, TapsOnTheInterface, ::testing::ValuesIn(TAP_CA
                          [](const ::testing::TestParamInfo<TapCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// --- what covers what ---
+
+// Where a text is drawn in this frame's list; -1 when it is not drawn.
+int DrawIndexOf(Engine& engine, const std::string& text) {
+    RenderSystem& rs = RenderSystem::Of(engine);
+    rs.BuildFrame();
+    const auto& commands = rs.frame().commands();
+    for (size_t i = 0; i < commands.size(); ++i)
+        if (commands[i].kind == DrawCommand::Kind::Text && commands[i].text == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The confirmation is drawn over the wave banner (which used to hide the tower's name),
+// and the battle menu over the confirmation.
+TEST_F(InterfaceTest, ConfirmationDrawsOverTheWaveBannerAndUnderTheMenu) {
+    WaitForStart();
+    TowerZone* zone = ZoneByThePath();
+    TapWorld(zone->transform().position());
+    ASSERT_TRUE(StepUntil([&] { return support().createPanel->buttonBase->activeSelf(); }, 2));
+    TapWidget(CreateButton(3));
+    ASSERT_TRUE(support().requestPanel->gameObject()->activeSelf());
+    scene->unitController->nextWaveObject->SetActive(true);
+    harness->Step();
+
+    const std::string name = support().requestPanel->createPanel->nameText->text;
+    ASSERT_FALSE(name.empty());
+    Text* bannerText = scene->unitController->nextWaveObject->GetComponentInChildren<Text>();
+    ASSERT_TRUE(bannerText);
+    int banner = DrawIndexOf(engine(), bannerText->text);
+    int board = DrawIndexOf(engine(), name);
+    ASSERT_GE(banner, 0);
+    ASSERT_GE(board, 0);
+    EXPECT_LT(banner, board);
+
+    TimeController::Instance().SetPowerPause(true);
+    scene->view->SetMenuVisible(true);
+    Text* menuTitle = Widget("MenuPanel/Board/Title")->GetComponent<Text>();
+    EXPECT_GT(DrawIndexOf(engine(), menuTitle->text), DrawIndexOf(engine(), name));
+}
 
 // --- the range circle ---
 

@@ -29,13 +29,16 @@ int CounterOfSlot(int slot) {
     return (slot + 1) % 4;
 }
 
-// The panels sit on the battle canvas, under the top bar and above the map: build,
-// upgrade, the dimmed screen behind a confirmation, and the confirmation.
+// The panels sit on the battle canvas over the bars and the notices (the countdown and
+// the wave banner, which would hide a confirmation's tower name), and under the touch
+// sparks, the battle menu and the end panel: build, upgrade, the dimmed screen behind a
+// confirmation, and the confirmation.
 void BuildTowerPanels(TowerWidgets& w, GameObject* canvas, const ContentStore& content,
                       const TowerMaterialSuppoter& materials, TowerBuildSuppoter& support) {
     GameObject* layer =
         w.Rect("TowerPanels", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
-    layer->transform.SetSiblingIndex(2);
+    GameObject* banner = canvas->Find("NextWave");
+    layer->transform.SetSiblingIndex(banner ? banner->transform.GetSiblingIndex() + 1 : 2);
     support.createPanel = BuildCreatePanel(w, layer, content, materials.creatableTowerList);
     support.upgradePanel = BuildUpgradePanel(w, layer);
     Image* dim =
