@@ -215,13 +215,15 @@ bool AudioMixer::MixVoice(const AudioClip& clip, double& position, double step, 
             moves = 0;
             while (moves < frames) {
                 fading += std::clamp(target - fading, -RAMP_STEP, RAMP_STEP);
-                if (fading <= 0) break;
+                if (fading <= 0)
+                    break;
                 ++moves;
             }
         }
         position += step * static_cast<double>(moves);
         if (position >= static_cast<double>(length)) {
-            if (!loop) return false;
+            if (!loop)
+                return false;
             position = std::fmod(position, static_cast<double>(length));
         }
         return true;
@@ -268,7 +270,8 @@ bool AudioMixer::MixVoice(const AudioClip& clip, double& position, double step, 
 void AudioMixer::Render(float* out, size_t frames) {
     std::lock_guard lock(_renderMutex);
     ApplyCommands();
-    if (out) std::fill(out, out + 2 * frames, 0.0f);
+    if (out)
+        std::fill(out, out + 2 * frames, 0.0f);
     const double outRate = _sampleRate.load();
     const float master = _master.load();
     int audible = 0, playing = 0;
@@ -318,11 +321,33 @@ void AudioMixer::Render(float* out, size_t frames) {
         const float reach = RAMP_STEP * static_cast<float>(frames);
         s.level += std::clamp(target - s.level, -reach, reach);
     }
-    // Many loud voices at once must not wrap around in the device's format.
-    if (out)
-        for (size_t i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    Limit(out, frames);
     _audibleVoices.store(audible);
     _playingVoices.store(playing);
+}
+
+void AudioMixer::Limit(float* out, size_t frames) {
+    // Many loud voices at once would pile up past full scale. The gain drops at once to
+    // what keeps the loudest frame under the ceiling, then recovers over a tenth of a
+    // second, so a crowd of blasts is ducked as one sound instead of being squared off.
+    const float release = 1.0f - std::exp(-1.0f / (0.1f * static_cast<float>(_sampleRate.load())));
+    float gain = _limiterGain;
+    if (!out) {
+        // Nobody listens: the gain recovers as it would over quiet frames.
+        _limiterGain = 1.0f - (1.0f - gain) * std::pow(1.0f - release, static_cast<float>(frames));
+        return;
+    }
+    for (size_t f = 0; f < frames; ++f) {
+        float& l = out[2 * f];
+        float& r = out[2 * f + 1];
+        const float peak = std::max(std::abs(l), std::abs(r));
+        const float want = peak > LIMIT_CEILING ? LIMIT_CEILING / peak : 1.0f;
+        gain = want < gain ? want : gain + (want - gain) * release;
+        // Never past full scale in the device's format, whatever the rounding.
+        l = std::clamp(l * gain, -1.0f, 1.0f);
+        r = std::clamp(r * gain, -1.0f, 1.0f);
+    }
+    _limiterGain = gain;
 }
 
 void AudioMixer::RenderS16(int16_t* out, size_t frames) {
