@@ -50,6 +50,13 @@ public:
     void SetEffectVolume(int volume);
     void SetEffectSpeed(float speed);
 
+    // --- interface sounds ---
+    /// Plays an interface sound (a tap, a build, the end of a stage) at the effects'
+    /// volume and mute switch, but never slowed by the game speed: it is heard while the
+    /// game is paused, as the end panels are.
+    void PlayInterfaceSound(const std::string& filePath);
+    const std::vector<Ref<AudioSource>>& interfacePlayers() const { return _interfaceList; }
+
     // --- general ---
     /// Main factor from a percentage, applied to every player with its channel factor.
     void SetMainVolume(int volume);
@@ -65,14 +72,15 @@ public:
     float AdjustBGMVolume() const { return _volumeAdjust * _bgmVolume; }
     float AdjustEffectVolume() const { return _volumeAdjust * _effectVolume; }
 
-
 private:
     AudioSource* GetUnUseEffectPlayer();
     AudioSource* CreateEffectPlayer();
+    AudioSource* GetUnUseInterfacePlayer();
     Routine Delayed(float time, AudioCallback callback);
 
     Ref<AudioSource> _bgmPlayer;
     std::vector<Ref<AudioSource>> _effectList;
+    std::vector<Ref<AudioSource>> _interfaceList;
     float _volumeAdjust = 1;
     float _bgmVolume = 1;
     float _effectVolume = 1;

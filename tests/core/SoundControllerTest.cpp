@@ -174,5 +174,33 @@ TEST_F(SoundFixture, PlayersSurviveSceneChanges) {
     EXPECT_TRUE(sound->bgmPlayer());
 }
 
+// The end panels and the taps are heard while the battle is frozen: interface sounds
+// keep their speed through both pauses, yet follow the effects' volume and mute switch.
+TEST_F(SoundFixture, InterfaceSoundsPlayThroughPausesAndFollowTheEffectSwitches) {
+    TimeController& tc = TimeController::Instance();
+    sound->SetEffectVolume(60);
+    tc.SetPowerPause(true);
+    sound->PlayEffectSound("Sounds/Effect/Long");
+    sound->PlayInterfaceSound("Sounds/Effect/Long");
+    ASSERT_EQ(sound->interfacePlayers().size(), 1u);
+    AudioSource* ui = sound->interfacePlayers()[0].Get();
+    EXPECT_FLOAT_EQ(sound->effectPlayers()[0]->pitch(), 0);
+    EXPECT_FLOAT_EQ(ui->pitch(), 1);
+    EXPECT_FLOAT_EQ(ui->volume(), 0.6f);
+    h->Step(10);
+    EXPECT_GT(ui->time(), 0.1) << "it plays on while the battle is frozen";
+    EXPECT_TRUE(sound->effectPlayers().size() == 1u && sound->effectPlayers()[0]->time() < 0.01);
+    tc.SetSpeedX2();
+    tc.SetPowerPause(false);
+    EXPECT_FLOAT_EQ(ui->pitch(), 1) << "nor is it sped up";
+
+    sound->SetEffectMute(true);
+    EXPECT_TRUE(ui->mute());
+    h->Step(60);
+    sound->PlayInterfaceSound("Sounds/Effect/Chop");
+    EXPECT_EQ(sound->interfacePlayers().size(), 1u) << "an idle player is reused";
+    EXPECT_TRUE(sound->interfacePlayers()[0]->mute());
+}
+
 }  // namespace
 }  // namespace ks
