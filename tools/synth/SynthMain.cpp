@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleEffects.h"
 #include "Dsp.h"
 #include "Effects.h"
 #include "Music.h"
@@ -112,6 +113,10 @@ int main(int argc, char** argv) {
               Write(sounds / "testEffect2.wav", synth::InterfaceEffect(2), 1);
     std::ostringstream made;
     made << "Sounds/testBGM1\nSounds/testBGM2\nSounds/testEffect1\nSounds/testEffect2\n";
+    for (const synth::GameSound& sound : synth::GameSounds()) {
+        ok = ok && Write(root / (sound.path + ".wav"), sound.samples, sound.channels);
+        made << sound.path << "\n";
+    }
     for (const std::string& name : names) {
         bool known = true;
         ok = ok && Write(sounds / "Effect" / (name + ".wav"), synth::TowerEffect(name, &known), 1);
