@@ -6,6 +6,7 @@
 
 #include "battle/GameScene.h"
 #include "core/AnimatorController.h"
+#include "core/GameSounds.h"
 #include "core/SoundController.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
@@ -132,6 +133,8 @@ void TowerAttackEffect::GetBounty(Unit* unit, int32_t bounty) {
     Tower* t = tower.Get();
     bounty = AttackRules::BountyWithIncome(bounty, t ? t->buff.addIncome : 0);
     unit->CreateBountyText(bounty);
+    if (SoundController::Exists())
+        SoundController::Instance().PlayEffectSound(GameSounds::KILL);
     if (GameScene* scene = _gameScene.Get()) {
         scene->GetSilver(bounty);
         scene->AddKillCount();

@@ -1,14 +1,25 @@
 #include "towers/scene/TowerWidgets.h"
 
+#include "core/GameSounds.h"
+#include "core/SoundController.h"
 #include "towers/BuildButton.h"
 
 namespace ks {
+
+namespace {
+void PlayTap() {
+    SoundController::Instance().PlayInterfaceSound(GameSounds::TAP);
+}
+}  // namespace
 
 Button* TowerWidgets::Round(const std::string& name, GameObject* parent, const std::string& color,
                             const std::string& icon, Vec2 anchor, Vec2 pos, float size,
                             std::function<void()> onPress) const {
     Button* b = Btn(name, parent, "Sprites/UI/Button/Round" + color, anchor, pos,
-                    {size, size * 1.075f}, std::move(onPress));
+                    {size, size * 1.075f}, [onPress = std::move(onPress)] {
+                        PlayTap();
+                        onPress();
+                    });
     Img("Icon", b->gameObject(), "Sprites/UI/Icon/" + icon, {0.5f, 0.5f}, {0, size * 0.04f},
         {size * 0.55f, size * 0.55f});
     return b;
@@ -34,8 +45,10 @@ BuildButton* TowerWidgets::Action(const std::string& name, GameObject* parent, V
     bb->lockImage->gameObject()->SetActive(false);
     Ref<BuildButton> ref(bb);
     b->onClick.AddListener([ref, onPress] {
-        if (ref)
-            onPress(ref.Get());
+        if (!ref)
+            return;
+        PlayTap();
+        onPress(ref.Get());
     });
     return bb;
 }
