@@ -120,9 +120,20 @@ void AudioMixer::ApplyCommands() {
         std::lock_guard lock(_queueMutex);
         _applying.swap(_pending);
     }
+    _started.clear();
     for (const Command& c : _applying)
         Apply(c);
     _applying.clear();
+    // One clip started by many sources at once (a blast hitting a crowd) would add up in
+    // phase to many times its loudness: together they sound as a louder one, growing with
+    // the square root of their number.
+    for (size_t i = 0; i < _started.size(); ++i) {
+        size_t same = 0;
+        for (const auto& [clip, id] : _started)
+            same += clip == _started[i].first;
+        if (Source* s = FindSource(_started[i].second))
+            s->crowd = 1.0f / std::sqrt(static_cast<float>(same));
+    }
 }
 
 void AudioMixer::Apply(const Command& c) {
@@ -146,6 +157,9 @@ void AudioMixer::Apply(const Command& c) {
             s->play = c.play;
             s->paused = false;
             s->playing = s->clip && s->clip->frames() > 0;
+            s->crowd = 1;
+            if (s->playing)
+                _started.emplace_back(s->clip.get(), s->id);
             s->position =
                 s->clip ? std::clamp(c.seconds, 0.0, s->clip->length()) * s->clip->sampleRate : 0;
             if (!s->playing && s->status)
@@ -277,7 +291,7 @@ void AudioMixer::Render(float* out, size_t frames) {
     int audible = 0, playing = 0;
     for (Source& s : _sources) {
         const bool running = s.rate > 0 && !s.paused;
-        const float target = running && !s.mute ? s.volume * master : 0.0f;
+        const float target = running && !s.mute ? s.volume * s.crowd * master : 0.0f;
         if (running)
             s.heldRate = s.rate;
         // A paused or rate-0 voice fades out over a few milliseconds at its last rate, then holds.

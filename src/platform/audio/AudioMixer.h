@@ -125,6 +125,7 @@ private:
         bool loop = false;
         float level = 0;     // the gain being applied, moving toward the wanted one
         float heldRate = 1;  // the last rate it ran at, for fading out after a pause
+        float crowd = 1;     // share of loudness when many sources started its clip at once
         std::vector<Shot> shots;
     };
 
@@ -155,6 +156,7 @@ private:
     std::vector<Command> _pending;
     std::mutex _renderMutex;  // one renderer at a time; guards everything below
     std::vector<Command> _applying;
+    std::vector<std::pair<const AudioClip*, SourceId>> _started;  // clips started this block
     std::vector<Source> _sources;
     float _limiterGain = 1;  // the output limiter's gain, carried from block to block
     std::atomic<int> _audibleVoices{0};

@@ -245,6 +245,31 @@ TEST_F(AudioFixture, ThirtyTwoVoicesAtFullVolumeStayUnderFullScale) {
         EXPECT_LT(std::abs(pcm[i] - pcm[i - 2]), 20000) << i;
 }
 
+// A blast that hits a crowd starts its clip once for every unit: together they sound as
+// one louder blast (the square root of their number), not as their sum.
+TEST_F(AudioFixture, OneClipStartedByManySourcesAtOnceSoundsAsALouderOne) {
+    auto clip = Sine(1.0, 440);
+    AudioSource* one = MakePlayer(clip);
+    one->SetVolume(0.5f);
+    one->Play();
+    const float single = Peak(Listen(0.1));
+    EXPECT_NEAR(single, 0.25f, 0.01f);
+    one->Stop();
+    harness.Advance(0.1);
+    for (int i = 0; i < 4; ++i) {
+        AudioSource* s = MakePlayer(clip);
+        s->SetVolume(0.5f);
+        s->Play();
+    }
+    EXPECT_NEAR(Peak(Listen(0.1)), 2 * single, 0.02f);
+    // A different clip started beside them keeps its own loudness.
+    AudioSource* other = MakePlayer(Sine(1.0, 440));
+    other->SetVolume(0.5f);
+    other->Play();
+    harness.Step();
+    EXPECT_EQ(mixer.playingVoices(), 5);
+}
+
 TEST_F(AudioFixture, LimiterLetsAQuietVoiceThroughAndRecoversAfterACrowd) {
     std::vector<AudioSource*> crowd;
     for (int i = 0; i < 16; ++i) {
