@@ -13,9 +13,9 @@ constexpr double TAU = 2 * std::numbers::pi;
 constexpr int SAMPLE_RATE = 44100;
 /// Loudest sample of an effect: well under full scale, so blasts that coincide leave the
 /// mixer's limiter little to do.
-constexpr double EFFECT_PEAK = 0.45;
+constexpr double EFFECT_PEAK = 0.32;
 /// Loudest sample of the music, which sits under the effects.
-constexpr double MUSIC_PEAK = 0.3;
+constexpr double MUSIC_PEAK = 0.22;
 
 inline double MidiHz(double note) {
     return 440.0 * std::pow(2.0, (note - 69) / 12.0);
