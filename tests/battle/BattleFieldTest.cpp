@@ -13,6 +13,7 @@
 #include "battle/UnitController.h"
 #include "battle/UnitSoul.h"
 #include "core/TimeController.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace ks {
 namespace {
@@ -202,6 +203,45 @@ TEST_F(FieldTest, FloatingNumberRisesOneUnitThenGoesBack) {
     EXPECT_EQ(pools->glyphs().size(), glyphs);
     pools->GetUnusingSpriteText(TextType::Damage, "5", nullptr);
     EXPECT_EQ(pools->glyphs().size(), glyphs + 1);
+}
+
+// The screen boxes of a floating number's glyphs, left to right.
+std::vector<Rect> GlyphBoxes(const SpriteText& text) {
+    std::vector<Rect> boxes;
+    for (const auto& g : text.spriteNumber->_spriteList) {
+        const Vec2 size = g->sprite ? g->sprite->WorldSize() : Vec2{};
+        const Vec3 at = g->transform().position(), scale = g->transform().lossyScale();
+        const float w = size.x * scale.x, h = size.y * scale.y;
+        boxes.push_back({at.x - w / 2, at.y - h / 2, w, h});
+    }
+    return boxes;
+}
+
+// A number's digits sit side by side with no gap ("12", not "1 2"), and the bounty of a
+// killing hit starts clear above that hit's number, so they never read as one ("C1120").
+TEST_F(FieldTest, DamageDigitsTouchAndTheBountyRisesClearOfThem) {
+    StraightPath();
+    Unit* u = Call("2104");
+    u->currentHp = 12;
+    u->PutDamage(12, 0);
+    u->CreateBountyText(11);
+    SpriteText *damage = nullptr, *bounty = nullptr;
+    for (SpriteText* t : engine().FindObjectsOfType<SpriteText>())
+        (t->spriteNumber->_spriteList.size() == 3 ? bounty : damage) = t;
+    ASSERT_TRUE(damage && bounty);
+    const auto digits = GlyphBoxes(*damage), coins = GlyphBoxes(*bounty);
+    ASSERT_EQ(digits.size(), 2u);
+    ASSERT_GT(digits[0].w, 0);
+    EXPECT_GE(digits[0].x + digits[0].w, digits[1].x - 1e-4f) << "a gap between the digits";
+    for (const Rect& c : coins)
+        for (const Rect& d : digits)
+            EXPECT_GE(c.y, d.y + d.h - 1e-4f) << "the bounty overlaps the damage number";
+    // They rise together, so they stay apart.
+    for (int i = 0; i < 5; ++i) {
+        damage->Tick(0.1f);
+        bounty->Tick(0.1f);
+    }
+    EXPECT_GE(GlyphBoxes(*bounty)[0].y, GlyphBoxes(*damage)[0].y + digits[0].h - 1e-4f);
 }
 
 TEST_F(FieldTest, PostBoxWaitsWhilePausedThenArrivesAfterOneSecond) {

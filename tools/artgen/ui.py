@@ -18,15 +18,18 @@ BUTTON_COLOURS = {
 # --- digits -------------------------------------------------------------------------
 
 def digit(ch, fill):
-    """A floating-number glyph, 80x100: chunky digit with a thick outline."""
-    w, h = 80, 100
+    """A floating-number glyph, 100x140: a chunky digit with a thick outline that fills
+    the glyph's width, so the one-unit steps of a number leave no gaps ("12", not "1 2")."""
+    w, h = 100, 140
     if ch == "C":
         # the coin glyph that leads a bounty
-        o = [circle(40, 52, 34, P["gold_dark"], OUTLINE, 6), circle(40, 48, 30, P["gold"], None, 0),
-             text(40, 64, "C", 44, P["butter"], P["gold_dark"], 4)]
+        o = [circle(50, 74, 44, P["gold_dark"], OUTLINE, 7), circle(50, 69, 39, P["gold"], None, 0),
+             text(50, 90, "C", 58, P["butter"], P["gold_dark"], 5)]
         return svg(w, h, "".join(o))
-    o = [text(40, 86, ch, 96, shade(fill, 0.25), OUTLINE, 20),
-         text(40, 82, ch, 96, fill, OUTLINE, 0)]
+    # Digits are narrower than tall: widened a little so neighbours touch.
+    widen = 'transform="translate(50 0) scale(1.12 1) translate(-50 0)"'
+    o = [text(50, 124, ch, 140, shade(fill, 0.25), OUTLINE, 22, extra=widen),
+         text(50, 119, ch, 140, fill, OUTLINE, 0, extra=widen)]
     return svg(w, h, "".join(o))
 
 
