@@ -97,6 +97,39 @@ TEST_F(FieldTest, MapOfThreeRowsGetsBlockRowsAndChainsByCode) {
     EXPECT_NEAR(tiles->cameraBottom, 3.086f - 1.543f * 3 + 1.543f * 4.8f, 1e-3);
 }
 
+// However long the map and whatever the theme, every cell the camera can show has the
+// theme's ground behind it, the border rows are the theme's own blocks, and the path's
+// entrance and exit are marked.
+TEST_F(FieldTest, EveryVisibleCellHasItsThemesGroundAndBothEndsAreMarked) {
+    ASSERT_FALSE(content().backgroundMapDataList.empty());
+    tiles->startPoint = engine().CreateObject("Entrance");
+    tiles->endPoint = engine().CreateObject("Exit");
+    for (const auto& [number, background] : content().backgroundMapDataList) {
+        tiles->SetFieldImage(background.spriteBase);
+        std::vector<std::string> cells(7 * 14, "0");
+        for (int row = 0; row < 14; ++row)
+            cells[static_cast<size_t>(row * 7 + 3)] = row == 0 ? "A" : row == 13 ? "B" : "2";
+        Build(cells);
+        const float S = tiles->cameraSize;
+        for (float y = tiles->cameraBottom - S; y <= tiles->cameraTop + S; y += 0.25f)
+            for (float x : {-5.4f, 0.0f, 5.4f}) {
+                bool covered = false;
+                for (auto& p : tiles->bgPatternList) {
+                    Vec3 at = p->transform.position();
+                    auto* look = p->GetComponent<SpriteRenderer>();
+                    covered |= look && look->sprite && std::abs(at.x - x) <= 2.56f &&
+                               std::abs(at.y - y) <= 2.56f;
+                }
+                EXPECT_TRUE(covered) << background.spriteBase << " at " << x << ", " << y;
+            }
+        EXPECT_EQ(tiles->blockTileSpritePath, background.spriteBase + "block");
+        EXPECT_EQ(tiles->startPoint->transform.position(),
+                  spawner->firstPoint->transform().position());
+        EXPECT_EQ(tiles->endPoint->transform.position(),
+                  tiles->_destinationList.back()->transform().position());
+    }
+}
+
 TEST_F(FieldTest, UnitWalksToTheExitAndCostsOneLife) {
     StraightPath();
     Unit* u = Call("2104");  // Carrot: runs at 12 x 0.1 = 1.2 units a second
