@@ -574,6 +574,9 @@ def kit(theme_mascots=None, story_cast=None):
     out["Sprites/UI/Panel/Bar"] = panel(1000, 160, P["cream"], P["wood"], 36)
     out["Sprites/UI/Panel/Slot"] = svg(160, 160, rect(6, 6, 148, 148, 28, P["paper"], OUTLINE, LINE) + rect(
         18, 18, 124, 124, 20, shade(P["paper"], 0.08), None, 0))
+    # The dark tag a price sits on, so white and red digits read on any button.
+    out["Sprites/UI/Panel/PriceTag"] = svg(120, 48, rect(3, 3, 114, 42, 20, "#2E1B12", OUTLINE, 3) + rect(
+        12, 8, 96, 8, 4, "#FFFFFF", None, 0, 'fill-opacity="0.12"'))
     out["Sprites/UI/Panel/Dim"] = svg(64, 64, rect(0, 0, 64, 64, 0, "#2A1A12", None, 0, 'fill-opacity="0.6"'))
     for name, col in BUTTON_COLOURS.items():
         out["Sprites/UI/Button/Round" + name] = button(160, 172, col, True)

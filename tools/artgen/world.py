@@ -190,8 +190,9 @@ def background(theme, part):
     if part == "top":
         w, h = BAR_W, TOP_H
         o = [rect(0, 0, w, h, 0, th["sky"], None, 0)]
-        for i in range(0, w, 60):
-            o.append(_motif(theme, i + 30, 60 + (i // 60 % 2) * 40, 1.1, i // 60))
+        # The motifs stay faint: the life, silver and wave figures are written over them.
+        motifs = "".join(_motif(theme, i + 30, 60 + (i // 60 % 2) * 40, 1.1, i // 60) for i in range(0, w, 60))
+        o.append(group(motifs, extra='opacity="0.3"'))
         # awning scallops along the bottom edge of the bar
         o.append(rect(0, h - 60, w, 40, 0, th["trim"], None, 0))
         for i in range(0, w, 90):

@@ -20,7 +20,7 @@ Image* BuildTopBar(BattleWidgets& ui, GameObject* canvas, GameScene* scene) {
     flash->heart = heart;
     flash->count = hud->currentHpText.Get();
     hud->lifeFlash = flash;
-    hud->maxHpText = ui.Label("MaxHp", bar, "/20", 40, Look::OUTLINE, {0, 1}, {275, -60}, {110, 70},
+    hud->maxHpText = ui.Label("MaxHp", bar, "/20", 40, Look::OUTLINE, {0, 1}, {290, -60}, {110, 70},
                               TextAnchor::MiddleLeft);
     ui.Img("Coin", bar, GlobalConstant::ETC_COIN_IMAGE_PATH, {0, 1}, {70, -120}, {60, 60});
     hud->moneyText = ui.Label("Money", bar, "0", 46, Look::OUTLINE, {0, 1}, {230, -120}, {260, 76},
