@@ -29,6 +29,7 @@ public:
         _hasWorldPoint = true;
     }
 
+
 private:
     Vec2 _worldPoint;
     bool _hasWorldPoint = false;
