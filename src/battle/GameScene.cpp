@@ -187,7 +187,7 @@ void GameScene::GetPlayerDamage() {
     _playerCurrentHP -= 1;
     ShowHPAndMoney();
     // The exit is often off screen: the player hears it and sees the life counter flash.
-    SoundController::Instance().PlayInterfaceSound(GameSounds::LIFE_LOST);
+    SoundController::Instance().PlayInterfaceSound(GameSounds::LIFE_LOST, 0.3);
     if (view)
         view->ShowLifeLost();
     if (_playerCurrentHP <= 0 && !_ended) {

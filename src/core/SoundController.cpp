@@ -115,7 +115,23 @@ void SoundController::SetMainVolume(int volume) {
         p->SetVolume(AdjustEffectVolume());
 }
 
-void SoundController::PlayInterfaceSound(const std::string& filePath) {
+bool SoundController::Spaced(const std::string& filePath, double minGap) {
+    const double now = engine().time.unscaledTime;
+    auto [it, first] = _lastStart.try_emplace(filePath, now);
+    if (!first && now - it->second < minGap)
+        return false;
+    it->second = now;
+    return true;
+}
+
+void SoundController::PlayEffectSoundSpaced(const std::string& filePath, double minGap) {
+    if (Spaced(filePath, minGap))
+        PlayEffectSound(filePath);
+}
+
+void SoundController::PlayInterfaceSound(const std::string& filePath, double minGap) {
+    if (!Spaced(filePath, minGap))
+        return;
     AudioSource* player = GetUnUseInterfacePlayer();
     player->SetClip(ResourceController::Instance().GetAudioClipForKey(filePath, true));
     player->SetVolume(AdjustEffectVolume());

@@ -134,7 +134,7 @@ void TowerAttackEffect::GetBounty(Unit* unit, int32_t bounty) {
     bounty = AttackRules::BountyWithIncome(bounty, t ? t->buff.addIncome : 0);
     unit->CreateBountyText(bounty);
     if (SoundController::Exists())
-        SoundController::Instance().PlayEffectSound(GameSounds::KILL);
+        SoundController::Instance().PlayEffectSoundSpaced(GameSounds::KILL, 0.08);
     if (GameScene* scene = _gameScene.Get()) {
         scene->GetSilver(bounty);
         scene->AddKillCount();

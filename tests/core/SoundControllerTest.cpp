@@ -202,5 +202,22 @@ TEST_F(SoundFixture, InterfaceSoundsPlayThroughPausesAndFollowTheEffectSwitches)
     EXPECT_TRUE(sound->interfacePlayers()[0]->mute());
 }
 
+// Twenty units leaking in one frame, or a blast killing a crowd, sound once, not twenty
+// times over: the same feedback sound is spaced out in real time.
+TEST_F(SoundFixture, FeedbackSoundsAreSpacedOut) {
+    for (int i = 0; i < 20; ++i)
+        sound->PlayInterfaceSound("Sounds/Effect/Long", 0.3);
+    EXPECT_EQ(sound->interfacePlayers().size(), 1u);
+    h->Step(10);  // 0.2 s
+    sound->PlayInterfaceSound("Sounds/Effect/Long", 0.3);
+    EXPECT_EQ(sound->interfacePlayers().size(), 1u);
+    h->Step(6);  // 0.32 s after the first
+    sound->PlayInterfaceSound("Sounds/Effect/Long", 0.3);
+    EXPECT_EQ(sound->interfacePlayers().size(), 2u);
+    for (int i = 0; i < 5; ++i)
+        sound->PlayEffectSoundSpaced("Sounds/Effect/Chop", 0.08);
+    EXPECT_EQ(sound->effectPlayers().size(), 1u);
+}
+
 }  // namespace
 }  // namespace ks
