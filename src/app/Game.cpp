@@ -49,13 +49,24 @@ void InstallGame(Engine& engine, const LaunchOptions& options) {
         }
         BuildTowerBattle(e);
     };
-    engine.SetBuildList({
+    std::vector<SceneDefinition> list = {
         {"Title", "Scenes/Title", BuildTitleScene},
         {"Home", "Scenes/Home", [](Engine& e) { BuildHomeScene(e); }},
         {"Game", "Scenes/Game", battle},
         {"Loading", "Scenes/Loading", BuildLoadingScene},
         {"Intro", "Scenes/Intro", BuildIntroScene},
-    });
+    };
+    // A scene started directly skips the title, which makes the back key and the saves on
+    // leaving: that scene makes them, so Escape works as on the real road.
+    const auto first = static_cast<size_t>(StartSceneIndex(options));
+    if (first > 0 && first < list.size()) {
+        auto build = list[first].build;
+        list[first].build = [build](Engine& e) {
+            InstallDeviceServices(e);
+            build(e);
+        };
+    }
+    engine.SetBuildList(std::move(list));
 }
 
 int StartSceneIndex(const LaunchOptions& options) {

@@ -18,15 +18,18 @@ BUTTON_COLOURS = {
 # --- digits -------------------------------------------------------------------------
 
 def digit(ch, fill):
-    """A floating-number glyph, 80x100: chunky digit with a thick outline."""
-    w, h = 80, 100
+    """A floating-number glyph, 100x140: a chunky digit with a thick outline that fills
+    the glyph's width, so the one-unit steps of a number leave no gaps ("12", not "1 2")."""
+    w, h = 100, 140
     if ch == "C":
         # the coin glyph that leads a bounty
-        o = [circle(40, 52, 34, P["gold_dark"], OUTLINE, 6), circle(40, 48, 30, P["gold"], None, 0),
-             text(40, 64, "C", 44, P["butter"], P["gold_dark"], 4)]
+        o = [circle(50, 74, 44, P["gold_dark"], OUTLINE, 7), circle(50, 69, 39, P["gold"], None, 0),
+             text(50, 90, "C", 58, P["butter"], P["gold_dark"], 5)]
         return svg(w, h, "".join(o))
-    o = [text(40, 86, ch, 96, shade(fill, 0.25), OUTLINE, 20),
-         text(40, 82, ch, 96, fill, OUTLINE, 0)]
+    # Digits are narrower than tall: widened a little so neighbours touch.
+    widen = 'transform="translate(50 0) scale(1.12 1) translate(-50 0)"'
+    o = [text(50, 124, ch, 140, shade(fill, 0.25), OUTLINE, 22, extra=widen),
+         text(50, 119, ch, 140, fill, OUTLINE, 0, extra=widen)]
     return svg(w, h, "".join(o))
 
 
@@ -142,6 +145,15 @@ def icon(kind, s=96):
         o.append(shine(38, 36, 4, 8))
     elif kind == "StarEmpty":
         o.append(path(rounded_poly(star_points(c, c + 2, 40, 18), 5), P["paper"], OUTLINE, sw))
+    elif kind == "Parcel":
+        # A taped cardboard box: what a bought material arrives in.
+        o.append(path(rounded_poly([(14, 34), (48, 22), (82, 34), (82, 74), (48, 86), (14, 74)], 5),
+                      P["wood_light"], OUTLINE, sw))
+        o.append(path(rounded_poly([(14, 34), (48, 46), (82, 34), (48, 22)], 4), light(P["wood_light"], 0.35),
+                      OUTLINE, sw * 0.8))
+        o.append(path("M 48 46 L 48 86", None, OUTLINE, sw * 0.8))
+        o.append(path("M 31 28 L 65 40 L 65 58", None, P["tomato"], 7))
+        o.append(path(rounded_poly(star_points(72, 22, 13, 6), 2), P["mustard"], OUTLINE, sw * 0.7))
     elif kind == "Cook":
         o.append(path("M 22 50 Q 14 26 34 24 Q 40 8 56 14 Q 80 8 78 32 Q 90 44 74 52 L 72 76 L 26 76 Z", W, OUTLINE, sw))
         o.append(path("M 28 64 L 70 64", None, OUTLINE, 3))
@@ -346,12 +358,16 @@ def kit(theme_mascots=None, story_cast=None):
     out["Sprites/UI/Panel/Bar"] = panel(1000, 160, P["cream"], P["wood"], 36)
     out["Sprites/UI/Panel/Slot"] = svg(160, 160, rect(6, 6, 148, 148, 28, P["paper"], OUTLINE, LINE) + rect(
         18, 18, 124, 124, 20, shade(P["paper"], 0.08), None, 0))
+    # The dark tag a price sits on, so white and red digits read on any button.
+    out["Sprites/UI/Panel/PriceTag"] = svg(120, 48, rect(3, 3, 114, 42, 20, "#2E1B12", OUTLINE, 3) + rect(
+        12, 8, 96, 8, 4, "#FFFFFF", None, 0, 'fill-opacity="0.12"'))
     out["Sprites/UI/Panel/Dim"] = svg(64, 64, rect(0, 0, 64, 64, 0, "#2A1A12", None, 0, 'fill-opacity="0.6"'))
     for name, col in BUTTON_COLOURS.items():
         out["Sprites/UI/Button/Round" + name] = button(160, 172, col, True)
         out["Sprites/UI/Button/Wide" + name] = button(420, 150, col)
     for k in ("Close", "Pause", "Play", "Speed1", "Speed2", "Menu", "Home", "Restart", "Settings", "Back", "Sound", "Music",
-              "Heart", "SilverCoin", "GoldCoin", "Diamond", "Lock", "Check", "Advert", "Star", "StarEmpty", "Cook"):
+              "Heart", "SilverCoin", "GoldCoin", "Diamond", "Lock", "Check", "Advert", "Star", "StarEmpty", "Cook",
+              "Parcel"):
         out["Sprites/UI/Icon/" + k] = icon(k)
     for k in ("Frame", "Fill", "FillRed", "FillYellow"):
         out["Sprites/UI/Gauge/" + k] = gauge(k)

@@ -24,7 +24,7 @@ std::vector<float> Render(double seconds, Voice fn) {
         // A few milliseconds of fade at both ends so no effect starts or stops with a click.
         const double t = static_cast<double>(i) / SAMPLE_RATE, left = seconds - t;
         const double edge = std::min({1.0, t / 0.002, left / 0.01});
-        out[i] = static_cast<float>(v[i] / peak * 0.85 * edge);
+        out[i] = static_cast<float>(v[i] / peak * EFFECT_PEAK * edge);
     }
     return out;
 }
@@ -78,11 +78,14 @@ std::vector<float> Slice() {
 std::vector<float> Sizzle() {
     Noise n(4), pops(40);
     Svf f;
+    OnePole soft, soft2;
     return Render(0.55, [=](double t) mutable {
-        // Fat in a hot pan: hiss with random crackles.
-        f.Run(n.Next(), 6000, 0.8);
-        const double crackle = pops.Next() > 0.985 ? pops.Next() * 3 : 0;
-        return (f.high * 0.45 + crackle) * Envelope(t, 0.02, 0.25, 0.45, 0.1);
+        // Fat in a hot pan: a soft hiss with random crackles, kept out of the top octave
+        // so a row of pepper towers does not sound like static.
+        f.Run(n.Next(), 1800, 0.7);
+        const double crackle = pops.Next() > 0.99 ? pops.Next() * 1.5 : 0;
+        return soft2.Run(soft.Run(f.band * 0.6 + crackle, 2600), 2600) *
+               Envelope(t, 0.02, 0.25, 0.45, 0.1);
     });
 }
 
@@ -172,15 +175,15 @@ std::vector<float> Steam() {
 }
 
 std::vector<float> Whirr() {
-    OnePole lp;
+    OnePole lp, lp2;
     double phase = 0;
     return Render(0.6, [=](double t) mutable {
-        // A blender motor spinning up and down.
+        // A blender motor spinning up and down: a rounded hum rather than a raw buzz.
         const double speed = 70 + 90 * std::sin(std::numbers::pi * t / 0.6);
         phase += speed / SAMPLE_RATE;
-        const double saw = 2 * (phase - std::floor(phase)) - 1;
-        const double am = 0.7 + 0.3 * std::sin(TAU * speed * 0.25 * t);
-        return lp.Run(saw * am, 1800) * Envelope(t, 0.05, 1.0, 0.5, 0.1);
+        const double hum = 0.7 * Triangle(phase) + 0.3 * std::sin(TAU * 2 * phase);
+        const double am = 0.75 + 0.25 * std::sin(TAU * speed * 0.25 * t);
+        return lp2.Run(lp.Run(hum * am, 900), 900) * Envelope(t, 0.05, 1.0, 0.5, 0.1);
     });
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleEffects.h"
 #include "Dsp.h"
 #include "Effects.h"
 #include "Music.h"
@@ -117,6 +118,10 @@ int main(int argc, char** argv) {
     for (const auto& [name, samples] : synth::KitchenEffects()) {
         ok = ok && Write(sounds / "Kitchen" / (name + ".wav"), samples, 1);
         made << "Sounds/Kitchen/" << name << "\n";
+    }
+    for (const synth::GameSound& sound : synth::GameSounds()) {
+        ok = ok && Write(root / (sound.path + ".wav"), sound.samples, sound.channels);
+        made << sound.path << "\n";
     }
     for (const std::string& name : names) {
         bool known = true;
