@@ -132,6 +132,14 @@ TEST_F(TowerScreens, DISABLED_EveryTowerScreen) {
         }
     }
     EXPECT_TRUE(splash && slowed && stunned);
+
+    // A purchase: the parcel on its way to a counter, then the "+1" rising there.
+    scene->GetSilver(100);
+    TapWidget(scene->canvas->Find("BottomBar/BuyMaterial"));
+    harness->Advance(0.45);
+    Shot("tower-purchase-flying.png");
+    harness->Advance(0.75);
+    Shot("tower-purchase-arrived.png");
 }
 
 }  // namespace
