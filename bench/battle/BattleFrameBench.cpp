@@ -21,6 +21,7 @@
 #include "core/GameSettings.h"
 #include "core/TimeController.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/render/RenderSystem.h"
 #include "progress/PlayerDataStore.h"
 
 namespace ks {
@@ -64,6 +65,8 @@ struct Field {
         Engine& e = h->engine();
         e.resources.SetRoot(Resources());
         UseMemoryStore(e);
+        // Logic only: the field's sprite renderers are not turned into draw lists.
+        e.Extension<RenderSystem>().buildWithoutDevice = false;
         ContentStore& c = DataController::Instance();
         TimeController::Create();
         Heaviest(c, stageKey, waveKey, waveUnits);

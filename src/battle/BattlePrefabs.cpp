@@ -76,8 +76,9 @@ void RegisterBattleTemplates(Engine& engine) {
     engine.resources.RegisterTemplate("Prefabs/UI/SpriteText", [](Engine& e, GameObject* p) {
         GameObject* root = e.CreateObject("SpriteText", p);
         GameObject* number = e.CreateObject("SpriteNumber", root);
-        // Glyphs are one unit apart at scale 1; floating numbers are shown at half that.
-        number->transform.localScale = {0.5f, 0.5f, 1};
+        // Glyphs are one unit wide and one apart at scale 1, so a number's digits touch;
+        // floating numbers are shown at about a third of that.
+        number->transform.localScale = {0.36f, 0.36f, 1};
         auto* sn = number->AddComponent<SpriteNumber>();
         auto* st = root->AddComponent<SpriteText>();
         st->spriteNumber = sn;

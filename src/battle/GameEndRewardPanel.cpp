@@ -1,5 +1,7 @@
 #include "battle/GameEndRewardPanel.h"
 
+#include <algorithm>
+
 #include "battle/EndPanelView.h"
 #include "battle/GameScene.h"
 #include "content/DataController.h"
@@ -76,6 +78,11 @@ void GameEndRewardPanel::NoReward() {
         view->ShowPage(2);
         view->SetX2Mark(false);
     }
+}
+
+void GameEndRewardPanel::ShowReached(int wave, int waves, int32_t kills) {
+    if (view)
+        view->SetReached(std::clamp(wave, 1, std::max(waves, 1)), waves, kills);
 }
 
 void GameEndRewardPanel::SetScore(int32_t kill, int32_t fail, int32_t maxCombo) {

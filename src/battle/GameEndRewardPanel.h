@@ -43,6 +43,8 @@ public:
     void Hide();
     void SetReward();
     void NoReward();
+    /// The defeat's summary: the wave reached (from 1) out of `waves`, and the kills.
+    void ShowReached(int wave, int waves, int32_t kills);
     void SetScore(int32_t kill, int32_t fail, int32_t maxCombo);
     void OnTouchAcceptButton(GameObject* button);
     void OnTouchAdsButton();

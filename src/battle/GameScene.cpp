@@ -10,6 +10,7 @@
 #include "core/AnimatorController.h"
 #include "core/Function.h"
 #include "core/GameLook.h"
+#include "core/GameSounds.h"
 #include "core/GlobalConstant.h"
 #include "core/SoundController.h"
 #include "core/TimeController.h"
@@ -175,6 +176,7 @@ void GameScene::OnTouchedLottoButton(GameObject* button) {
         return;
     if (towerSide)
         towerSide->AddMaterialForPurchase(button);
+    SoundController::Instance().PlayInterfaceSound(GameSounds::BUY);
     if (button)
         PlaySmallParticle(button->transform.position());
 }
@@ -184,6 +186,10 @@ void GameScene::GetPlayerDamage() {
     Log::Info("FAIL");
     _playerCurrentHP -= 1;
     ShowHPAndMoney();
+    // The exit is often off screen: the player hears it and sees the life counter flash.
+    SoundController::Instance().PlayInterfaceSound(GameSounds::LIFE_LOST, 0.3);
+    if (view)
+        view->ShowLifeLost();
     if (_playerCurrentHP <= 0 && !_ended) {
         StopGame();
         ShowEndPanelWithLose();
@@ -206,6 +212,8 @@ void GameScene::StageClear() {
         return;
     StopGame();
     _ended = true;
+    // Interface sounds play through the pause that freezes the battle.
+    SoundController::Instance().PlayInterfaceSound(GameSounds::STAGE_CLEAR);
     if (endPanel) {
         endPanel->Show();
         endPanel->isShowAds = false;
@@ -219,10 +227,15 @@ void GameScene::ShowEndPanelWithLose() {
         return;
     _ended = true;
     TimeController::Instance().SetPowerPause(true);
+    SoundController::Instance().PlayInterfaceSound(GameSounds::STAGE_FAIL);
     if (endPanel) {
         endPanel->Show();
         endPanel->isShowAds = false;
         endPanel->NoReward();
+        // What the player reached, so a defeat still shows how far the kitchen held.
+        if (unitController)
+            endPanel->ShowReached(unitController->_currentWaveIndex + 1,
+                                  static_cast<int>(unitController->waveList.size()), totalKill);
     }
 }
 

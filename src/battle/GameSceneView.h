@@ -27,6 +27,8 @@ public:
     virtual void PlaySmallParticle(Vec2 uiPosition) = 0;
     /// Fonts of the scene's texts follow the language.
     virtual void ApplyFont(const std::string& fontName) = 0;
+    /// A unit reached the exit: the life counter flashes and shows a broken heart.
+    virtual void ShowLifeLost() {}
 };
 
 }  // namespace ks

@@ -227,8 +227,11 @@ InstantText* PoolingController::GetUnusingInstantText(GameObject* parent) {
             o->name = "InstantText";
             return o->GetComponent<InstantText>();
         });
-    if (text)
+    if (text) {
         text->used = true;
+        // It hands itself back once it has risen.
+        text->InitText(this);
+    }
     return text;
 }
 

@@ -1,5 +1,8 @@
 #include "battle/TileController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/GameScene.h"
 #include "battle/UnitController.h"
 #include "core/GlobalConstant.h"
@@ -25,10 +28,38 @@ void TileController::SetFieldImage(const std::string& mapType) {
         if (bottomUIBackImage)
             applyBackground(bottomUIBackImage.Get(), mapType + "bottom");
     }
+    _patternSprite = mapType + "pattern";
     for (auto& o : bgPatternList)
         if (o)
             if (auto* look = o->GetComponent<SpriteRenderer>())
-                look->SetSprite(mapType + "pattern");
+                look->SetSprite(_patternSprite);
+    // The rows above and below the map are the theme's own blocks when it has them.
+    if (engine().resources.Exists(mapType + "block"))
+        blockTileSpritePath = mapType + "block";
+}
+
+void TileController::LayPattern() {
+    // The theme's ground behind every cell the camera can show, however long the map:
+    // from half a screen above the top limit to half a screen below the bottom one.
+    constexpr float SIZE = 5.12f;  // one pattern picture, in world units
+    const float top = cameraTop + cameraSize + SIZE, bottom = cameraBottom - cameraSize - SIZE;
+    const int rows = std::max(1, static_cast<int>(std::ceil((top - bottom) / SIZE)) + 1);
+    const size_t needed = static_cast<size_t>(rows) * 3;
+    GameObject* parent = bgPatternList.empty() || !bgPatternList.front()
+                             ? gameObject()
+                             : bgPatternList.front()->transform.parent()->gameObject();
+    while (bgPatternList.size() < needed) {
+        GameObject* p = engine().CreateObject("bgPattern", parent);
+        auto* look = p->AddComponent<SpriteRenderer>();
+        look->SetSortingLayer("Background");
+        if (!_patternSprite.empty())
+            look->SetSprite(_patternSprite);
+        bgPatternList.push_back(p);
+    }
+    for (size_t i = 0; i < bgPatternList.size(); ++i)
+        if (GameObject* p = bgPatternList[i].Get())
+            p->transform.SetPosition({-SIZE + SIZE * static_cast<float>(i % 3),
+                                      top - SIZE * static_cast<float>(i / 3), 5});
 }
 
 GameObject* TileController::MakeTile(const std::string& sprite, int column, int row) {
@@ -111,6 +142,7 @@ void TileController::SetTileForTowerAndUnit(const std::vector<std::string>& mapP
     cameraBottom = Y + dy * static_cast<float>(row + 1) - dy * (S * 0.5f);
     if (gameScene)
         gameScene->SetCameraLimits(cameraTop, cameraBottom);
+    LayPattern();
 
     // The path follows the waypoint codes, not the order of the cells.
     for (size_t i = 0; i < _destinationList.size(); ++i)

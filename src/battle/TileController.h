@@ -55,7 +55,11 @@ public:
         return static_cast<unsigned char>(code[0]) - 17;
     }
 
+    /// Lays the background pattern over the whole stretch the camera can show.
+    void LayPattern();
+
 private:
+    std::string _patternSprite;
     GameObject* CellParent() const;
     GameObject* MakeTile(const std::string& sprite, int column, int row);
 };

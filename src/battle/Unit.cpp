@@ -289,7 +289,8 @@ void Unit::CreateBountyText(int32_t bounty) {
         return;
     if (SpriteText* text = unitController->poolingController->GetUnusingSpriteText(
             TextType::Income, "C" + std::to_string(bounty), unitController->gameObject())) {
-        text->transform().SetPosition(transform().position() + Vec3{0, 1, 0});
+        // Above the killing hit's number, which rises from the same unit at the same pace.
+        text->transform().SetPosition(transform().position() + Vec3{0, 1 + BOUNTY_LIFT, 0});
         text->MoveUp();
     }
 }

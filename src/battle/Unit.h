@@ -73,6 +73,9 @@ public:
     void PutDebuff(const UnitDebuff& debuff);
     /// The floating "C" + bounty in yellow digits above the unit.
     void CreateBountyText(int32_t bounty);
+    /// How far above the damage numbers a bounty starts: one glyph's height, so the two
+    /// never overlap as they rise together.
+    static constexpr float BOUNTY_LIFT = 0.6f;
 
     // --- for the spawner and the pool ---
     void InitStatus();

@@ -34,12 +34,20 @@ public:
     /// opened or a row is shorter than the header.
     static std::optional<RowTable> GetStageData(const std::string& path);
 
+    /// The text of the resource "Datas/" + dataFile; ContentError when it is missing.
+    static std::string LoadText(const std::string& dataFile);
+
     // --- the engine-free core, also used by the tool and the benchmarks ---
 
     /// Row table from text; `table` names it in errors.
     static RowTable ParseRows(std::string_view text, const std::string& table);
     /// Path table from text.
     static PathTable ParsePaths(std::string_view text, const std::string& table);
+    /// The same row table as views into the text, refused for the same faults; the sheet's
+    /// buffers are reused, so one sheet can read table after table.
+    static void ParseSheet(std::string_view text, const std::string& table, CSVSheet& sheet);
+    /// The same path table as views into the text.
+    static void ParseGroups(std::string_view text, const std::string& table, CSVGroups& groups);
     /// Pieces between line breaks (a trailing break gives a last empty piece).
     static std::vector<std::string_view> SplitLines(std::string_view text);
     /// The same into a reused list.

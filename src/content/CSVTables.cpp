@@ -42,4 +42,11 @@ const std::vector<std::string>& PathTable::at(const std::string& key) const {
     throw std::out_of_range("no group " + key);
 }
 
+size_t CSVSheet::ColumnIndex(std::string_view name) const {
+    for (size_t i = 0; i < _columns.size(); ++i)
+        if (_columns[i] == name)
+            return i;
+    return npos;
+}
+
 }  // namespace ks

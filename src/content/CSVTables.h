@@ -2,9 +2,15 @@
 // The two shapes a content table takes in memory: keyed rows of text cells, and keyed
 // groups of cells (the map table). Both keep the file order and the line each entry
 // came from, so that faults can be reported against the file.
+//
+// Each shape comes in two forms: owning tables of strings (RowTable, PathTable), and
+// sheets of views into the table's text (CSVSheet, CSVGroups) that the content store
+// reads at start-up without copying a cell it does not keep.
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -62,6 +68,78 @@ public:
 private:
     std::vector<Entry> _entries;
     std::unordered_map<std::string, size_t> _index;
+};
+
+/// Where a cell lies in the text of its table.
+struct CSVSpan {
+    uint32_t begin = 0;
+    uint32_t size = 0;
+};
+
+/// A row table as views into its text, which must outlive the sheet: the header's trimmed
+/// column names, and per kept line its key (the first cell, untrimmed) and its trimmed
+/// cells, as many as the line has up to the number of columns.
+class CSVSheet {
+public:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    struct Row {
+        std::string_view key;
+        uint32_t first = 0;  // index of the row's first cell
+        uint32_t count = 0;  // cells present, at most the number of columns
+        int line = 0;        // 1-based line of the file
+    };
+
+    const std::vector<std::string_view>& columns() const { return _columns; }
+    /// Index of the first column with this name; npos when the header has none.
+    size_t ColumnIndex(std::string_view name) const;
+    /// Whether the row reaches the column (npos never is).
+    static bool Has(const Row& row, size_t column) { return column < row.count; }
+    /// The row's cell of a column it reaches.
+    std::string_view Cell(const Row& row, size_t column) const {
+        const CSVSpan& span = _cells[row.first + column];
+        return {_text.data() + span.begin, span.size};
+    }
+    size_t size() const { return _rows.size(); }
+    bool empty() const { return _rows.empty(); }
+    const std::vector<Row>& rows() const { return _rows; }
+    std::vector<Row>::const_iterator begin() const { return _rows.begin(); }
+    std::vector<Row>::const_iterator end() const { return _rows.end(); }
+
+private:
+    friend class CSVReader;
+    std::string_view _text;
+    std::vector<std::string_view> _columns;
+    std::vector<CSVSpan> _cells;
+    std::vector<Row> _rows;
+};
+
+/// A path table as views into its text, which must outlive it: groups of untrimmed cells
+/// under their four-character keys, in file order.
+class CSVGroups {
+public:
+    struct Group {
+        std::string_view key;
+        uint32_t first = 0;  // index of the group's first cell
+        uint32_t count = 0;
+        int line = 0;  // 1-based line of the key line
+    };
+
+    std::string_view Cell(const Group& group, size_t i) const {
+        const CSVSpan& span = _cells[group.first + i];
+        return {_text.data() + span.begin, span.size};
+    }
+    size_t size() const { return _groups.size(); }
+    bool empty() const { return _groups.empty(); }
+    const std::vector<Group>& groups() const { return _groups; }
+    std::vector<Group>::const_iterator begin() const { return _groups.begin(); }
+    std::vector<Group>::const_iterator end() const { return _groups.end(); }
+
+private:
+    friend class CSVReader;
+    std::string_view _text;
+    std::vector<CSVSpan> _cells;
+    std::vector<Group> _groups;
 };
 
 }  // namespace ks

@@ -10,15 +10,16 @@ namespace ks {
 
 namespace ContentCell {
 
-const std::string& Get(const CSVRow& row, const std::string& table, const std::string& key,
-                       const std::string& column) {
+const std::string& Get(const CSVRow& row, std::string_view table, std::string_view key,
+                       std::string_view column) {
     auto it = row.find(column);
     if (it == row.end())
-        throw ContentError(table, key, column, "the row has no such column");
+        throw ContentError(std::string(table), std::string(key), std::string(column),
+                           "the row has no such column");
     return it->second;
 }
 
-bool TryParseInt(const std::string& cell, int32_t& out) {
+bool TryParseInt(std::string_view cell, int32_t& out) {
     const char* begin = cell.data();
     const char* end = begin + cell.size();
     if (begin != end && *begin == '+')
@@ -29,7 +30,7 @@ bool TryParseInt(const std::string& cell, int32_t& out) {
     return ec == std::errc() && stop == end;
 }
 
-bool TryParseFloat(const std::string& cell, float& out) {
+bool TryParseFloat(std::string_view cell, float& out) {
     const char* begin = cell.data();
     const char* end = begin + cell.size();
     if (begin != end && *begin == '+')
@@ -40,33 +41,35 @@ bool TryParseFloat(const std::string& cell, float& out) {
     return ec == std::errc() && stop == end && std::isfinite(out);
 }
 
-int32_t ParseInt(const std::string& cell, const std::string& table, const std::string& key,
-                 const std::string& column) {
+int32_t ParseInt(std::string_view cell, std::string_view table, std::string_view key,
+                 std::string_view column) {
     int32_t value = 0;
     if (!TryParseInt(cell, value))
-        throw ContentError(table, key, column, "\"" + cell + "\" is not a whole number");
+        throw ContentError(std::string(table), std::string(key), std::string(column),
+                           "\"" + std::string(cell) + "\" is not a whole number");
     return value;
 }
 
-float ParseFloat(const std::string& cell, const std::string& table, const std::string& key,
-                 const std::string& column) {
+float ParseFloat(std::string_view cell, std::string_view table, std::string_view key,
+                 std::string_view column) {
     float value = 0;
     if (!TryParseFloat(cell, value))
-        throw ContentError(table, key, column, "\"" + cell + "\" is not a number");
+        throw ContentError(std::string(table), std::string(key), std::string(column),
+                           "\"" + std::string(cell) + "\" is not a number");
     return value;
 }
 
-std::vector<std::string> SplitBars(const std::string& text) {
+std::vector<std::string> SplitBars(std::string_view text) {
     std::vector<std::string> parts;
     size_t start = 0;
     for (;;) {
         size_t bar = text.find('|', start);
-        if (bar == std::string::npos)
+        if (bar == std::string_view::npos)
             break;
-        parts.push_back(text.substr(start, bar - start));
+        parts.emplace_back(text.substr(start, bar - start));
         start = bar + 1;
     }
-    parts.push_back(text.substr(start));
+    parts.emplace_back(text.substr(start));
     return parts;
 }
 
@@ -74,32 +77,355 @@ std::vector<std::string> SplitBars(const std::string& text) {
 
 namespace {
 
-using ContentCell::Get;
 using ContentCell::ParseFloat;
 using ContentCell::ParseInt;
 
-// The record goes into its map under the value of its key field.
-template <class Map, class Value>
-void Insert(Map& map, Value value, std::string Value::*keyField, const std::string& table) {
-    std::string key = value.*keyField;
-    if (!map.emplace(key, std::move(value)).second)
-        throw ContentError(table, key, "", "the key appears twice");
+[[noreturn]] void ThrowNoColumn(const std::string& table, std::string_view key,
+                                const char* column) {
+    throw ContentError(table, std::string(key), column, "the row has no such column");
 }
+
+// The two forms of a row table answer the builders through one interface, so that each
+// record has a single builder whichever form its table came in. A column is named once
+// per table (the sheet finds its position then); a cell is then asked for per row.
+class TableRows {
+public:
+    using Row = RowTable::Entry;
+    using Column = const char*;
+
+    TableRows(const RowTable& table, const std::string& name) : _table(table), name(name) {}
+    const RowTable& rows() const { return _table; }
+    Column operator[](const char* column) const { return column; }
+    static std::string_view Key(const Row& row) { return row.key; }
+    static std::string_view Name(Column column) { return column; }
+    std::string_view Text(const Row& row, Column column) const {
+        return ContentCell::Get(row.row, name, row.key, column);
+    }
+
+private:
+    const RowTable& _table;
+
+public:
+    const std::string& name;
+};
+
+class SheetRows {
+public:
+    using Row = CSVSheet::Row;
+    struct Column {
+        size_t index;
+        const char* name;
+    };
+
+    SheetRows(const CSVSheet& sheet, const std::string& name) : _sheet(sheet), name(name) {}
+    const CSVSheet& rows() const { return _sheet; }
+    Column operator[](const char* column) const { return {_sheet.ColumnIndex(column), column}; }
+    static std::string_view Key(const Row& row) { return row.key; }
+    static std::string_view Name(Column column) { return column.name; }
+    std::string_view Text(const Row& row, Column column) const {
+        if (!CSVSheet::Has(row, column.index)) [[unlikely]]
+            ThrowNoColumn(name, row.key, column.name);
+        return _sheet.Cell(row, column.index);
+    }
+
+private:
+    const CSVSheet& _sheet;
+
+public:
+    const std::string& name;
+};
+
+// One row of either form, with the cell parsers its builder needs.
+template <class Rows>
+class Cells {
+public:
+    using Column = typename Rows::Column;
+
+    Cells(const Rows& rows, const typename Rows::Row& row) : _rows(rows), _row(row) {}
+    std::string_view key() const { return Rows::Key(_row); }
+    std::string_view Text(Column column) const { return _rows.Text(_row, column); }
+    int32_t Int(Column column) const {
+        return ParseInt(Text(column), _rows.name, key(), Rows::Name(column));
+    }
+    float Float(Column column) const {
+        return ParseFloat(Text(column), _rows.name, key(), Rows::Name(column));
+    }
+
+private:
+    const Rows& _rows;
+    const typename Rows::Row& _row;
+};
+
+// Makes a record where it is first needed, from a function that returns it, so that a
+// record and its texts are built once, in their map, and never moved.
+template <class Make>
+struct Built {
+    Make make;
+    operator std::invoke_result_t<Make&>() { return make(); }
+};
+template <class Make>
+Built(Make) -> Built<Make>;
+
+// The record goes into its map under the value of its key cell. Every cell has been read
+// (and every fault found) before the key is looked at, so a bad row adds nothing. Tables
+// are mostly in key order, so the end of the map is tried first.
+template <class Map, class Make>
+void Put(Map& map, std::string_view key, const std::string& table, Make&& make) {
+    const size_t before = map.size();
+    auto it = map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(key),
+                               std::forward_as_tuple(Built{std::forward<Make>(make)}));
+    if (map.size() == before)
+        throw ContentError(table, it->first, "", "the key appears twice");
+}
+
+std::string Copy(std::string_view text) {
+    return std::string(text);
+}
+
+template <class Rows>
+void BuildUnits(const Rows& in, std::map<std::string, UnitData>& out) {
+    const auto numberColumn = in["Number"], languageIDColumn = in["LanguageID"],
+               nameColumn = in["Name"], hpColumn = in["Hp"], speedColumn = in["Speed"],
+               bountyColumn = in["Bounty"], moveTypeColumn = in["MoveType"];
+    for (const auto& row : in.rows()) {
+        Cells<Rows> c(in, row);
+        const std::string_view number = c.Text(numberColumn);
+        const std::string_view languageID = c.Text(languageIDColumn);
+        const std::string_view name = c.Text(nameColumn);
+        const float hp = c.Float(hpColumn);
+        const float speed = c.Float(speedColumn);
+        const int32_t bounty = c.Int(bountyColumn);
+        const std::string_view moveType = c.Text(moveTypeColumn);
+        Put(out, number, in.name, [&] {
+            UnitData u{.number = Copy(number),
+                       .languageID = Copy(languageID),
+                       .name = Copy(name),
+                       .maxHp = hp,
+                       .speed = speed,
+                       .bounty = bounty,
+                       .moveType = Copy(moveType)};
+            u.ComputeCombatPower();
+            return u;
+        });
+    }
+}
+
+template <class Rows>
+void BuildTowers(const Rows& in, std::map<std::string, TowerData>& out) {
+    const auto number = in["Number"], languageID = in["LanguageID"], name = in["Name"],
+               treeIndex = in["TreeIndex"], sound = in["Sound"], upgradeTo = in["UpgradeTo"],
+               refund = in["Refund"], attackPower = in["AttackPower"], range = in["Range"],
+               attackSpeed = in["AttackSpeed"], cost = in["Cost"], upgradeCost = in["UpgradeCost"],
+               type = in["Type"], unlockLevel = in["UnlockLevel"];
+    struct Effect {
+        typename Rows::Column on, first, second;
+        int32_t TowerData::*flag;
+        float TowerData::*a;
+        float TowerData::*b;
+    };
+    const Effect effects[] = {
+        {in["Slow"], in["SlowTime"], in["SlowPercent"], &TowerData::slow, &TowerData::slowTime,
+         &TowerData::slowPercent},
+        {in["Splash"], in["SplashRange"], in["SplashPercent"], &TowerData::splash,
+         &TowerData::splashRange, &TowerData::splashPercent},
+        {in["Stun"], in["StunTime"], in["StunPercent"], &TowerData::stun, &TowerData::stunTime,
+         &TowerData::stunPercent},
+    };
+    for (const auto& row : in.rows()) {
+        Cells<Rows> c(in, row);
+        TowerData d;
+        d.number = c.Text(number);
+        d.languageID = c.Text(languageID);
+        d.name = c.Text(name);
+        if (!d.IsPlaceholder()) {
+            d.treeIndex = c.Int(treeIndex);
+            d.sound = c.Text(sound);
+            if (c.Text(upgradeTo) != "-")
+                d.upgradeTo = ContentCell::SplitBars(c.Text(upgradeTo));
+            d.refund = c.Text(refund) == "-" ? 0 : c.Int(refund);
+            d.attackPower = c.Float(attackPower);
+            d.range = c.Float(range);
+            d.attackSpeed = c.Float(attackSpeed);
+            d.cost = c.Int(cost);
+            d.upgradeCost = c.Int(upgradeCost);
+            d.type = c.Text(type);
+            d.unLockLevel = c.Int(unlockLevel);
+            // Each effect has a switch and two numbers; the numbers count only when it is 1.
+            for (const Effect& e : effects) {
+                if (c.Text(e.on) == "-")
+                    continue;
+                d.*e.flag = c.Int(e.on);
+                if (d.*e.flag != 1)
+                    continue;
+                d.*e.a = c.Float(e.first);
+                d.*e.b = c.Float(e.second);
+            }
+        }
+        Put(out, c.Text(number), in.name, [&] { return std::move(d); });
+    }
+}
+
+template <class Rows>
+void BuildStages(const Rows& in, std::map<std::string, StageData>& out) {
+    const auto index = in["Index"], waveIndex = in["WaveIndex"], bgType = in["BGType"],
+               mapType = in["MapType"], tileType = in["TileType"];
+    for (const auto& row : in.rows()) {
+        Cells<Rows> c(in, row);
+        const std::string_view number = c.Text(index);
+        if (number.size() < 2)
+            throw ContentError(in.name, std::string(c.key()), "Index",
+                               "a stage key has at least two characters");
+        const std::string_view waves = c.Text(waveIndex);
+        const std::string_view background = c.Text(bgType);
+        const std::string_view map = c.Text(mapType);
+        const std::string_view tile = c.Text(tileType);
+        Put(out, number, in.name, [&] {
+            return StageData{.number = Copy(number),
+                             .category = {},
+                             .types = Copy(number.substr(1, 1)),
+                             .waveNumList = Copy(waves),
+                             .backgroundImage = Copy(background),
+                             .mapNumber = Copy(map),
+                             .tileImage = Copy(tile)};
+        });
+    }
+}
+
+template <class Rows>
+void BuildWaves(const Rows& in, std::map<std::string, WaveData>& out) {
+    const auto indexColumn = in["Index"], unitIndexColumn = in["UnitIndex"],
+               countColumn = in["Count"], delayLevelColumn = in["DelayLevel"];
+    for (const auto& row : in.rows()) {
+        Cells<Rows> c(in, row);
+        // Last column first: a short row has always been reported by its last missing column.
+        const std::string_view delays = c.Text(delayLevelColumn);
+        const std::string_view counts = c.Text(countColumn);
+        const std::string_view units = c.Text(unitIndexColumn);
+        const std::string_view index = c.Text(indexColumn);
+        Put(out, index, in.name, [&] {
+            // Appending to a fresh text is the cheapest way to fill it.
+            WaveData w;
+            w.number.append(index);
+            w.numList.append(units);
+            w.countList.append(counts);
+            w.delayLevelList.append(delays);
+            return w;
+        });
+    }
+}
+
+// The three small look-up tables share one shape: a key and two texts.
+template <class Rows, class Record>
+void BuildTriples(const Rows& in, const char* second, const char* third,
+                  std::map<std::string, Record>& out) {
+    const auto numberColumn = in["Number"], secondColumn = in[second], thirdColumn = in[third];
+    for (const auto& row : in.rows()) {
+        Cells<Rows> c(in, row);
+        const std::string_view number = c.Text(numberColumn);
+        const std::string_view b = c.Text(secondColumn);
+        const std::string_view d = c.Text(thirdColumn);
+        Put(out, number, in.name, [&] { return Record{Copy(number), Copy(b), Copy(d)}; });
+    }
+}
+
+template <class Rows>
+void BuildCooks(const Rows& in, std::map<std::string, CookData>& out) {
+    const auto number = in["Number"], languageID = in["LanguageID"], name = in["Name"],
+               material = in["Material"], materialCount = in["MaterialCount"],
+               sellPrice = in["SellPrice"], time = in["Time"], mastery = in["Mastery"];
+    for (const auto& row : in.rows()) {
+        Cells<Rows> c(in, row);
+        const std::string_view cells[] = {
+            c.Text(number),        c.Text(languageID), c.Text(name), c.Text(material),
+            c.Text(materialCount), c.Text(sellPrice),  c.Text(time), c.Text(mastery)};
+        Put(out, cells[0], in.name, [&] {
+            return CookData{.number = Copy(cells[0]),
+                            .languageID = Copy(cells[1]),
+                            .name = Copy(cells[2]),
+                            .materials = Copy(cells[3]),
+                            .materialCounts = Copy(cells[4]),
+                            .sellPrice = Copy(cells[5]),
+                            .time = Copy(cells[6]),
+                            .mastery = Copy(cells[7])};
+        });
+    }
+}
+
+template <class Rows>
+void BuildToolPrices(const Rows& in, std::map<int32_t, int32_t>& out) {
+    const auto levelColumn = in["Level"], priceColumn = in["Price"];
+    for (const auto& row : in.rows()) {
+        Cells<Rows> c(in, row);
+        int32_t level = c.Int(levelColumn);
+        int32_t price = c.Int(priceColumn);
+        const size_t before = out.size();
+        out.emplace_hint(out.end(), level, price);
+        if (out.size() == before)
+            throw ContentError(in.name, std::string(c.key()), "Level", "the level appears twice");
+    }
+}
+
+template <class Rows>
+void BuildStageClearRewards(const Rows& in, std::map<std::string, StageClearRewardData>& out) {
+    const auto indexColumn = in["Index"];
+    const typename Rows::Column columns[] = {in["1"], in["2"], in["3"], in["4"], in["5"], in["6"]};
+    for (const auto& row : in.rows()) {
+        Cells<Rows> c(in, row);
+        const std::string_view index = c.Text(indexColumn);
+        std::string_view chances[std::size(columns)];
+        for (size_t i = 0; i < std::size(columns); ++i)
+            chances[i] = c.Text(columns[i]);
+        Put(out, index, in.name, [&] {
+            StageClearRewardData d{.index = Copy(index), .rewardPercentList = {}};
+            d.rewardPercentList.reserve(std::size(chances));
+            for (std::string_view chance : chances)
+                d.rewardPercentList.emplace_back(chance);
+            return d;
+        });
+    }
+}
+
+template <class Rows>
+void BuildTowerTemplates(const Rows& in, std::map<std::string, TowerTemplateData>& out) {
+    const auto name = in["Name"], attackType = in["AttackType"],
+               specialNumber = in["SpecialNumber"], bombRotation = in["BombRotation"],
+               missileRotation = in["MissileRotation"], attackPoint = in["AttackPoint"],
+               missileFrames = in["MissileFrames"], effectFrames = in["EffectFrames"];
+    for (const auto& row : in.rows()) {
+        Cells<Rows> c(in, row);
+        const std::string_view nameText = c.Text(name);
+        const std::string_view attackTypeText = c.Text(attackType);
+        const int32_t special = c.Int(specialNumber);
+        const std::string_view bombRotationText = c.Text(bombRotation);
+        const std::string_view missileRotationText = c.Text(missileRotation);
+        const std::string_view attackPointText = c.Text(attackPoint);
+        const int32_t missiles = c.Int(missileFrames);
+        const int32_t effects = c.Int(effectFrames);
+        Put(out, nameText, in.name, [&] {
+            return TowerTemplateData{.name = Copy(nameText),
+                                     .attackType = Copy(attackTypeText),
+                                     .specialNumber = special,
+                                     .bombRotation = Copy(bombRotationText),
+                                     .missileRotation = Copy(missileRotationText),
+                                     .attackPoint = Copy(attackPointText),
+                                     .missileFrames = missiles,
+                                     .effectFrames = effects};
+        });
+    }
+}
+
+const std::string UNITS = "EnemyUnitData", TOWERS = "TowerData", STAGES = "ThemeData",
+                  WAVES = "WaveData", MAPS = "MapData", TILES = "TileData",
+                  FOOD_TILES = "FoodTileData", COOKS = "CookData",
+                  BACKGROUNDS = "BackgroundMapData", TOOL_PRICES = "TowerUpgradePriceData",
+                  REWARDS = "StageClearRewardData", TEMPLATES = ContentStore::TOWER_TEMPLATE_TABLE;
 
 }  // namespace
 
 const std::vector<std::string>& ContentStore::TableNames() {
-    static const std::vector<std::string> names = {"EnemyUnitData",
-                                                   "TowerData",
-                                                   "ThemeData",
-                                                   "WaveData",
-                                                   "MapData",
-                                                   "TileData",
-                                                   "FoodTileData",
-                                                   "CookData",
-                                                   "BackgroundMapData",
-                                                   "TowerUpgradePriceData",
-                                                   "StageClearRewardData"};
+    static const std::vector<std::string> names = {UNITS,       TOWERS,      STAGES,     WAVES,
+                                                   MAPS,        TILES,       FOOD_TILES, COOKS,
+                                                   BACKGROUNDS, TOOL_PRICES, REWARDS};
     return names;
 }
 
@@ -108,194 +434,135 @@ void ContentStore::Clear() {
 }
 
 void ContentStore::Load(const TextSource& source) {
-    auto text = [&](const std::string& name) {
-        auto t = source(name);
+    // Each table's text is read through before the next is asked for.
+    std::optional<std::string> text;
+    Load([&](const std::string& name) -> const std::string* {
+        text = source(name);
+        return text ? &*text : nullptr;
+    });
+}
+
+void ContentStore::Load(const TextLookup& lookup) {
+    // One sheet for every table in turn, so that its buffers are grown once.
+    CSVSheet sheet;
+    auto text = [&](const std::string& name) -> const std::string& {
+        const std::string* t = lookup(name);
         if (!t)
             throw ContentError(name, "", "", "the table Datas/" + name + " is missing");
-        return std::move(*t);
+        return *t;
     };
-    auto rows = [&](const std::string& name) { return CSVReader::ParseRows(text(name), name); };
-    AddUnits(rows("EnemyUnitData"));
-    AddTowers(rows("TowerData"));
-    AddStages(rows("ThemeData"));
-    AddWaves(rows("WaveData"));
-    AddMaps(CSVReader::ParsePaths(text("MapData"), "MapData"));
-    AddTiles(rows("TileData"));
-    AddFoodTiles(rows("FoodTileData"));
-    AddCooks(rows("CookData"));
-    AddBackgrounds(rows("BackgroundMapData"));
-    AddToolPrices(rows("TowerUpgradePriceData"));
-    AddStageClearRewards(rows("StageClearRewardData"));
-    AddTowerTemplates(rows(TOWER_TEMPLATE_TABLE));
+    auto rows = [&](const std::string& name) -> const CSVSheet& {
+        CSVReader::ParseSheet(text(name), name, sheet);
+        return sheet;
+    };
+    AddUnits(rows(UNITS));
+    AddTowers(rows(TOWERS));
+    AddStages(rows(STAGES));
+    AddWaves(rows(WAVES));
+    {
+        CSVGroups groups;
+        CSVReader::ParseGroups(text(MAPS), MAPS, groups);
+        AddMaps(groups);
+    }
+    AddTiles(rows(TILES));
+    AddFoodTiles(rows(FOOD_TILES));
+    AddCooks(rows(COOKS));
+    AddBackgrounds(rows(BACKGROUNDS));
+    AddToolPrices(rows(TOOL_PRICES));
+    AddStageClearRewards(rows(REWARDS));
+    AddTowerTemplates(rows(TEMPLATES));
 }
 
 void ContentStore::AddUnits(const RowTable& table) {
-    const std::string t = "EnemyUnitData";
-    for (const auto& e : table) {
-        UnitData u;
-        u.number = Get(e.row, t, e.key, "Number");
-        u.languageID = Get(e.row, t, e.key, "LanguageID");
-        u.name = Get(e.row, t, e.key, "Name");
-        u.maxHp = ParseFloat(Get(e.row, t, e.key, "Hp"), t, e.key, "Hp");
-        u.speed = ParseFloat(Get(e.row, t, e.key, "Speed"), t, e.key, "Speed");
-        u.bounty = ParseInt(Get(e.row, t, e.key, "Bounty"), t, e.key, "Bounty");
-        u.moveType = Get(e.row, t, e.key, "MoveType");
-        u.ComputeCombatPower();
-        Insert(unitDataList, std::move(u), &UnitData::number, t);
-    }
+    BuildUnits(TableRows(table, UNITS), unitDataList);
+}
+void ContentStore::AddUnits(const CSVSheet& table) {
+    BuildUnits(SheetRows(table, UNITS), unitDataList);
 }
 
 void ContentStore::AddTowers(const RowTable& table) {
-    const std::string t = "TowerData";
-    for (const auto& e : table) {
-        const std::string& k = e.key;
-        auto cell = [&](const char* column) -> const std::string& {
-            return Get(e.row, t, k, column);
-        };
-        auto integer = [&](const char* column) { return ParseInt(cell(column), t, k, column); };
-        auto decimal = [&](const char* column) { return ParseFloat(cell(column), t, k, column); };
-        TowerData d;
-        d.number = cell("Number");
-        d.languageID = cell("LanguageID");
-        d.name = cell("Name");
-        if (!d.IsPlaceholder()) {
-            d.treeIndex = integer("TreeIndex");
-            d.sound = cell("Sound");
-            if (cell("UpgradeTo") != "-")
-                d.upgradeTo = ContentCell::SplitBars(cell("UpgradeTo"));
-            d.refund = cell("Refund") == "-" ? 0 : integer("Refund");
-            d.attackPower = decimal("AttackPower");
-            d.range = decimal("Range");
-            d.attackSpeed = decimal("AttackSpeed");
-            d.cost = integer("Cost");
-            d.upgradeCost = integer("UpgradeCost");
-            d.type = cell("Type");
-            d.unLockLevel = integer("UnlockLevel");
-            // Each effect has a switch and two numbers; the numbers count only when it is 1.
-            auto effect = [&](const char* on, const char* first, const char* second, int32_t& flag,
-                              float& a, float& b) {
-                if (cell(on) == "-")
-                    return;
-                flag = integer(on);
-                if (flag != 1)
-                    return;
-                a = decimal(first);
-                b = decimal(second);
-            };
-            effect("Slow", "SlowTime", "SlowPercent", d.slow, d.slowTime, d.slowPercent);
-            effect("Splash", "SplashRange", "SplashPercent", d.splash, d.splashRange,
-                   d.splashPercent);
-            effect("Stun", "StunTime", "StunPercent", d.stun, d.stunTime, d.stunPercent);
-        }
-        Insert(towerDataList, std::move(d), &TowerData::number, t);
-    }
+    BuildTowers(TableRows(table, TOWERS), towerDataList);
+}
+void ContentStore::AddTowers(const CSVSheet& table) {
+    BuildTowers(SheetRows(table, TOWERS), towerDataList);
 }
 
 void ContentStore::AddStages(const RowTable& table) {
-    const std::string t = "ThemeData";
-    for (const auto& e : table) {
-        StageData s;
-        s.number = Get(e.row, t, e.key, "Index");
-        if (s.number.size() < 2)
-            throw ContentError(t, e.key, "Index", "a stage key has at least two characters");
-        s.types = s.number.substr(1, 1);
-        s.waveNumList = Get(e.row, t, e.key, "WaveIndex");
-        s.backgroundImage = Get(e.row, t, e.key, "BGType");
-        s.mapNumber = Get(e.row, t, e.key, "MapType");
-        s.tileImage = Get(e.row, t, e.key, "TileType");
-        Insert(stageDataList, std::move(s), &StageData::number, t);
-    }
+    BuildStages(TableRows(table, STAGES), stageDataList);
+}
+void ContentStore::AddStages(const CSVSheet& table) {
+    BuildStages(SheetRows(table, STAGES), stageDataList);
 }
 
 void ContentStore::AddWaves(const RowTable& table) {
-    const std::string t = "WaveData";
-    for (const auto& e : table) {
-        WaveData w(Get(e.row, t, e.key, "Index"), Get(e.row, t, e.key, "UnitIndex"),
-                   Get(e.row, t, e.key, "Count"), Get(e.row, t, e.key, "DelayLevel"));
-        Insert(waveDataList, std::move(w), &WaveData::number, t);
-    }
+    BuildWaves(TableRows(table, WAVES), waveDataList);
+}
+void ContentStore::AddWaves(const CSVSheet& table) {
+    BuildWaves(SheetRows(table, WAVES), waveDataList);
 }
 
 void ContentStore::AddMaps(const PathTable& table) {
     for (const auto& e : table)
-        Insert(pathDataList, PathData{e.key, e.cells}, &PathData::number, "MapData");
+        Put(pathDataList, e.key, MAPS, [&] { return PathData{e.key, e.cells}; });
+}
+void ContentStore::AddMaps(const CSVGroups& table) {
+    for (const auto& g : table)
+        Put(pathDataList, g.key, MAPS, [&] {
+            PathData d{Copy(g.key), {}};
+            d.path.reserve(g.count);
+            for (size_t i = 0; i < g.count; ++i)
+                d.path.emplace_back(table.Cell(g, i));
+            return d;
+        });
 }
 
 void ContentStore::AddTiles(const RowTable& table) {
-    const std::string t = "TileData";
-    for (const auto& e : table) {
-        TileData d{Get(e.row, t, e.key, "Number"), Get(e.row, t, e.key, "Name"),
-                   Get(e.row, t, e.key, "NameKR")};
-        Insert(tileDataList, std::move(d), &TileData::number, t);
-    }
+    BuildTriples(TableRows(table, TILES), "Name", "NameKR", tileDataList);
+}
+void ContentStore::AddTiles(const CSVSheet& table) {
+    BuildTriples(SheetRows(table, TILES), "Name", "NameKR", tileDataList);
 }
 
 void ContentStore::AddFoodTiles(const RowTable& table) {
-    const std::string t = "FoodTileData";
-    for (const auto& e : table) {
-        FoodTileData d{Get(e.row, t, e.key, "Number"), Get(e.row, t, e.key, "Name"),
-                       Get(e.row, t, e.key, "NameKR")};
-        Insert(foodTileDataList, std::move(d), &FoodTileData::number, t);
-    }
+    BuildTriples(TableRows(table, FOOD_TILES), "Name", "NameKR", foodTileDataList);
+}
+void ContentStore::AddFoodTiles(const CSVSheet& table) {
+    BuildTriples(SheetRows(table, FOOD_TILES), "Name", "NameKR", foodTileDataList);
 }
 
 void ContentStore::AddCooks(const RowTable& table) {
-    const std::string t = "CookData";
-    for (const auto& e : table) {
-        auto cell = [&](const char* column) { return Get(e.row, t, e.key, column); };
-        CookData d{cell("Number"),        cell("LanguageID"), cell("Name"), cell("Material"),
-                   cell("MaterialCount"), cell("SellPrice"),  cell("Time"), cell("Mastery")};
-        Insert(cookDataList, std::move(d), &CookData::number, t);
-    }
+    BuildCooks(TableRows(table, COOKS), cookDataList);
+}
+void ContentStore::AddCooks(const CSVSheet& table) {
+    BuildCooks(SheetRows(table, COOKS), cookDataList);
 }
 
 void ContentStore::AddBackgrounds(const RowTable& table) {
-    const std::string t = "BackgroundMapData";
-    for (const auto& e : table) {
-        BackgroundMapData d{Get(e.row, t, e.key, "Number"), Get(e.row, t, e.key, "Name"),
-                            Get(e.row, t, e.key, "SpriteBase")};
-        Insert(backgroundMapDataList, std::move(d), &BackgroundMapData::number, t);
-    }
+    BuildTriples(TableRows(table, BACKGROUNDS), "Name", "SpriteBase", backgroundMapDataList);
+}
+void ContentStore::AddBackgrounds(const CSVSheet& table) {
+    BuildTriples(SheetRows(table, BACKGROUNDS), "Name", "SpriteBase", backgroundMapDataList);
 }
 
 void ContentStore::AddToolPrices(const RowTable& table) {
-    const std::string t = "TowerUpgradePriceData";
-    for (const auto& e : table) {
-        int32_t level = ParseInt(Get(e.row, t, e.key, "Level"), t, e.key, "Level");
-        int32_t price = ParseInt(Get(e.row, t, e.key, "Price"), t, e.key, "Price");
-        if (!towerLevelUpDataList.emplace(level, price).second)
-            throw ContentError(t, e.key, "Level", "the level appears twice");
-    }
+    BuildToolPrices(TableRows(table, TOOL_PRICES), towerLevelUpDataList);
+}
+void ContentStore::AddToolPrices(const CSVSheet& table) {
+    BuildToolPrices(SheetRows(table, TOOL_PRICES), towerLevelUpDataList);
 }
 
 void ContentStore::AddStageClearRewards(const RowTable& table) {
-    const std::string t = "StageClearRewardData";
-    for (const auto& e : table) {
-        StageClearRewardData d;
-        d.index = Get(e.row, t, e.key, "Index");
-        for (const char* column : {"1", "2", "3", "4", "5", "6"})
-            d.rewardPercentList.push_back(Get(e.row, t, e.key, column));
-        Insert(stageClearRewardList, std::move(d), &StageClearRewardData::index, t);
-    }
+    BuildStageClearRewards(TableRows(table, REWARDS), stageClearRewardList);
+}
+void ContentStore::AddStageClearRewards(const CSVSheet& table) {
+    BuildStageClearRewards(SheetRows(table, REWARDS), stageClearRewardList);
 }
 
 void ContentStore::AddTowerTemplates(const RowTable& table) {
-    const std::string t = TOWER_TEMPLATE_TABLE;
-    for (const auto& e : table) {
-        auto cell = [&](const char* column) -> const std::string& {
-            return Get(e.row, t, e.key, column);
-        };
-        TowerTemplateData d;
-        d.name = cell("Name");
-        d.attackType = cell("AttackType");
-        d.specialNumber = ParseInt(cell("SpecialNumber"), t, e.key, "SpecialNumber");
-        d.bombRotation = cell("BombRotation");
-        d.missileRotation = cell("MissileRotation");
-        d.attackPoint = cell("AttackPoint");
-        d.missileFrames = ParseInt(cell("MissileFrames"), t, e.key, "MissileFrames");
-        d.effectFrames = ParseInt(cell("EffectFrames"), t, e.key, "EffectFrames");
-        Insert(towerTemplateDataList, std::move(d), &TowerTemplateData::name, t);
-    }
+    BuildTowerTemplates(TableRows(table, TEMPLATES), towerTemplateDataList);
+}
+void ContentStore::AddTowerTemplates(const CSVSheet& table) {
+    BuildTowerTemplates(SheetRows(table, TEMPLATES), towerTemplateDataList);
 }
 
 }  // namespace ks

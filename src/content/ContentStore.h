@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/CSVTables.h"
@@ -28,6 +29,9 @@ class ContentStore {
 public:
     /// Text of a table by name ("TowerData"); nullopt when the table does not exist.
     using TextSource = std::function<std::optional<std::string>(const std::string& table)>;
+    /// Text of a table by name, kept by the caller until the read is over; nullptr when the
+    /// table does not exist.
+    using TextLookup = std::function<const std::string*(const std::string& table)>;
 
     /// The content tables in reading order; all but "MapData" are row tables.
     static const std::vector<std::string>& TableNames();
@@ -47,40 +51,58 @@ public:
     std::map<std::string, StageClearRewardData> stageClearRewardList;
     std::map<std::string, TowerTemplateData> towerTemplateDataList;  // by tower name
 
+    /// The same records in every map.
+    bool operator==(const ContentStore&) const = default;
+
     /// Reads every table in order; throws ContentError (or std::exception) at the first fault.
     void Load(const TextSource& source);
+    /// The same from texts the caller already holds (nothing is copied).
+    void Load(const TextLookup& lookup);
     void Clear();
 
     // One table each, from its parsed form; a fault throws ContentError naming the row.
+    // The sheet forms read the start-up tables; both forms build the same records.
     void AddUnits(const RowTable& table);
+    void AddUnits(const CSVSheet& table);
     void AddTowers(const RowTable& table);
+    void AddTowers(const CSVSheet& table);
     void AddStages(const RowTable& table);
+    void AddStages(const CSVSheet& table);
     void AddWaves(const RowTable& table);
+    void AddWaves(const CSVSheet& table);
     void AddMaps(const PathTable& table);
+    void AddMaps(const CSVGroups& table);
     void AddTiles(const RowTable& table);
+    void AddTiles(const CSVSheet& table);
     void AddFoodTiles(const RowTable& table);
+    void AddFoodTiles(const CSVSheet& table);
     void AddCooks(const RowTable& table);
+    void AddCooks(const CSVSheet& table);
     void AddBackgrounds(const RowTable& table);
+    void AddBackgrounds(const CSVSheet& table);
     void AddToolPrices(const RowTable& table);
+    void AddToolPrices(const CSVSheet& table);
     void AddStageClearRewards(const RowTable& table);
+    void AddStageClearRewards(const CSVSheet& table);
     void AddTowerTemplates(const RowTable& table);
+    void AddTowerTemplates(const CSVSheet& table);
 };
 
 /// Cell parsing with errors that name the table, row and column.
 namespace ContentCell {
 /// The cell of a column; ContentError when the row has no such column.
-const std::string& Get(const CSVRow& row, const std::string& table, const std::string& key,
-                       const std::string& column);
+const std::string& Get(const CSVRow& row, std::string_view table, std::string_view key,
+                       std::string_view column);
 /// A whole decimal number with optional sign (32-bit).
-int32_t ParseInt(const std::string& cell, const std::string& table, const std::string& key,
-                 const std::string& column);
+int32_t ParseInt(std::string_view cell, std::string_view table, std::string_view key,
+                 std::string_view column);
 /// A number with "." as the decimal point.
-float ParseFloat(const std::string& cell, const std::string& table, const std::string& key,
-                 const std::string& column);
-bool TryParseInt(const std::string& cell, int32_t& out);
-bool TryParseFloat(const std::string& cell, float& out);
+float ParseFloat(std::string_view cell, std::string_view table, std::string_view key,
+                 std::string_view column);
+bool TryParseInt(std::string_view cell, int32_t& out);
+bool TryParseFloat(std::string_view cell, float& out);
 /// The parts of a "|" list ("" gives one empty part).
-std::vector<std::string> SplitBars(const std::string& text);
+std::vector<std::string> SplitBars(std::string_view text);
 }  // namespace ContentCell
 
 }  // namespace ks

@@ -15,6 +15,8 @@ struct CookData {
     std::string sellPrice;       // gold
     std::string time;            // cooking seconds
     std::string mastery;
+
+    bool operator==(const CookData&) const = default;
 };
 
 }  // namespace ks

@@ -7,26 +7,69 @@
 
 namespace ks {
 
+namespace {
+
+// One builder for both forms of the table: the columns are found once, the cells per row.
+template <class Rows, class Column, class Text>
+void ReadTexts(const Rows& rows, Column id, Column en, Column kr, Column jp, const Text& text,
+               std::map<std::string, LocalizeData>& out) {
+    const std::string t = LocalizeController::LANGUAGE_TABLE;
+    for (const auto& e : rows) {
+        const std::string_view key = text(e, id);
+        const std::string_view english = text(e, en);
+        if (english == "-")
+            continue;
+        const std::string_view korean = text(e, kr);
+        const std::string_view japanese = text(e, jp);
+        const size_t before = out.size();
+        // The texts are made once, in the map: the record is returned straight into its node.
+        auto make = [&] {
+            return LocalizeData{std::string(key), std::string(english), std::string(korean),
+                                std::string(japanese)};
+        };
+        struct Built {
+            decltype(make)& f;
+            operator LocalizeData() { return f(); }
+        };
+        out.emplace_hint(out.end(), std::piecewise_construct, std::forward_as_tuple(key),
+                         std::forward_as_tuple(Built{make}));
+        if (out.size() == before)
+            throw ContentError(t, std::string(e.key), "ID", "the text key appears twice");
+    }
+}
+
+}  // namespace
+
 void LocalizeController::Awake() {
     localizeDataList.clear();
-    ReadLanguageTable(CSVReader::Read(LANGUAGE_TABLE), localizeDataList);
+    const std::string text = CSVReader::LoadText(LANGUAGE_TABLE);
+    CSVSheet sheet;
+    CSVReader::ParseSheet(text, LANGUAGE_TABLE, sheet);
+    ReadLanguageTable(sheet, localizeDataList);
 }
 
 void LocalizeController::ReadLanguageTable(const RowTable& table,
                                            std::map<std::string, LocalizeData>& out) {
-    const std::string t = LANGUAGE_TABLE;
-    for (const auto& e : table) {
-        LocalizeData d;
-        d.ID = ContentCell::Get(e.row, t, e.key, "ID");
-        d.english = ContentCell::Get(e.row, t, e.key, "EN");
-        if (d.english == "-")
-            continue;
-        d.korean = ContentCell::Get(e.row, t, e.key, "KR");
-        d.japanese = ContentCell::Get(e.row, t, e.key, "JP");
-        std::string id = d.ID;
-        if (!out.emplace(id, std::move(d)).second)
-            throw ContentError(t, e.key, "ID", "the text key appears twice");
-    }
+    auto text = [](const RowTable::Entry& e, const char* column) -> const std::string& {
+        return ContentCell::Get(e.row, LANGUAGE_TABLE, e.key, column);
+    };
+    ReadTexts(table, "ID", "EN", "KR", "JP", text, out);
+}
+
+void LocalizeController::ReadLanguageTable(const CSVSheet& table,
+                                           std::map<std::string, LocalizeData>& out) {
+    struct Column {
+        size_t index;
+        const char* name;
+    };
+    auto column = [&](const char* name) { return Column{table.ColumnIndex(name), name}; };
+    auto text = [&](const CSVSheet::Row& row, Column c) {
+        if (!CSVSheet::Has(row, c.index))
+            throw ContentError(LANGUAGE_TABLE, std::string(row.key), c.name,
+                               "the row has no such column");
+        return table.Cell(row, c.index);
+    };
+    ReadTexts(table, column("ID"), column("EN"), column("KR"), column("JP"), text, out);
 }
 
 std::string LocalizeController::GetText(const std::string& key, int localType) const {

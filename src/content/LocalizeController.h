@@ -35,6 +35,8 @@ public:
 
     /// Adds the rows of a language table in order; placeholder rows ("-" in "EN") are skipped.
     static void ReadLanguageTable(const RowTable& table, std::map<std::string, LocalizeData>& out);
+    /// The same from the sheet form the start-up read uses.
+    static void ReadLanguageTable(const CSVSheet& table, std::map<std::string, LocalizeData>& out);
 
 private:
     std::function<int()> _languageSource;

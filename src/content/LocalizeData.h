@@ -15,6 +15,8 @@ struct LocalizeData {
         return "LOCALDATA\nID : " + ID + "\nenglish : " + english + "\nkorean : " + korean +
                "\njapanese : " + japanese + "\n";
     }
+
+    bool operator==(const LocalizeData&) const = default;
 };
 
 }  // namespace ks

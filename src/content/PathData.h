@@ -10,6 +10,8 @@ namespace ks {
 struct PathData {
     std::string number;
     std::vector<std::string> path;
+
+    bool operator==(const PathData&) const = default;
 };
 
 }  // namespace ks

@@ -12,6 +12,8 @@ namespace ks {
 struct StageClearRewardData {
     std::string index;
     std::vector<std::string> rewardPercentList;
+
+    bool operator==(const StageClearRewardData&) const = default;
 };
 
 /// The gold price of raising a kitchen tool to a level.

@@ -14,6 +14,8 @@ struct StageData {
     std::string backgroundImage;  // background key
     std::string mapNumber;        // map key
     std::string tileImage;        // path tile key
+
+    bool operator==(const StageData&) const = default;
 };
 
 }  // namespace ks

@@ -10,6 +10,8 @@ struct TileData {
     std::string number;
     std::string name;
     std::string nameKR;
+
+    bool operator==(const TileData&) const = default;
 };
 
 /// A look of the path tiles: sprite "Sprites/FoodWay/" + name.
@@ -17,6 +19,8 @@ struct FoodTileData {
     std::string number;
     std::string name;
     std::string nameKR;
+
+    bool operator==(const FoodTileData&) const = default;
 };
 
 /// A battle background: spriteBase + "top", "bottom" and "pattern".
@@ -24,6 +28,8 @@ struct BackgroundMapData {
     std::string number;
     std::string name;
     std::string spriteBase;
+
+    bool operator==(const BackgroundMapData&) const = default;
 };
 
 }  // namespace ks

@@ -34,6 +34,8 @@ struct TowerData {
     int32_t unLockLevel = 0;
 
     bool IsPlaceholder() const { return name == "-"; }
+
+    bool operator==(const TowerData&) const = default;
 };
 
 }  // namespace ks

@@ -16,6 +16,8 @@ struct TowerTemplateData {
     std::string attackPoint;      // "UnitBottom", "UnitCenter"
     int32_t missileFrames = 1;    // "Sprites/Towers/{name}/{name}Missile01".."0N"
     int32_t effectFrames = 1;     // "Sprites/Effects/Towers/{name}/{name}Effect01".."0N"
+
+    bool operator==(const TowerTemplateData&) const = default;
 };
 
 }  // namespace ks

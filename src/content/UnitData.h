@@ -19,11 +19,22 @@ struct UnitData {
 
     /// Strength used to rank a stage's reward units: hp x ((speed + 5) / 1.5), halves to even.
     static int32_t CombatPowerOf(float maxHp, float speed) {
-        return static_cast<int32_t>(std::nearbyint(maxHp * ((speed + 5.0f) / 1.5f)));
+        const float power = std::nearbyint(maxHp * ((speed + 5.0f) / 1.5f));
+        // Only a mistyped table gives a power beyond 32 bits: it is held at the nearer end
+        // (and one that is no number at all counts as none).
+        if (std::isnan(power))
+            return 0;
+        if (power >= 2147483648.0f)
+            return INT32_MAX;
+        if (power <= -2147483648.0f)
+            return INT32_MIN;
+        return static_cast<int32_t>(power);
     }
     void ComputeCombatPower() { combatPower = CombatPowerOf(maxHp, speed); }
     /// Whether the unit is a cooking material (its number is even).
     bool IsMaterial() const;
+
+    bool operator==(const UnitData&) const = default;
 };
 
 }  // namespace ks

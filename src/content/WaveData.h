@@ -18,6 +18,8 @@ struct WaveData {
     std::string numList;
     std::string countList;
     std::string delayLevelList;
+
+    bool operator==(const WaveData&) const = default;
 };
 
 }  // namespace ks

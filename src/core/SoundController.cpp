@@ -91,11 +91,15 @@ void SoundController::SetEffectMute(bool mute) {
     _effectMute = mute;
     for (auto& p : _effectList)
         p->SetMute(mute);
+    for (auto& p : _interfaceList)
+        p->SetMute(mute);
 }
 
 void SoundController::SetEffectVolume(int volume) {
     _effectVolume = static_cast<float>(volume) * 0.01f;
     for (auto& p : _effectList)
+        p->SetVolume(_effectVolume);
+    for (auto& p : _interfaceList)
         p->SetVolume(_effectVolume);
 }
 
@@ -110,6 +114,44 @@ void SoundController::SetMainVolume(int volume) {
     _bgmPlayer->SetVolume(AdjustBGMVolume());
     for (auto& p : _effectList)
         p->SetVolume(AdjustEffectVolume());
+    for (auto& p : _interfaceList)
+        p->SetVolume(AdjustEffectVolume());
+}
+
+bool SoundController::Spaced(const std::string& filePath, double minGap) {
+    const double now = engine().time.unscaledTime;
+    auto [it, first] = _lastStart.try_emplace(filePath, now);
+    if (!first && now - it->second < minGap)
+        return false;
+    it->second = now;
+    return true;
+}
+
+void SoundController::PlayEffectSoundSpaced(const std::string& filePath, double minGap) {
+    if (Spaced(filePath, minGap))
+        PlayEffectSound(filePath);
+}
+
+void SoundController::PlayInterfaceSound(const std::string& filePath, double minGap) {
+    if (!Spaced(filePath, minGap))
+        return;
+    AudioSource* player = GetUnUseInterfacePlayer();
+    player->SetClip(ResourceController::Instance().GetAudioClipForKey(filePath, true));
+    player->SetVolume(AdjustEffectVolume());
+    player->Play();
+}
+
+AudioSource* SoundController::GetUnUseInterfacePlayer() {
+    for (auto& p : _interfaceList)
+        if (!p->isPlaying())
+            return p.Get();
+    GameObject* o = engine().CreateObject("InterfacePlayer" + std::to_string(_interfaceList.size()),
+                                          gameObject());
+    AudioSource* player = o->AddComponent<AudioSource>();
+    player->SetLoop(false);
+    player->SetMute(_effectMute);
+    _interfaceList.emplace_back(player);
+    return player;
 }
 
 void SoundController::PreLoadSound() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -51,6 +52,18 @@ public:
     void SetEffectVolume(int volume);
     void SetEffectSpeed(float speed);
 
+    // --- interface sounds ---
+    /// Plays an interface sound (a tap, a build, the end of a stage) at the effects'
+    /// volume and mute switch, but never slowed by the game speed: it is heard while the
+    /// game is paused, as the end panels are.
+    /// The same sound again within `minGap` seconds of real time is skipped: a burst of
+    /// leaks or kills is heard as one sound, not as a pile of players.
+    void PlayInterfaceSound(const std::string& filePath, double minGap = 0.05);
+    /// An effect that follows the game speed, skipped when the same one started less than
+    /// `minGap` seconds of real time ago (a kill).
+    void PlayEffectSoundSpaced(const std::string& filePath, double minGap);
+    const std::vector<Ref<AudioSource>>& interfacePlayers() const { return _interfaceList; }
+
     // --- general ---
     /// Main factor from a percentage, applied to every player with its channel factor.
     void SetMainVolume(int volume);
@@ -69,10 +82,15 @@ public:
 private:
     AudioSource* GetUnUseEffectPlayer();
     AudioSource* CreateEffectPlayer();
+    AudioSource* GetUnUseInterfacePlayer();
+    /// Whether a sound may start now, given when it last did; notes the start.
+    bool Spaced(const std::string& filePath, double minGap);
     Routine Delayed(float time, AudioCallback callback);
 
     Ref<AudioSource> _bgmPlayer;
     std::vector<Ref<AudioSource>> _effectList;
+    std::vector<Ref<AudioSource>> _interfaceList;
+    std::unordered_map<std::string, double> _lastStart;  // real time a spaced sound started
     float _volumeAdjust = 1;
     float _bgmVolume = 1;
     float _effectVolume = 1;

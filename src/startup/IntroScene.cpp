@@ -1,6 +1,8 @@
 #include "startup/IntroScene.h"
 
+#include "core/GameSounds.h"
 #include "core/SceneChanger.h"
+#include "core/SoundController.h"
 #include "platform/Log.h"
 #include "platform/ui/RawImage.h"
 #include "platform/video/VideoPlayer.h"
@@ -24,6 +26,9 @@ void IntroScene::Start() {
 
 void IntroScene::OnPrepared() {
     Log::Info("video prepared");
+    // The film's music is a clip of the film's length, started with its first picture;
+    // the loading scene that follows stops it.
+    SoundController::Instance().PlayBGM(GameSounds::INTRO_FILM, false);
 }
 
 void IntroScene::OnEndReached() {

@@ -22,23 +22,19 @@
 
 namespace ks {
 
-namespace {
-
 // The device's back key and the background saves live for the whole run; the title
 // scene can be loaded again, so they are made only once.
-void MakeDeviceServices(Engine& e) {
+void InstallDeviceServices(Engine& e) {
     if (!e.FindObjectOfType<AndroidDeviceInteractor>(true))
         e.CreateObject("AndroidDeviceInteractor")->AddComponent<AndroidDeviceInteractor>();
     if (!e.FindObjectOfType<ProgressKeeper>(true))
         e.CreateObject("ProgressKeeper")->AddComponent<ProgressKeeper>();
 }
 
-}  // namespace
-
 void BuildTitleScene(Engine& e) {
     // The long-lived services first, then the screen.
     TitleScene::CreateSingleton();
-    MakeDeviceServices(e);
+    InstallDeviceServices(e);
     // The warm cream of the splash card, so the splash fades in from its own paper.
     BuildStartupCamera(e, Look::CREAM);
     GameObject* canvas = BuildStartupCanvas(e);

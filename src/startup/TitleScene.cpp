@@ -4,6 +4,7 @@
 
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
+#include "core/GameSounds.h"
 #include "core/ResourceController.h"
 #include "core/SceneChanger.h"
 #include "core/SoundController.h"
@@ -57,6 +58,8 @@ void TitleScene::SplashFadeAction() {
             _splashStart = false;
             if (mainBG)
                 mainBG->SetActive(true);
+            // The kitchen opens with a short sting.
+            SoundController::Instance().PlayInterfaceSound(GameSounds::TITLE_STING);
             StartCoroutine(WaitStart());
         }
     }

@@ -6,8 +6,15 @@
 namespace ks {
 
 namespace {
-const Color PRICE_RED = Color::Rgb255(230, 60, 50);
+// Bright enough to read on the dark price tag.
+const Color PRICE_RED = Color::Rgb255(255, 96, 84);
+void ShowMaterial(Image* image, const std::string& type) {
+    if (!image)
+        return;
+    image->SetSprite(GlobalConstant::MATERIAL_SPRITE_BASE + type);
+    image->color = Color::White();
 }
+}  // namespace
 
 void BuildButton::SetBuildButtonForTower(const TowerData& data) {
     if (mainImage) {
@@ -15,16 +22,14 @@ void BuildButton::SetBuildButtonForTower(const TowerData& data) {
         mainImage->color = Color::White();
     }
     number = data.number;
-    if (materialImage)
-        materialImage->SetSprite(GlobalConstant::MATERIAL_SPRITE_BASE + data.type);
+    ShowMaterial(materialImage.Get(), data.type);
     if (costText)
         costText->text = std::to_string(data.cost);
 }
 
 void BuildButton::SetBuildButtonForLevelUp(const TowerData& data) {
     number = data.number;
-    if (materialImage)
-        materialImage->SetSprite(GlobalConstant::MATERIAL_SPRITE_BASE + data.type);
+    ShowMaterial(materialImage.Get(), data.type);
     if (costText)
         costText->text = std::to_string(data.upgradeCost);
 }

@@ -31,6 +31,9 @@ std::vector<GameObject*> InputReceiver::GetListForTowerBuildOnly(Engine& engine)
 }
 
 GameObject* InputReceiver::GetOnTouchedObject(Engine& engine) {
+    // A bar, a button or an open panel takes the touch: the slot under it stays unselected.
+    if (engine.input.IsPointerOverUI())
+        return nullptr;
     for (GameObject* o : GetListForTowerBuildOnly(engine)) {
         bool ui = Function::DistinguishLayerName(o, "UI");
         if (ui)

@@ -14,8 +14,8 @@ public:
     static std::vector<Collider2D*> GetRayCastHits(Engine& engine);
     /// The parent objects of the hits, in hit order.
     static std::vector<GameObject*> GetListForTowerBuildOnly(Engine& engine);
-    /// The slot or tower the finger went down on; none when the first thing under it is
-    /// interface.
+    /// The slot or tower the finger went down on; none when the finger is over the
+    /// interface or the first thing under it is on the "UI" layer.
     static GameObject* GetOnTouchedObject(Engine& engine);
     /// The slot or tower the finger came up on; a plate wins over a slot.
     static GameObject* GetTowerSubObjectForTouchUp(Engine& engine);

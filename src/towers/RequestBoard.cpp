@@ -119,6 +119,10 @@ void RequestBoard::SetTextForLevelUp(const Tower& tower) {
 
 void RequestBoard::SetTextForSell(const Tower& tower) {
     SetLanguageData();
+    // Which tower is being sold, so the player never sells the wrong one.
+    if (nameText)
+        nameText->text = Language(tower.status.languageID);
+    SetPicture(tower.status);
     if (materialCostText)
         materialCostText->text = std::to_string(tower.status.refund);
 }

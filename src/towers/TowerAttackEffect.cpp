@@ -6,6 +6,7 @@
 
 #include "battle/GameScene.h"
 #include "core/AnimatorController.h"
+#include "core/GameSounds.h"
 #include "core/SoundController.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
@@ -84,11 +85,26 @@ void TowerAttackEffect::PutDamageWithTowerDamageType() {
             HitUnit(unit);
         return;
     }
+    RefreshUnitsInSplash();
     // A copy: a kill can make a unit leave the circle while the list is walked.
     std::vector<Ref<Unit>> hit = unitListWithinRange;
     for (const Ref<Unit>& u : hit)
         if (Unit* unit = u.Get())
             HitUnit(unit);
+}
+
+void TowerAttackEffect::RefreshUnitsInSplash() {
+    CircleCollider2D* circle = splashRangeCollider.Get();
+    if (!circle || !circle->isActiveAndEnabled())
+        return;
+    // The circle's reports come at fixed steps; at high speed or frame rate the blast can
+    // land before any step has seen it. The hit also takes whoever is inside now, after
+    // those already listed.
+    Vec2 center, half;
+    float radius = 0;
+    circle->WorldShape(center, half, radius);
+    for (Collider2D* c : engine().physics.OverlapCircleAll(center, radius, 1u << UNIT_LAYER))
+        OnSplashEnter(c);
 }
 
 void TowerAttackEffect::HitUnit(Unit* unit) {
@@ -117,6 +133,8 @@ void TowerAttackEffect::GetBounty(Unit* unit, int32_t bounty) {
     Tower* t = tower.Get();
     bounty = AttackRules::BountyWithIncome(bounty, t ? t->buff.addIncome : 0);
     unit->CreateBountyText(bounty);
+    if (SoundController::Exists())
+        SoundController::Instance().PlayEffectSoundSpaced(GameSounds::KILL, 0.08);
     if (GameScene* scene = _gameScene.Get()) {
         scene->GetSilver(bounty);
         scene->AddKillCount();

@@ -45,6 +45,8 @@ public:
     void Tick(float dt);
 
 private:
+    /// Adds the units inside the splash circle at this moment to those it was told of.
+    void RefreshUnitsInSplash();
     void HitUnit(Unit* unit);
     void GetBounty(Unit* unit, int32_t bounty);
 };

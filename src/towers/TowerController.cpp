@@ -7,7 +7,9 @@
 #include "content/DataController.h"
 #include "core/AnimatorController.h"
 #include "core/Function.h"
+#include "core/GameSounds.h"
 #include "core/GlobalConstant.h"
+#include "core/SoundController.h"
 #include "core/TimeController.h"
 #include "progress/PlayerDataController.h"
 #include "towers/CreatePanel.h"
@@ -50,6 +52,12 @@ void TowerController::Awake() {
     InitializeManager();
     if (materialSuppoter)
         materialSuppoter->creatableTowerList = {"1012", "1023", "1034", "1001"};
+}
+
+void TowerController::Announce(const char* sound) {
+    // Heard under the ordinary pause too, where building goes on.
+    if (SoundController::Exists())
+        SoundController::Instance().PlayInterfaceSound(sound);
 }
 
 const TowerData& TowerController::Record(const std::string& number) const {
@@ -178,6 +186,7 @@ void TowerController::CreateTower() {
                   ? _firstClickObject->transform.position()
                   : (_selectTowerZone ? _selectTowerZone->transform().position() : Vec3{});
     CreateTower(number, at);
+    Announce(GameSounds::BUILD);
     EndBuildSupport();
     ClearSelection();
 }
@@ -205,6 +214,7 @@ void TowerController::UpgradeTower() {
     Vec3 at = GetPositionBeforeRemoveTower(old);
     std::string number = upgradeTowerNumber;
     CreateTower(number, at);
+    Announce(GameSounds::BUILD);
     EndBuildSupport();
     if (materialSuppoter)
         materialSuppoter->UseMaterialForBuild(number, Record(number).cost);
@@ -216,6 +226,7 @@ void TowerController::LevelUpTower() {
     if (!tower)
         return;
     tower->LevelUpTower();
+    Announce(GameSounds::BUILD);
     if (materialSuppoter)
         materialSuppoter->UseMaterialForBuild(tower->status.number, tower->status.upgradeCost);
     EndBuildSupport();
@@ -230,6 +241,7 @@ void TowerController::SellTower() {
     PlayerDataController::Instance().playerData.totalSellTowerSilverCash += refund;
     if (gameScene)
         gameScene->GetSilver(refund);
+    Announce(GameSounds::SELL);
     if (TowerZone* zone = tower->towerZone.Get())
         zone->OpenTowerZone();
     ReturnTowerToPool(tower);

@@ -109,6 +109,8 @@ private:
     void OnTouchDownForTower();
     void OnTouchUpForTower();
     void InitializeTowerList();
+    /// The sound of a confirmed action.
+    static void Announce(const char* sound);
     std::vector<Ref<Tower>> _towerList;
     std::vector<Ref<TowerMissile>> _towerMissileList;
     std::vector<Ref<TowerAttackEffect>> _towerAttackEffectList;

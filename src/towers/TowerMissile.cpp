@@ -66,11 +66,11 @@ void TowerMissile::FindTarget(float dt) {
         PlaySpriteAnimation();
     MissileFlight::Result result = flight.Step(_endPos, dt);
     transform().SetPosition({flight.position.x, flight.position.y, 0});
+    // Only straight and lobbed shots point where they go; the reverse-V keeps its picture
+    // as launched.
     if (_attackType == AttackType::Direct || _attackType == AttackType::Curve) {
         ChangeViewDirection();
         PlaySpriteAnimation();
-    } else if (_attackType == AttackType::Special && _specialNumber == 2) {
-        ChangeViewDirection();
     }
     switch (result) {
         case MissileFlight::Result::Flying:
@@ -101,12 +101,19 @@ void TowerMissile::FindTarget(float dt) {
 void TowerMissile::ChangeViewDirection() {
     if (_missileRotation != MissileRotation::LookTarget || !spriteRenderer)
         return;
-    Vec3 angles =
-        Function::GetQuaternionAngleForLeftLookSprite(transform().position(), _trackingPos);
-    // A missile of a tower facing right is turned over so its picture is not upside down.
-    if (!_isLookLeft)
-        angles.x += 180;
-    spriteRenderer->transform().localEulerAngles = angles;
+    spriteRenderer->transform().localEulerAngles =
+        HeadingAngles(transform().position(), _trackingPos, _isLookLeft);
+}
+
+Vec3 TowerMissile::HeadingAngles(Vec3 from, Vec3 to, bool lookLeft) {
+    Vec3 angles = Function::GetQuaternionAngleForLeftLookSprite(from, to);
+    if (lookLeft)
+        return angles;
+    // A missile of a tower facing right is first turned over about its own length, so its
+    // picture is not upside down, and then turned toward the target. Angles apply z first,
+    // then x: the half turn about x would mirror a z turn made before it, so the z turn is
+    // given reversed and comes out right once mirrored.
+    return {180, angles.y, -angles.z};
 }
 
 void TowerMissile::PlaySpriteAnimation() {

@@ -43,6 +43,9 @@ public:
     void Update() override;
     /// One frame of dt game seconds.
     void FindTarget(float dt);
+    /// The picture's turn that points a left-facing missile from `from` to `to`; for a
+    /// tower facing right it is also turned over, so it is never upside down.
+    static Vec3 HeadingAngles(Vec3 from, Vec3 to, bool lookLeft);
 
 private:
     void SetTrackingPosition();

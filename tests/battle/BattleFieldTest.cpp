@@ -13,6 +13,7 @@
 #include "battle/UnitController.h"
 #include "battle/UnitSoul.h"
 #include "core/TimeController.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace ks {
 namespace {
@@ -94,6 +95,39 @@ TEST_F(FieldTest, MapOfThreeRowsGetsBlockRowsAndChainsByCode) {
     EXPECT_NEAR(a.z, -5.0f, 1e-4);
     EXPECT_NEAR(tiles->cameraTop, 3.086f + 3 * 1.543f - 1.543f * 4.8f, 1e-3);
     EXPECT_NEAR(tiles->cameraBottom, 3.086f - 1.543f * 3 + 1.543f * 4.8f, 1e-3);
+}
+
+// However long the map and whatever the theme, every cell the camera can show has the
+// theme's ground behind it, the border rows are the theme's own blocks, and the path's
+// entrance and exit are marked.
+TEST_F(FieldTest, EveryVisibleCellHasItsThemesGroundAndBothEndsAreMarked) {
+    ASSERT_FALSE(content().backgroundMapDataList.empty());
+    tiles->startPoint = engine().CreateObject("Entrance");
+    tiles->endPoint = engine().CreateObject("Exit");
+    for (const auto& [number, background] : content().backgroundMapDataList) {
+        tiles->SetFieldImage(background.spriteBase);
+        std::vector<std::string> cells(7 * 14, "0");
+        for (int row = 0; row < 14; ++row)
+            cells[static_cast<size_t>(row * 7 + 3)] = row == 0 ? "A" : row == 13 ? "B" : "2";
+        Build(cells);
+        const float S = tiles->cameraSize;
+        for (float y = tiles->cameraBottom - S; y <= tiles->cameraTop + S; y += 0.25f)
+            for (float x : {-5.4f, 0.0f, 5.4f}) {
+                bool covered = false;
+                for (auto& p : tiles->bgPatternList) {
+                    Vec3 at = p->transform.position();
+                    auto* look = p->GetComponent<SpriteRenderer>();
+                    covered |= look && look->sprite && std::abs(at.x - x) <= 2.56f &&
+                               std::abs(at.y - y) <= 2.56f;
+                }
+                EXPECT_TRUE(covered) << background.spriteBase << " at " << x << ", " << y;
+            }
+        EXPECT_EQ(tiles->blockTileSpritePath, background.spriteBase + "block");
+        EXPECT_EQ(tiles->startPoint->transform.position(),
+                  spawner->firstPoint->transform().position());
+        EXPECT_EQ(tiles->endPoint->transform.position(),
+                  tiles->_destinationList.back()->transform().position());
+    }
 }
 
 TEST_F(FieldTest, UnitWalksToTheExitAndCostsOneLife) {
@@ -202,6 +236,45 @@ TEST_F(FieldTest, FloatingNumberRisesOneUnitThenGoesBack) {
     EXPECT_EQ(pools->glyphs().size(), glyphs);
     pools->GetUnusingSpriteText(TextType::Damage, "5", nullptr);
     EXPECT_EQ(pools->glyphs().size(), glyphs + 1);
+}
+
+// The screen boxes of a floating number's glyphs, left to right.
+std::vector<Rect> GlyphBoxes(const SpriteText& text) {
+    std::vector<Rect> boxes;
+    for (const auto& g : text.spriteNumber->_spriteList) {
+        const Vec2 size = g->sprite ? g->sprite->WorldSize() : Vec2{};
+        const Vec3 at = g->transform().position(), scale = g->transform().lossyScale();
+        const float w = size.x * scale.x, h = size.y * scale.y;
+        boxes.push_back({at.x - w / 2, at.y - h / 2, w, h});
+    }
+    return boxes;
+}
+
+// A number's digits sit side by side with no gap ("12", not "1 2"), and the bounty of a
+// killing hit starts clear above that hit's number, so they never read as one ("C1120").
+TEST_F(FieldTest, DamageDigitsTouchAndTheBountyRisesClearOfThem) {
+    StraightPath();
+    Unit* u = Call("2104");
+    u->currentHp = 12;
+    u->PutDamage(12, 0);
+    u->CreateBountyText(11);
+    SpriteText *damage = nullptr, *bounty = nullptr;
+    for (SpriteText* t : engine().FindObjectsOfType<SpriteText>())
+        (t->spriteNumber->_spriteList.size() == 3 ? bounty : damage) = t;
+    ASSERT_TRUE(damage && bounty);
+    const auto digits = GlyphBoxes(*damage), coins = GlyphBoxes(*bounty);
+    ASSERT_EQ(digits.size(), 2u);
+    ASSERT_GT(digits[0].w, 0);
+    EXPECT_GE(digits[0].x + digits[0].w, digits[1].x - 1e-4f) << "a gap between the digits";
+    for (const Rect& c : coins)
+        for (const Rect& d : digits)
+            EXPECT_GE(c.y, d.y + d.h - 1e-4f) << "the bounty overlaps the damage number";
+    // They rise together, so they stay apart.
+    for (int i = 0; i < 5; ++i) {
+        damage->Tick(0.1f);
+        bounty->Tick(0.1f);
+    }
+    EXPECT_GE(GlyphBoxes(*bounty)[0].y, GlyphBoxes(*damage)[0].y + digits[0].h - 1e-4f);
 }
 
 TEST_F(FieldTest, PostBoxWaitsWhilePausedThenArrivesAfterOneSecond) {

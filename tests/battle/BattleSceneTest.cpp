@@ -11,11 +11,17 @@
 #include "battle/UnitController.h"
 #include "battle/scene/BattleScene.h"
 #include "content/LocalizeController.h"
+#include "core/GameLook.h"
+#include "core/GameSounds.h"
+#include "core/ResourceController.h"
 #include "core/SceneChanger.h"
+#include "core/SoundController.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "services/StandInAdvertService.h"
@@ -85,6 +91,14 @@ protected:
         harness->TapScreen(r.Center());
     }
     std::string TextOf(const std::string& path) { return Widget(path)->GetComponent<Text>()->text; }
+    /// The interface player sounding this clip now, if any.
+    AudioSource* Sounding(const char* path) {
+        auto clip = ResourceController::Instance().GetAudioClipForKey(path);
+        for (auto& p : SoundController::Instance().interfacePlayers())
+            if (p && p->clip() == clip && clip && p->isPlaying())
+                return p.Get();
+        return nullptr;
+    }
     void Seconds(double s) { harness->Advance(s); }
 };
 
@@ -246,6 +260,52 @@ TEST_F(BattleSceneTest, StageWithoutRewardChancesStillShowsItsClearPage) {
     EXPECT_EQ(TextOf("Canvas/EndPanel/Board/Count"), "x0");
     EXPECT_TRUE(log.Contains("No reward chances for stage 4199"));
     EXPECT_EQ(record().materialList["2104"], 0);
+}
+
+// A life lost is heard and seen though its exit is off screen; the defeat is heard in the
+// pause that freezes the battle, and its page tells how far the kitchen held.
+TEST_F(BattleSceneTest, LostLivesAndTheDefeatAreHeardAndSeen) {
+    ShortStage(25);
+    Load();
+    Seconds(3.1);
+    Image* heart = Widget("Canvas/TopBar/Heart")->GetComponent<Image>();
+    const auto whole = heart->sprite;
+    ASSERT_TRUE(whole);
+    for (int f = 0; f < 60 * 20 && scene->totalFail == 0; ++f)
+        harness->Step();
+    ASSERT_EQ(scene->totalFail, 1);
+    EXPECT_TRUE(Sounding(GameSounds::LIFE_LOST));
+    EXPECT_NE(heart->sprite, whole) << "the heart breaks";
+    EXPECT_EQ(Widget("Canvas/TopBar/CurrentHp")->GetComponent<Text>()->color, Look::TOMATO);
+    Seconds(1.0);
+    EXPECT_EQ(heart->sprite, whole) << "and mends once the flash is over";
+
+    for (int f = 0; f < 60 * 60 && !Widget("Canvas/EndPanel")->activeInHierarchy(); ++f)
+        harness->Step();
+    ASSERT_TRUE(TimeController::Instance().PowerPause());
+    AudioSource* fail = Sounding(GameSounds::STAGE_FAIL);
+    ASSERT_TRUE(fail);
+    const double at = fail->time();
+    Seconds(0.3);
+    EXPECT_GT(fail->time(), at + 0.2) << "it plays through the pause";
+    EXPECT_EQ(TextOf("Canvas/EndPanel/Board/FailPage/Reached"), "Reached wave 1 of 1");
+    EXPECT_EQ(TextOf("Canvas/EndPanel/Board/FailPage/Kills"), "Kills  0");
+    EXPECT_FALSE(TextOf("Canvas/EndPanel/Board/FailPage/Cheer").empty());
+    EXPECT_FALSE(Widget("Canvas/EndPanel/Board/Count")->activeSelf())
+        << "no empty x0 boxes on a defeat";
+}
+
+TEST_F(BattleSceneTest, StageClearAndPurchasesAreHeard) {
+    ShortStage(1);
+    Load();
+    Seconds(3.1);
+    scene->GetSilver(100);
+    Tap("Canvas/BottomBar/BuyMaterial");
+    EXPECT_TRUE(Sounding(GameSounds::BUY));
+    scene->StageClear();
+    harness->Step();
+    EXPECT_TRUE(Sounding(GameSounds::STAGE_CLEAR));
+    EXPECT_TRUE(Widget("Canvas/EndPanel/Board/Count")->activeSelf());
 }
 
 }  // namespace

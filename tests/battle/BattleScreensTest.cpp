@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "BattleFixture.h"
 #include "battle/GameScene.h"
 #include "battle/Unit.h"
@@ -19,6 +22,16 @@
 namespace ks {
 namespace {
 
+// The language of the pictures: KS_SCREEN_LANGUAGE=en, ko or ja (English when unset),
+// so each screen can be looked at in all three.
+LocalType ScreenLanguage() {
+    const char* env = std::getenv("KS_SCREEN_LANGUAGE");
+    const std::string code = env ? env : "en";
+    return code == "ko"   ? LocalType::Korean
+           : code == "ja" ? LocalType::Japanese
+                          : LocalType::English;
+}
+
 class BattleScreens : public test::BattleTest {
 protected:
     std::unique_ptr<SdlBackend> backend;
@@ -32,6 +45,7 @@ protected:
         backend = SdlBackend::Create(engine(), o);
         ASSERT_TRUE(backend);
         // A seaside stage whose first wave brings all three kinds of movers.
+        record().localType = ScreenLanguage();
         record().currentThemeNum = "3";
         record().currentStageNum = "20";
         auto bare = [](const char* n) {

@@ -26,11 +26,15 @@ TEST(ContentStore, CombatPowerRoundsHalvesToEven) {
     ContentStore store;
     store.AddUnits(
         CSVReader::ParseRows("Number,LanguageID,Name,Hp,Speed,Bounty,MoveType\n"
-                             "1,U1,A,100,1,5,Run\n2,U2,B,3,0.25,1,Roll\n3,U3,C,1,0.25,1,Jump",
+                             "1,U1,A,100,1,5,Run\n2,U2,B,3,0.25,1,Roll\n3,U3,C,1,0.25,1,Jump\n"
+                             "4,U4,D,40,133333333333330,1,Run\n5,U5,E,-40,133333333333330,1,Run",
                              "EnemyUnitData"));
     EXPECT_EQ(store.unitDataList.at("1").combatPower, 400);
     EXPECT_EQ(store.unitDataList.at("2").combatPower, 10) << "10.5 rounds to the even 10";
     EXPECT_EQ(store.unitDataList.at("3").combatPower, 4) << "3.5 rounds to the even 4";
+    EXPECT_EQ(store.unitDataList.at("4").combatPower, INT32_MAX)
+        << "a mistyped speed holds the power at the top instead of wrapping";
+    EXPECT_EQ(store.unitDataList.at("5").combatPower, INT32_MIN);
 }
 
 TEST(ContentStore, TowerEffectsCountOnlyWhenSwitchedOn) {

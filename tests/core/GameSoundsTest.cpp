@@ -83,5 +83,67 @@ TEST_F(GameSounds, MusicLoopsJoinWithoutAClick) {
     }
 }
 
+float Peak(const AudioClip& clip) {
+    float p = 0;
+    for (float x : clip.samples)
+        p = std::max(p, std::abs(x));
+    return p;
+}
+
+// Share of a clip's energy in its top range: what is left after a 4 kHz two-pole low pass.
+double HighShare(const AudioClip& clip) {
+    const double a = 1 - std::exp(-2 * 3.14159265 * 4000.0 / clip.sampleRate);
+    double y1 = 0, y2 = 0, all = 0, high = 0;
+    for (size_t i = 0; i < clip.samples.size(); i += static_cast<size_t>(clip.channels)) {
+        const double x = clip.samples[i];
+        y1 += a * (x - y1);
+        y2 += a * (y1 - y2);
+        all += x * x;
+        high += (x - y2) * (x - y2);
+    }
+    return all > 0 ? high / all : 0;
+}
+
+// Every feedback sound is there; effects sit well under full scale and the music under
+// the effects, so a busy fight leaves the output's limiter little to do.
+TEST_F(GameSounds, FeedbackSoundsExistAndTheMixHasHeadroom) {
+    const char* feedback[] = {
+        "Sounds/UI/Tap",        "Sounds/UI/Build",      "Sounds/UI/Sell",
+        "Sounds/UI/Buy",        "Sounds/UI/StageClear", "Sounds/UI/StageFail",
+        "Sounds/UI/TitleSting", "Sounds/Battle/Kill",   "Sounds/Battle/LifeLost"};
+    float loudestEffect = 0;
+    for (const char* path : feedback) {
+        auto clip = Clip(path);
+        ASSERT_TRUE(clip) << path;
+        EXPECT_LT(clip->length(), 2.0) << path;
+        EXPECT_LE(Peak(*clip), 0.5f) << path;
+        loudestEffect = std::max(loudestEffect, Peak(*clip));
+    }
+    const auto names = TowerSoundNames(*engine.resources.LoadText("Datas/TowerData"));
+    for (const std::string& name : names) {
+        auto clip = Clip("Sounds/Effect/" + name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_LE(Peak(*clip), 0.5f) << name;
+    }
+    for (const char* path : {"Sounds/testBGM1", "Sounds/testBGM2", "Sounds/IntroFilm"}) {
+        auto clip = Clip(path);
+        ASSERT_TRUE(clip) << path;
+        EXPECT_LT(Peak(*clip), loudestEffect) << path;
+    }
+    // The film's music lasts as long as the film.
+    auto film = Clip("Sounds/IntroFilm");
+    EXPECT_NEAR(film->length(), 15.0, 0.1);
+}
+
+// The pepper's sizzle and the mixer's whirr fire all fight long; they keep their top
+// range soft.
+TEST_F(GameSounds, TheBusiestTowerSoundsAreNotHarsh) {
+    for (const char* name : {"Sizzle", "Whirr"}) {
+        auto clip = Clip(std::string("Sounds/Effect/") + name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_LT(HighShare(*clip), 0.5) << name;  // a plain hiss is near 0.9
+    }
+}
+
 }  // namespace
 }  // namespace ks

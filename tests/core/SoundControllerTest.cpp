@@ -186,5 +186,50 @@ TEST_F(SoundFixture, PlayersSurviveSceneChanges) {
     EXPECT_TRUE(sound->bgmPlayer());
 }
 
+// The end panels and the taps are heard while the battle is frozen: interface sounds
+// keep their speed through both pauses, yet follow the effects' volume and mute switch.
+TEST_F(SoundFixture, InterfaceSoundsPlayThroughPausesAndFollowTheEffectSwitches) {
+    TimeController& tc = TimeController::Instance();
+    sound->SetEffectVolume(60);
+    tc.SetPowerPause(true);
+    sound->PlayEffectSound("Sounds/Effect/Long");
+    sound->PlayInterfaceSound("Sounds/Effect/Long");
+    ASSERT_EQ(sound->interfacePlayers().size(), 1u);
+    AudioSource* ui = sound->interfacePlayers()[0].Get();
+    EXPECT_FLOAT_EQ(sound->effectPlayers()[0]->pitch(), 0);
+    EXPECT_FLOAT_EQ(ui->pitch(), 1);
+    EXPECT_FLOAT_EQ(ui->volume(), 0.6f);
+    h->Step(10);
+    EXPECT_GT(ui->time(), 0.1) << "it plays on while the battle is frozen";
+    EXPECT_TRUE(sound->effectPlayers().size() == 1u && sound->effectPlayers()[0]->time() < 0.01);
+    tc.SetSpeedX2();
+    tc.SetPowerPause(false);
+    EXPECT_FLOAT_EQ(ui->pitch(), 1) << "nor is it sped up";
+
+    sound->SetEffectMute(true);
+    EXPECT_TRUE(ui->mute());
+    h->Step(60);
+    sound->PlayInterfaceSound("Sounds/Effect/Chop");
+    EXPECT_EQ(sound->interfacePlayers().size(), 1u) << "an idle player is reused";
+    EXPECT_TRUE(sound->interfacePlayers()[0]->mute());
+}
+
+// Twenty units leaking in one frame, or a blast killing a crowd, sound once, not twenty
+// times over: the same feedback sound is spaced out in real time.
+TEST_F(SoundFixture, FeedbackSoundsAreSpacedOut) {
+    for (int i = 0; i < 20; ++i)
+        sound->PlayInterfaceSound("Sounds/Effect/Long", 0.3);
+    EXPECT_EQ(sound->interfacePlayers().size(), 1u);
+    h->Step(10);  // 0.2 s
+    sound->PlayInterfaceSound("Sounds/Effect/Long", 0.3);
+    EXPECT_EQ(sound->interfacePlayers().size(), 1u);
+    h->Step(6);  // 0.32 s after the first
+    sound->PlayInterfaceSound("Sounds/Effect/Long", 0.3);
+    EXPECT_EQ(sound->interfacePlayers().size(), 2u);
+    for (int i = 0; i < 5; ++i)
+        sound->PlayEffectSoundSpaced("Sounds/Effect/Chop", 0.08);
+    EXPECT_EQ(sound->effectPlayers().size(), 1u);
+}
+
 }  // namespace
 }  // namespace ks

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/Transform.h"
 #include "towers/MissileFlight.h"
+#include "towers/TowerMissile.h"
 
 namespace ks {
 namespace {
@@ -145,6 +147,31 @@ TEST(MissileFlight, PictureFrameByProgress) {
     for (const Case& c : cases)
         EXPECT_EQ(MissileFlight::SpriteFrameIndex(c.dt, c.frames), c.index)
             << c.frames << " frames at " << c.dt;
+}
+
+// A missile picture faces left; turned by its heading it must point at its target in
+// every quadrant, from towers facing either way, and a right-facing tower's missile flying
+// right must not be upside down.
+TEST(MissileHeading, PointsAtTheTargetInEveryQuadrantForBothFacings) {
+    const Vec3 from{1, 2, 0};
+    for (Vec2 offset :
+         {Vec2{3, 1}, Vec2{-3, 1}, Vec2{-3, -1}, Vec2{3, -1}, Vec2{0, 2}, Vec2{0, -2}})
+        for (bool lookLeft : {true, false}) {
+            Vec3 to{from.x + offset.x, from.y + offset.y, 0};
+            Affine turn =
+                Affine::TRS({}, TowerMissile::HeadingAngles(from, to, lookLeft), {1, 1, 1});
+            Vec3 nose = turn.ApplyVector({-1, 0, 0});
+            Vec2 want = offset.Normalized();
+            EXPECT_NEAR(nose.x, want.x, 1e-4f)
+                << offset.x << "," << offset.y << " left " << lookLeft;
+            EXPECT_NEAR(nose.y, want.y, 1e-4f)
+                << offset.x << "," << offset.y << " left " << lookLeft;
+            Vec3 up = turn.ApplyVector({0, 1, 0});
+            bool forward = lookLeft ? offset.x < 0 : offset.x > 0;
+            if (forward) {
+                EXPECT_GT(up.y, 0) << offset.x << "," << offset.y << " left " << lookLeft;
+            }
+        }
 }
 
 }  // namespace

@@ -61,6 +61,61 @@ TEST_F(TowerParts, SplashKillsPayEachBountyWithTheIncomeBuffAndCountEachKill) {
     EXPECT_FLOAT_EQ(tough->currentHp, 1e6f - std::floor(t->totalPower + t->buffPower));
 }
 
+// Counts the engine's physics steps.
+class FixedStepCounter : public Component {
+public:
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+
+// The blast's impact comes 0.1 game seconds in: at x10 and 60 frames a second that is in
+// its first frame. At 60 frames and 50 physics steps a second, one frame in six has no
+// step; a blast landing in that frame must still hit every unit inside and none outside.
+TEST_F(TowerParts, SplashAtSpeedTenHitsEveryUnitInItsAreaWithOrWithoutAPhysicsStep) {
+    WaitForStart();
+    Tower* t = TowerOf("1012");  // pepper shaker: splash
+    t->TowerUpgradeEvent();
+    ASSERT_EQ(t->damageType, DamageType::Splash);
+    TimeController::Instance().SetSpeedX10();
+    auto* counter = engine().CreateObject("StepCounter")->AddComponent<FixedStepCounter>();
+    auto frameHasStep = [&] {
+        int before = counter->steps;
+        harness->Step();
+        return counter->steps != before;
+    };
+    const float r = t->status.splashRange * 0.5f;
+    ASSERT_GT(r, 0.3f);
+    // Far from the tower, so only the blast reaches them.
+    const Vec3 centre = t->transform().position() + Vec3{0, -30, 0};
+    for (bool withStep : {true, false}) {
+        std::vector<Unit*> inside;
+        for (Vec2 o : {Vec2{0, 0}, Vec2{0.5f, 0}, Vec2{-0.5f, 0.3f}, Vec2{0, -0.5f}})
+            inside.push_back(UnitAt(centre + Vec3{o.x * r, o.y * r - 0.45f, 0}, 1e6f));
+        Unit* outside = UnitAt(centre + Vec3{r + 2, 0, 0}, 1e6f);
+        // They stand still: off the path a walking unit would take the exit at once.
+        for (Unit* u : inside)
+            u->SetEnabled(false);
+        outside->SetEnabled(false);
+        // Find a frame without a step; the sixth frame after it is the next one.
+        for (int guard = 0; frameHasStep() && guard < 12; ++guard) {
+        }
+        harness->Step(withStep ? 4 : 5);
+        TowerAttackEffect* e = controller->GetUnusingTowerAttackEffect(t->status.name);
+        e->transform().SetPosition(centre);
+        e->InitAttackEffect(t);
+        ASSERT_EQ(frameHasStep(), withStep);
+        ASSERT_TRUE(StepUntil([&] { return !e->used; }, 2));
+        for (size_t i = 0; i < inside.size(); ++i)
+            EXPECT_LT(inside[i]->currentHp, 1e6f) << "step " << withStep << " unit " << i;
+        EXPECT_FLOAT_EQ(outside->currentHp, 1e6f) << "step " << withStep;
+        inside.push_back(outside);
+        for (Unit* u : inside) {
+            u->SetEnabled(true);
+            scene->poolingController->ReturnUnit(u);
+        }
+    }
+}
+
 TEST_F(TowerParts, SingleEffectHitsTheTowersCurrentTargetOrNobody) {
     WaitForStart();
     Tower* t = TowerOf("1001");

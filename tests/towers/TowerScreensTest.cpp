@@ -11,6 +11,16 @@
 namespace ks::test {
 namespace {
 
+// The language of the pictures: KS_SCREEN_LANGUAGE=en, ko or ja (English when unset),
+// so each screen can be looked at in all three.
+LocalType ScreenLanguage() {
+    const char* env = std::getenv("KS_SCREEN_LANGUAGE");
+    const std::string code = env ? env : "en";
+    return code == "ko"   ? LocalType::Korean
+           : code == "ja" ? LocalType::Japanese
+                          : LocalType::English;
+}
+
 class TowerScreens : public TowerBattleTest {
 protected:
     std::unique_ptr<SdlBackend> backend;
@@ -19,6 +29,7 @@ protected:
         TowerBattleTest::SetUp();
     }
     void BeforeScene() override {
+        record().localType = ScreenLanguage();
         LocalizeController::Create();
         SdlBackendOptions o;
         o.headless = true;
@@ -121,6 +132,14 @@ TEST_F(TowerScreens, DISABLED_EveryTowerScreen) {
         }
     }
     EXPECT_TRUE(splash && slowed && stunned);
+
+    // A purchase: the parcel on its way to a counter, then the "+1" rising there.
+    scene->GetSilver(100);
+    TapWidget(scene->canvas->Find("BottomBar/BuyMaterial"));
+    harness->Advance(0.45);
+    Shot("tower-purchase-flying.png");
+    harness->Advance(0.75);
+    Shot("tower-purchase-arrived.png");
 }
 
 }  // namespace

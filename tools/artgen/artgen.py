@@ -130,8 +130,9 @@ def build(datas):
     for i, r in enumerate(read_table(datas, "BackgroundMapData"), start=2):
         base = cell(r, "SpriteBase", "BackgroundMapData", i)
         name = cell(r, "Name", "BackgroundMapData", i)
-        for part in ("top", "bottom", "pattern"):
+        for part in ("top", "bottom", "pattern", "block"):
             out[base + part] = world.background(name, part)
+        out[base + "block.json"] = world.tile_sidecar()
 
     out.update(ui.kit(mascots, cast))
     # The home scene's pages, each screen's own pictures in a module of its own.

@@ -31,7 +31,8 @@ THEMES = {
 
 TILE_LOOKS = {
     "GardenPath": dict(fill="#C79A63", mark="#A97A46", dots="#E2C08E", kind="pebbles"),
-    "ToastPath": dict(fill="#F1C27D", mark="#D9A05A", dots="#FBE3B2", kind="crumbs"),
+    # Toasted brown, so the path stands out from the breakfast table's pale butter.
+    "ToastPath": dict(fill="#C98543", mark="#8F5227", dots="#F3C98A", kind="crumbs"),
     "SandPath": dict(fill="#F3DDA6", mark="#E0C07F", dots="#FFFFFF", kind="shells"),
     "BambooPath": dict(fill="#D8C27A", mark="#B59E56", dots="#EEDDA0", kind="slats"),
     "CookiePath": dict(fill="#D9A25F", mark="#6B3A22", dots="#EBC28A", kind="chips"),
@@ -130,8 +131,48 @@ def _motif(theme, x, y, s, t):
     return circle(x, y, 8 * s, "#FFFFFF", OUTLINE, 2.5) + circle(x, y - 6 * s, 4 * s, P["cherry"], OUTLINE, 2)
 
 
+def block(theme):
+    """A blocked cell above and below a theme's map, one tile: a garden hedge, a loaf of
+    bread, a sea rock, a spice crate or a cake, so the border rows belong to the theme."""
+    th = THEMES.get(theme) or THEMES["Garden"]
+    s = TILE
+    o = [rect(0, 0, s, s, 0, th["deep"], None, 0)]
+    if theme == "Breakfast":
+        o.append(rect(6, 22, 78, 62, 18, "#E7A95C", OUTLINE, 3))
+        o.append(path("M 8 40 Q 8 10 45 10 Q 82 10 82 40 Z", "#F3C98A", OUTLINE, 3))
+        for x in (26, 45, 64):
+            o.append(path("M %d 30 L %d 44" % (x, x + 6), None, "#B9773E", 3))
+    elif theme == "Seaside":
+        o.append(path(rounded_poly([(6, 84), (10, 40), (30, 18), (62, 14), (84, 38), (86, 84)], 10), "#9AA7B0",
+                      OUTLINE, 3))
+        o.append(path("M 24 46 Q 40 32 58 36", None, light("#9AA7B0", 0.4), 5))
+        o.append(path("M 60 84 a 9 9 0 0 1 18 0 Z", "#FFE9DD", OUTLINE, 2.5))
+    elif theme == "SpiceMarket":
+        o.append(rect(6, 14, 78, 72, 8, P["wood"], OUTLINE, 3))
+        for y in (36, 58):
+            o.append(rect(6, y, 78, 4, 0, P["wood_dark"], None, 0))
+        o.append(path("M 10 18 L 80 82 M 80 18 L 10 82", None, P["wood_dark"], 4, 'stroke-opacity="0.6"'))
+        o.append(circle(66, 24, 10, P["tomato"], OUTLINE, 2.5))
+    elif theme == "DessertCastle":
+        o.append(rect(6, 26, 78, 58, 12, "#F6D8B0", OUTLINE, 3))
+        o.append(path("M 6 40 Q 6 22 20 22 L 70 22 Q 84 22 84 40 Q 76 50 68 40 Q 58 52 48 40 Q 38 52 28 40 Q 18 52 6 40 Z",
+                      "#F9C6D8", OUTLINE, 3))
+        o.append(circle(45, 16, 8, P["cherry"], OUTLINE, 2.5))
+    else:
+        # Garden: a round hedge with two flowers.
+        for cx, cy, r in ((24, 56, 22), (66, 56, 22), (45, 38, 26), (45, 64, 24)):
+            o.append(circle(cx, cy, r, "#5E9A34", OUTLINE, 3))
+        for cx, cy, r in ((24, 56, 19), (66, 56, 19), (45, 38, 23), (45, 64, 21)):
+            o.append(circle(cx, cy, r, "#6FB13F", None, 0))
+        o.append(_flower(32, 40, 5, "#FFFFFF"))
+        o.append(_flower(62, 62, 5, "#FFB3C8"))
+    return svg_scaled(TILE_PX, TILE_PX, s, s, "".join(o))
+
+
 def background(theme, part):
     th = THEMES.get(theme) or THEMES["Garden"]
+    if part == "block":
+        return block(theme)
     if part == "pattern":
         s = PATTERN
         o = [rect(0, 0, s, s, 0, th["ground"], None, 0)]
@@ -149,8 +190,9 @@ def background(theme, part):
     if part == "top":
         w, h = BAR_W, TOP_H
         o = [rect(0, 0, w, h, 0, th["sky"], None, 0)]
-        for i in range(0, w, 60):
-            o.append(_motif(theme, i + 30, 60 + (i // 60 % 2) * 40, 1.1, i // 60))
+        # The motifs stay faint: the life, silver and wave figures are written over them.
+        motifs = "".join(_motif(theme, i + 30, 60 + (i // 60 % 2) * 40, 1.1, i // 60) for i in range(0, w, 60))
+        o.append(group(motifs, extra='opacity="0.3"'))
         # awning scallops along the bottom edge of the bar
         o.append(rect(0, h - 60, w, 40, 0, th["trim"], None, 0))
         for i in range(0, w, 90):

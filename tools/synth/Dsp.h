@@ -11,6 +11,11 @@ namespace synth {
 
 constexpr double TAU = 2 * std::numbers::pi;
 constexpr int SAMPLE_RATE = 44100;
+/// Loudest sample of an effect: well under full scale, so blasts that coincide leave the
+/// mixer's limiter little to do.
+constexpr double EFFECT_PEAK = 0.32;
+/// Loudest sample of the music, which sits under the effects.
+constexpr double MUSIC_PEAK = 0.22;
 
 inline double MidiHz(double note) {
     return 440.0 * std::pow(2.0, (note - 69) / 12.0);

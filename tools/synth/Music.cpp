@@ -66,8 +66,8 @@ public:
         const double scale = 0.85 / peak * 1.2;
         std::vector<float> out(_frames * 2);
         for (size_t i = 0; i < _frames; ++i) {
-            out[2 * i] = static_cast<float>(std::tanh(outL[i] * scale) * 0.92);
-            out[2 * i + 1] = static_cast<float>(std::tanh(outR[i] * scale) * 0.92);
+            out[2 * i] = static_cast<float>(std::tanh(outL[i] * scale) * MUSIC_PEAK);
+            out[2 * i + 1] = static_cast<float>(std::tanh(outR[i] * scale) * MUSIC_PEAK);
         }
         return out;
     }

@@ -51,6 +51,17 @@ BattleSceneParts BuildBattleField(Engine& engine) {
     tiles->bgPatternList = patterns;
     scene->tileController = tiles;
     tiles->cellParent = buildRoot;
+    // The path's two ends, marked: the door the enemies come through and the flag where
+    // they cost a life. The tile map puts them on the first and last waypoints.
+    auto marker = [&](const char* name) {
+        GameObject* o = engine.CreateObject(name, world);
+        auto* look = o->AddComponent<SpriteRenderer>();
+        look->SetSprite(std::string("Sprites/Battle/") + name);
+        look->SetSortingLayer("Slot");
+        return o;
+    };
+    tiles->startPoint = marker("Entrance");
+    tiles->endPoint = marker("Exit");
     scene->mainCamera = cameraObject;
 
     auto* spawner = engine.CreateObject("UnitController", world)->AddComponent<UnitController>();

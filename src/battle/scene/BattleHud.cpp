@@ -1,5 +1,7 @@
 #include "battle/scene/BattleHud.h"
 
+#include "battle/scene/BattleWidgets.h"
+#include "battle/scene/LifeFlash.h"
 #include "core/GameLook.h"
 #include "platform/anim/ParticleEmitter.h"
 #include "platform/ui/Button.h"
@@ -72,6 +74,11 @@ void BattleHud::ApplyFont(const std::string& fontName) {
             t->SetFont(fontName);
 }
 
+void BattleHud::ShowLifeLost() {
+    if (lifeFlash)
+        lifeFlash->Play();
+}
+
 void BattleHud::SetVisible(bool visible) {
     if (endPanelObject)
         endPanelObject->SetActive(visible);
@@ -83,6 +90,10 @@ void BattleHud::ShowPage(int page) {
             showObject[static_cast<size_t>(i)]->SetActive(i == page);
     if (clearScoreBox)
         clearScoreBox->SetActive(page != 2);
+    // A defeat wins nothing: its page shows how far the kitchen held instead.
+    for (auto& part : rewardSlots)
+        if (part)
+            part->SetActive(page != 2);
 }
 
 void BattleHud::SetTitle(bool clear) {
@@ -119,6 +130,21 @@ void BattleHud::SetScore(const std::string& kill, const std::string& fail,
 void BattleHud::SetX2Mark(bool visible) {
     if (X2Text)
         X2Text->SetActive(visible);
+}
+
+void BattleHud::SetReached(int wave, int waves, int kills) {
+    auto fill = [](std::string text, const std::string& a, const std::string& b) {
+        if (auto at = text.find("{0}"); at != std::string::npos)
+            text.replace(at, 3, a);
+        if (auto at = text.find("{1}"); at != std::string::npos)
+            text.replace(at, 3, b);
+        return text;
+    };
+    if (reachedText)
+        reachedText->text = fill(Say("B008", "Reached wave {0} of {1}"), std::to_string(wave),
+                                 std::to_string(waves));
+    if (reachedKillsText)
+        reachedKillsText->text = Say("B005", "Kills") + "  " + std::to_string(kills);
 }
 
 void BattleHud::SetMaterialCount(int kind, int count) {

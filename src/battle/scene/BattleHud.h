@@ -16,6 +16,7 @@ class Text;
 class Image;
 class Button;
 class ParticleEmitter;
+class LifeFlash;
 
 /// Every widget of the battle interface, and the scene's side of the battle logic's views.
 class BattleHud : public Component, public GameSceneView, public EndPanelView {
@@ -26,6 +27,7 @@ public:
     Ref<Image> playPauseIcon, startMessageImage;
     Ref<GameObject> startMessagePanel, menuPanel, endPanelObject;
     Ref<ParticleEmitter> smallParticle;
+    Ref<LifeFlash> lifeFlash;
     std::array<Ref<Text>, 4> materialCountTexts;
     // End panel.
     std::array<Ref<Image>, 3> rewardImages;
@@ -33,6 +35,9 @@ public:
     std::array<Ref<GameObject>, 3> showObject;
     Ref<GameObject> clearTitle, failTitle, clearScoreBox, X2Text;
     Ref<Text> killCountText, failCountText, maxComboText;
+    /// The reward slots (hidden on the defeat page) and the defeat's summary.
+    std::vector<Ref<GameObject>> rewardSlots;
+    Ref<Text> reachedText, reachedKillsText;
     std::vector<Ref<Text>> fontChangeList;
 
     // GameSceneView
@@ -46,6 +51,7 @@ public:
     void SetMenuVisible(bool visible) override;
     void PlaySmallParticle(Vec2 uiPosition) override;
     void ApplyFont(const std::string& fontName) override;
+    void ShowLifeLost() override;
     // EndPanelView
     void SetVisible(bool visible) override;
     void ShowPage(int page) override;
@@ -55,6 +61,7 @@ public:
     void SetScore(const std::string& kill, const std::string& fail,
                   const std::string& combo) override;
     void SetX2Mark(bool visible) override;
+    void SetReached(int wave, int waves, int kills) override;
     int SlotCount() const override { return 3; }
 
     /// A material counter of the bottom bar (kind 0 to 3: "A" to "D").

@@ -21,7 +21,7 @@ void BuildSwitches(BattleWidgets& ui, GameObject* board, MenuPanel* menu) {
     const char* words[] = {"Music", "Sound Effects"};
     const char* icons[] = {"Sprites/UI/Icon/Music", "Sprites/UI/Icon/Sound"};
     for (int i = 0; i < 2; ++i) {
-        float y = 120 - 150.0f * static_cast<float>(i);
+        float y = 190 - 140.0f * static_cast<float>(i);
         ui.Img("Icon", board, icons[i], {0.5f, 0.5f}, {-270, y}, {80, 80})->color = Look::OUTLINE;
         ui.Label("Label", board, Say(keys[i], words[i]), 46, Look::OUTLINE, {0.5f, 0.5f}, {-60, y},
                  {330, 80}, TextAnchor::MiddleLeft);
@@ -57,8 +57,9 @@ MenuPanel* BuildBattleMenu(BattleWidgets& ui, GameObject* canvas, GameScene* sce
     menuObject->SetActive(false);
     ui.hud->menuPanel = menuObject;
     ui.Stretch("Dim", menuObject, "Sprites/UI/Panel/Dim", Color::White());
+    // Tall enough that both wide buttons sit inside its rim.
     Image* board =
-        ui.Img("Board", menuObject, "Sprites/UI/Panel/Panel", {0.5f, 0.5f}, {0, 40}, {760, 820});
+        ui.Img("Board", menuObject, "Sprites/UI/Panel/Panel", {0.5f, 0.5f}, {0, 20}, {760, 960});
     board->preserveAspect = false;
     GameObject* b = board->gameObject();
     ui.Label("Title", b, Say("D022", "Menu"), Look::TEXT_HEADING, Look::OUTLINE, {0.5f, 1},
@@ -67,10 +68,10 @@ MenuPanel* BuildBattleMenu(BattleWidgets& ui, GameObject* canvas, GameScene* sce
     menu->gameScene = scene;
     menu->placeKnob = PlaceKnob;
     BuildSwitches(ui, b, menu);
-    BuildWideButton(ui, b, "Continue", "Sprites/UI/Button/WideGreen", -170, "Sprites/UI/Icon/Play",
+    BuildWideButton(ui, b, "Continue", "Sprites/UI/Button/WideGreen", -120, "Sprites/UI/Icon/Play",
                     70, Say("B001", "Continue"),
                     [menu](GameObject* o) { menu->OnTouchContinueButton(o); });
-    BuildWideButton(ui, b, "Surrender", "Sprites/UI/Button/WideRed", -320, "Sprites/UI/Icon/Close",
+    BuildWideButton(ui, b, "Surrender", "Sprites/UI/Button/WideRed", -280, "Sprites/UI/Icon/Close",
                     64, Say("B002", "Give Up"),
                     [menu](GameObject* o) { menu->OnTouchSurrenderButton(o); });
     return menu;

@@ -30,6 +30,8 @@ RectTransform* BuildStartMessage(BattleWidgets& ui, GameObject* canvas) {
     ui.hud->startMessagePanel = message->gameObject();
     ui.hud->startMessageImage = ui.Img("Image", message->gameObject(), "Sprites/UI/Top/Ready",
                                        {0.5f, 0.5f}, {0, 0}, {640, 220});
+    // Notices only tell: a tap on them reaches the slot beneath.
+    ui.hud->startMessageImage->raycastTarget = false;
     return message;
 }
 
@@ -37,6 +39,7 @@ Image* BuildNextWaveBanner(BattleWidgets& ui, GameObject* canvas, UnitController
     Image* banner =
         ui.Img("NextWave", canvas, "Sprites/UI/Panel/Bar", {0.5f, 0.5f}, {0, 240}, {900, 150});
     banner->preserveAspect = false;
+    banner->raycastTarget = false;
     auto* motion = banner->gameObject()->AddComponent<UnitAnimator>();
     motion->motion = UnitAnimator::Motion::Banner;
     auto* text = banner->gameObject()->AddComponent<NextWaveText>();

@@ -10,6 +10,7 @@
 #include "battle/scene/BattleWidgets.h"
 #include "battle/scene/BottomBar.h"
 #include "battle/scene/EndPanel.h"
+#include "battle/scene/PurchaseWidgets.h"
 #include "battle/scene/TopBar.h"
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
@@ -33,6 +34,7 @@ void StartBattleServices(Engine& engine) {
         LocalizeController::Instance().SetLanguageSource(
             [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
     RegisterBattleTemplates(engine);
+    RegisterPurchaseTemplates(engine);
     TimeController::Create();
 }
 

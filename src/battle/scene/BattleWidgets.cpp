@@ -4,6 +4,8 @@
 
 #include "battle/scene/BattleHud.h"
 #include "content/LocalizeController.h"
+#include "core/GameSounds.h"
+#include "core/SoundController.h"
 
 namespace ks {
 
@@ -20,8 +22,10 @@ Button* BattleWidgets::Btn(const std::string& name, GameObject* parent, const st
                            std::function<void(GameObject*)> onPress) {
     auto ref = std::make_shared<Ref<GameObject>>();
     Button* b = UiBuilder::Btn(name, parent, sprite, anchor, pos, size, [ref, onPress] {
-        if (*ref)
-            onPress(ref->Get());
+        if (!*ref)
+            return;
+        SoundController::Instance().PlayInterfaceSound(GameSounds::TAP);
+        onPress(ref->Get());
     });
     *ref = b->gameObject();
     return b;

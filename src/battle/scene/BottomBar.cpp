@@ -18,9 +18,14 @@ void BuildMaterialCounters(BattleWidgets& ui, GameObject* bar) {
         Image* slot = ui.Img(std::string("Material") + kinds[i], bar, "Sprites/UI/Panel/Slot",
                              {0, 0}, {78 + 120.0f * static_cast<float>(i), 118}, {112, 112});
         ui.Img("Icon", slot->gameObject(), GlobalConstant::MATERIAL_SPRITE_BASE + kinds[i],
-               {0.5f, 0.5f}, {0, 8}, {78, 78});
-        Text* count = ui.Label("Count", slot->gameObject(), "5", Look::TEXT_SMALL, Look::OUTLINE,
-                               {0.5f, 0}, {26, 22}, {70, 44}, TextAnchor::MiddleRight);
+               {0.5f, 0.5f}, {-12, 12}, {70, 70});
+        // The count on a dark tag inside the tile's lower right corner: two digits fit.
+        Image* tag = ui.Img("Tag", slot->gameObject(), "Sprites/UI/Panel/PriceTag", {1, 0},
+                            {-32, 22}, {60, 36});
+        tag->preserveAspect = false;
+        tag->raycastTarget = false;
+        Text* count = ui.Label("Count", tag->gameObject(), "5", 32, Color::White(), {0.5f, 0.5f},
+                               {0, 0}, {60, 36});
         ui.hud->materialCountTexts[static_cast<size_t>(i)] = count;
     }
 }

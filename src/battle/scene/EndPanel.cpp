@@ -23,11 +23,15 @@ void BuildRewards(BattleWidgets& ui, GameObject* b) {
                          ->gameObject();
     for (int i = 0; i < 3; ++i) {
         float x = -250 + 250.0f * static_cast<float>(i);
-        ui.Img("Slot", b, "Sprites/UI/Panel/Slot", {0.5f, 1}, {x, -330}, {200, 200});
-        hud->rewardImages[static_cast<size_t>(i)] =
-            ui.Img("Reward", b, "", {0.5f, 1}, {x, -322}, {160, 160});
-        hud->rewardCountTexts[static_cast<size_t>(i)] =
+        Image* slot = ui.Img("Slot", b, "Sprites/UI/Panel/Slot", {0.5f, 1}, {x, -330}, {200, 200});
+        Image* reward = ui.Img("Reward", b, "", {0.5f, 1}, {x, -322}, {160, 160});
+        Text* count =
             ui.Label("Count", b, "x0", 54, Look::OUTLINE, {0.5f, 1}, {x, -470}, {200, 70});
+        hud->rewardImages[static_cast<size_t>(i)] = reward;
+        hud->rewardCountTexts[static_cast<size_t>(i)] = count;
+        for (Component* part : {static_cast<Component*>(slot), static_cast<Component*>(reward),
+                                static_cast<Component*>(count)})
+            hud->rewardSlots.emplace_back(part->gameObject());
     }
     Image* x2 = ui.Img("X2", b, "Sprites/UI/Icon/Advert", {0.5f, 1}, {350, -110}, {100, 100});
     x2->color = Look::BERRY;
@@ -71,6 +75,19 @@ Button* BuildClearPage(BattleWidgets& ui, GameObject* b, GameEndRewardPanel* pan
     return advert;
 }
 
+// Above the defeat page's buttons: the broken heart, the wave reached, the kills, and a
+// word to try again.
+void BuildFailSummary(BattleWidgets& ui, GameObject* page) {
+    ui.Img("Heart", page, "Sprites/UI/Top/BreakedHeart", {0.5f, 0.5f}, {0, 690}, {190, 190});
+    ui.hud->reachedText = ui.Label("Reached", page, "", Look::TEXT_LARGE, Look::OUTLINE,
+                                   {0.5f, 0.5f}, {0, 490}, {820, 90});
+    ui.hud->reachedKillsText = ui.Label("Kills", page, "", Look::TEXT_BODY, Look::WOOD_DARK,
+                                        {0.5f, 0.5f}, {0, 390}, {820, 70});
+    Text* cheer = ui.Label("Cheer", page, Say("B009", "So close! Try another mix of towers."),
+                           Look::TEXT_BODY, Look::LEAF, {0.5f, 0.5f}, {0, 245}, {760, 130});
+    cheer->wrap = true;
+}
+
 // Page 1 (after accepting) and page 2 (defeat): restart or go home.
 void BuildLeavePage(BattleWidgets& ui, GameObject* b, GameEndRewardPanel* panel, int page) {
     GameObject* p =
@@ -85,6 +102,8 @@ void BuildLeavePage(BattleWidgets& ui, GameObject* b, GameEndRewardPanel* panel,
                           {160, 172}, [panel](GameObject* o) { panel->OnTouchExitButton(o); });
     ui.Img("Icon", home->gameObject(), "Sprites/UI/Icon/Home", {0.5f, 0.5f}, {0, 6}, {90, 90});
     ui.hud->showObject[static_cast<size_t>(page)] = p;
+    if (page == 2)
+        BuildFailSummary(ui, p);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "battle/GameScene.h"
 #include "battle/scene/BattleHud.h"
 #include "battle/scene/BattleWidgets.h"
+#include "battle/scene/LifeFlash.h"
 #include "core/GlobalConstant.h"
 
 namespace ks {
@@ -12,10 +13,14 @@ Image* BuildTopBar(BattleWidgets& ui, GameObject* canvas, GameScene* scene) {
     Image* top = ui.Img("TopBar", canvas, "", {0.5f, 1}, {0, 0}, {1080, 220}, {0.5f, 1});
     top->preserveAspect = false;
     GameObject* bar = top->gameObject();
-    ui.Img("Heart", bar, "Sprites/UI/Icon/Heart", {0, 1}, {70, -52}, {76, 76});
+    Image* heart = ui.Img("Heart", bar, "Sprites/UI/Icon/Heart", {0, 1}, {70, -52}, {76, 76});
     hud->currentHpText = ui.Label("CurrentHp", bar, "20", 58, Look::OUTLINE, {0, 1}, {175, -52},
                                   {110, 80}, TextAnchor::MiddleRight);
-    hud->maxHpText = ui.Label("MaxHp", bar, "/20", 40, Look::OUTLINE, {0, 1}, {275, -60}, {110, 70},
+    auto* flash = bar->AddComponent<LifeFlash>();
+    flash->heart = heart;
+    flash->count = hud->currentHpText.Get();
+    hud->lifeFlash = flash;
+    hud->maxHpText = ui.Label("MaxHp", bar, "/20", 40, Look::OUTLINE, {0, 1}, {290, -60}, {110, 70},
                               TextAnchor::MiddleLeft);
     ui.Img("Coin", bar, GlobalConstant::ETC_COIN_IMAGE_PATH, {0, 1}, {70, -120}, {60, 60});
     hud->moneyText = ui.Label("Money", bar, "0", 46, Look::OUTLINE, {0, 1}, {230, -120}, {260, 76},

@@ -120,9 +120,20 @@ void AudioMixer::ApplyCommands() {
         std::lock_guard lock(_queueMutex);
         _applying.swap(_pending);
     }
+    _started.clear();
     for (const Command& c : _applying)
         Apply(c);
     _applying.clear();
+    // One clip started by many sources at once (a blast hitting a crowd) would add up in
+    // phase to many times its loudness: together they sound as a louder one, growing with
+    // the square root of their number.
+    for (size_t i = 0; i < _started.size(); ++i) {
+        size_t same = 0;
+        for (const auto& [clip, id] : _started)
+            same += clip == _started[i].first;
+        if (Source* s = FindSource(_started[i].second))
+            s->crowd = 1.0f / std::sqrt(static_cast<float>(same));
+    }
 }
 
 void AudioMixer::Apply(const Command& c) {
@@ -146,6 +157,9 @@ void AudioMixer::Apply(const Command& c) {
             s->play = c.play;
             s->paused = false;
             s->playing = s->clip && s->clip->frames() > 0;
+            s->crowd = 1;
+            if (s->playing)
+                _started.emplace_back(s->clip.get(), s->id);
             s->position =
                 s->clip ? std::clamp(c.seconds, 0.0, s->clip->length()) * s->clip->sampleRate : 0;
             if (!s->playing && s->status)
@@ -215,13 +229,15 @@ bool AudioMixer::MixVoice(const AudioClip& clip, double& position, double step, 
             moves = 0;
             while (moves < frames) {
                 fading += std::clamp(target - fading, -RAMP_STEP, RAMP_STEP);
-                if (fading <= 0) break;
+                if (fading <= 0)
+                    break;
                 ++moves;
             }
         }
         position += step * static_cast<double>(moves);
         if (position >= static_cast<double>(length)) {
-            if (!loop) return false;
+            if (!loop)
+                return false;
             position = std::fmod(position, static_cast<double>(length));
         }
         return true;
@@ -268,13 +284,14 @@ bool AudioMixer::MixVoice(const AudioClip& clip, double& position, double step, 
 void AudioMixer::Render(float* out, size_t frames) {
     std::lock_guard lock(_renderMutex);
     ApplyCommands();
-    if (out) std::fill(out, out + 2 * frames, 0.0f);
+    if (out)
+        std::fill(out, out + 2 * frames, 0.0f);
     const double outRate = _sampleRate.load();
     const float master = _master.load();
     int audible = 0, playing = 0;
     for (Source& s : _sources) {
         const bool running = s.rate > 0 && !s.paused;
-        const float target = running && !s.mute ? s.volume * master : 0.0f;
+        const float target = running && !s.mute ? s.volume * s.crowd * master : 0.0f;
         if (running)
             s.heldRate = s.rate;
         // A paused or rate-0 voice fades out over a few milliseconds at its last rate, then holds.
@@ -318,11 +335,33 @@ void AudioMixer::Render(float* out, size_t frames) {
         const float reach = RAMP_STEP * static_cast<float>(frames);
         s.level += std::clamp(target - s.level, -reach, reach);
     }
-    // Many loud voices at once must not wrap around in the device's format.
-    if (out)
-        for (size_t i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    Limit(out, frames);
     _audibleVoices.store(audible);
     _playingVoices.store(playing);
+}
+
+void AudioMixer::Limit(float* out, size_t frames) {
+    // Many loud voices at once would pile up past full scale. The gain drops at once to
+    // what keeps the loudest frame under the ceiling, then recovers over a tenth of a
+    // second, so a crowd of blasts is ducked as one sound instead of being squared off.
+    const float release = 1.0f - std::exp(-1.0f / (0.1f * static_cast<float>(_sampleRate.load())));
+    float gain = _limiterGain;
+    if (!out) {
+        // Nobody listens: the gain recovers as it would over quiet frames.
+        _limiterGain = 1.0f - (1.0f - gain) * std::pow(1.0f - release, static_cast<float>(frames));
+        return;
+    }
+    for (size_t f = 0; f < frames; ++f) {
+        float& l = out[2 * f];
+        float& r = out[2 * f + 1];
+        const float peak = std::max(std::abs(l), std::abs(r));
+        const float want = peak > LIMIT_CEILING ? LIMIT_CEILING / peak : 1.0f;
+        gain = want < gain ? want : gain + (want - gain) * release;
+        // Never past full scale in the device's format, whatever the rounding.
+        l = std::clamp(l * gain, -1.0f, 1.0f);
+        r = std::clamp(r * gain, -1.0f, 1.0f);
+    }
+    _limiterGain = gain;
 }
 
 void AudioMixer::RenderS16(int16_t* out, size_t frames) {

@@ -42,6 +42,9 @@ public:
     AudioMixer& operator=(const AudioMixer&) = delete;
 
     static constexpr int DEFAULT_SAMPLE_RATE = 48000;
+    /// The loudest the output gets (half a decibel under full scale): the limiter on the
+    /// output keeps any crowd of voices under it.
+    static constexpr float LIMIT_CEILING = 0.944f;
 
     /// Clips by extensionless resource path, each loaded once (nullptr when missing).
     std::shared_ptr<AudioClip> Clip(const std::string& path) { return _clips.Get(path); }
@@ -122,6 +125,7 @@ private:
         bool loop = false;
         float level = 0;     // the gain being applied, moving toward the wanted one
         float heldRate = 1;  // the last rate it ran at, for fading out after a pause
+        float crowd = 1;     // share of loudness when many sources started its clip at once
         std::vector<Shot> shots;
     };
 
@@ -138,6 +142,8 @@ private:
                   float target, bool hold, float* out, size_t frames);
     /// About 2.7 ms from silence to full: pauses, stops and mutes do not click.
     static constexpr float RAMP_STEP = 1.0f / 128.0f;
+    /// Holds the mixed block under LIMIT_CEILING (a limiter on the output).
+    void Limit(float* out, size_t frames);
 
     Engine& _engine;
     ResourceCache<AudioClip> _clips;
@@ -150,7 +156,9 @@ private:
     std::vector<Command> _pending;
     std::mutex _renderMutex;  // one renderer at a time; guards everything below
     std::vector<Command> _applying;
+    std::vector<std::pair<const AudioClip*, SourceId>> _started;  // clips started this block
     std::vector<Source> _sources;
+    float _limiterGain = 1;  // the output limiter's gain, carried from block to block
     std::atomic<int> _audibleVoices{0};
     std::atomic<int> _playingVoices{0};
 

@@ -32,14 +32,15 @@ CreatePanel* BuildCreatePanel(TowerWidgets& w, GameObject* layer, const ContentS
     Ref<CreatePanel> ref(panel);
     for (size_t i = 0; i < creatable.size(); ++i) {
         BuildButton* b =
-            w.Action(std::to_string(i), base, {8 + 100.0f * static_cast<float>(i) + 46, 0}, 92,
+            w.Action(std::to_string(i), base, {7 + 100.0f * static_cast<float>(i) + 48, 0}, 96,
                      PictureOf(content, creatable[i]), [ref](BuildButton* pressed) {
                          if (ref)
                              ref->OnTouchedButton_Yes(pressed);
                      });
         panel->buildButtons.emplace_back(b);
     }
-    w.Round("Cancel", base, "Red", "Close", {1, 1}, {0, 20}, 64, [ref] {
+    // Beside the frame's far end, clear of the buttons.
+    w.Round("Cancel", base, "Red", "Close", {1, 0.5f}, {40, 0}, 68, [ref] {
         if (ref)
             ref->OnTouchedButton_No();
     });

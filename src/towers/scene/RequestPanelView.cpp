@@ -12,14 +12,16 @@ namespace {
 // Prices on the confirmation pages are written in this red (no tone of the palette).
 const Color COST_RED = Color::Rgb255(200, 40, 30);
 
-// The sell page: its title and the refund.
+// The sell page: the tower's name and picture, the title, and the refund beside its coin.
 RequestBoard* BuildSellBoard(TowerWidgets& w, GameObject* parent) {
     GameObject* o = w.Rect("SellBoard", parent, {0.5f, 0.5f}, {0, 40}, {860, 480})->gameObject();
     auto* b = o->AddComponent<RequestBoard>();
+    b->nameText = w.Label("Name", o, "", 54, Look::OUTLINE, {0.5f, 1}, {0, -40}, {800, 70});
+    b->towerImage = w.Img("Tower", o, "", {0, 0.5f}, {105, 10}, {160, 160});
     b->sellTowerText =
-        w.Label("SellTitle", o, "", 64, Look::OUTLINE, {0.5f, 0.5f}, {0, 110}, {700, 90});
-    w.Img("Coin", o, "Sprites/UI/Icon/SilverCoin", {0.5f, 0.5f}, {-90, -30}, {110, 110});
-    b->materialCostText = w.Label("Refund", o, "", 76, Look::OUTLINE, {0.5f, 0.5f}, {70, -30},
+        w.Label("SellTitle", o, "", 64, Look::OUTLINE, {0.5f, 0.5f}, {40, 70}, {500, 90});
+    w.Img("Coin", o, "Sprites/UI/Icon/SilverCoin", {0.5f, 0.5f}, {-40, -50}, {110, 110});
+    b->materialCostText = w.Label("Refund", o, "", 76, Look::OUTLINE, {0.5f, 0.5f}, {150, -50},
                                   {260, 110}, TextAnchor::MiddleLeft);
     o->SetActive(false);
     return b;

@@ -4,6 +4,7 @@
 #include "battle/scene/BattleScene.h"
 #include "content/DataController.h"
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "towers/CreatePanel.h"
@@ -28,13 +29,16 @@ int CounterOfSlot(int slot) {
     return (slot + 1) % 4;
 }
 
-// The panels sit on the battle canvas, under the top bar and above the map: build,
-// upgrade, the dimmed screen behind a confirmation, and the confirmation.
+// The panels sit on the battle canvas over the bars and the notices (the countdown and
+// the wave banner, which would hide a confirmation's tower name), and under the touch
+// sparks, the battle menu and the end panel: build, upgrade, the dimmed screen behind a
+// confirmation, and the confirmation.
 void BuildTowerPanels(TowerWidgets& w, GameObject* canvas, const ContentStore& content,
                       const TowerMaterialSuppoter& materials, TowerBuildSuppoter& support) {
     GameObject* layer =
         w.Rect("TowerPanels", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
-    layer->transform.SetSiblingIndex(2);
+    GameObject* banner = canvas->Find("NextWave");
+    layer->transform.SetSiblingIndex(banner ? banner->transform.GetSiblingIndex() + 1 : 2);
     support.createPanel = BuildCreatePanel(w, layer, content, materials.creatableTowerList);
     support.upgradePanel = BuildUpgradePanel(w, layer);
     Image* dim =
@@ -43,6 +47,18 @@ void BuildTowerPanels(TowerWidgets& w, GameObject* canvas, const ContentStore& c
     dim->rectTransform()->Stretch();
     support.blackScreen = dim->gameObject();
     support.requestPanel = BuildRequestPanel(w, layer);
+}
+
+// The ring shown round a selected tower: one unit across at scale 1, over the slots and
+// under the towers and the enemies, so it never hides what it measures.
+GameObject* BuildRangeCircle(Engine& engine, GameObject* world) {
+    GameObject* circle = engine.CreateObject("RangeCircle", world);
+    auto* look = circle->AddComponent<SpriteRenderer>();
+    look->SetSprite("Sprites/Towers/Sub/RangeCircle");
+    look->SetSortingLayer("Slot");
+    look->sortingOrder = 10;
+    circle->SetActive(false);
+    return circle;
 }
 
 // The bottom bar's counters show the stock.
@@ -85,6 +101,7 @@ TowerController* AttachTowers(Engine& engine, const BattleSceneParts& parts) {
     controller->materialSuppoter = materials;
     controller->cameraController = camera;
     controller->missileParent = missiles;
+    controller->rangeCircle = BuildRangeCircle(engine, parts.world);
     camera->_towerController = controller;
     ShowStockOn(*materials, parts.hud);
     controller->InitializeManager();

@@ -15,35 +15,37 @@ UpgradeBoard* BuildUpgradeBoard(TowerWidgets& w, UpgradePanel* panel, GameObject
     GameObject* o = w.Rect(name, frame, {0, 0.5f}, {0, 0}, {width, 85}, {0, 0.5f})->gameObject();
     auto* board = o->AddComponent<UpgradeBoard>();
     Ref<UpgradePanel> ref(panel);
-    float x = 46;
+    // The buttons share the board's width evenly.
+    const float step = width / static_cast<float>((levelUp ? 1 : 0) + branches + 1);
+    float x = step / 2;
     if (levelUp) {
         board->buttonA =
-            w.Action("LevelUp", o, {x, 0}, 80, "Sprites/UI/Icon/Star", [ref](BuildButton*) {
+            w.Action("LevelUp", o, {x, 0}, 84, "Sprites/UI/Icon/Star", [ref](BuildButton*) {
                 if (ref)
                     ref->OnTouchButton_LevelUp();
             });
-        x += 86;
+        x += step;
     }
     if (branches >= 1) {
-        board->buttonA = w.Action("Upgrade1", o, {x, 0}, 80, "", [ref](BuildButton*) {
+        board->buttonA = w.Action("Upgrade1", o, {x, 0}, 84, "", [ref](BuildButton*) {
             if (ref)
                 ref->OnTouchedButton_Upgrade_1();
         });
-        x += 86;
+        x += step;
     }
     if (branches >= 2) {
-        board->buttonB = w.Action("Upgrade2", o, {x, 0}, 80, "", [ref](BuildButton*) {
+        board->buttonB = w.Action("Upgrade2", o, {x, 0}, 84, "", [ref](BuildButton*) {
             if (ref)
                 ref->OnTouchedButton_Upgrade_2();
         });
-        x += 86;
+        x += step;
     }
     board->sellButton =
-        w.Action("Sell", o, {x, 0}, 80, "Sprites/UI/Icon/SilverCoin", [ref](BuildButton*) {
+        w.Action("Sell", o, {x, 0}, 84, "Sprites/UI/Icon/SilverCoin", [ref](BuildButton*) {
             if (ref)
                 ref->OnTouchButton_Sell();
         });
-    w.Round("Cancel", o, "Red", "Close", {1, 1}, {0, 20}, 60, [ref] {
+    w.Round("Cancel", o, "Red", "Close", {1, 0.5f}, {40, 0}, 68, [ref] {
         if (ref)
             ref->OnTouchedButton_No();
     });

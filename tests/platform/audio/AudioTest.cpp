@@ -219,19 +219,71 @@ TEST_F(AudioFixture, OneShotsPlayOverTheClipAndFollowTheRate) {
     EXPECT_LT(Peak(Listen(0.2)), 0.51f);  // and then it is over
 }
 
-TEST_F(AudioFixture, ManyLoudVoicesClipInsteadOfWrappingAround) {
-    // In phase, ten voices at half scale add to five times full scale. The sound card's
-    // float format does not clamp on every driver, and 16-bit would wrap around.
-    for (int i = 0; i < 10; ++i)
-        MakePlayer(Sine(1.0, 440))->Play();
-    std::vector<float> out(2 * 1200);
-    mixer.Render(out.data(), 1200);
-    EXPECT_FLOAT_EQ(Peak(out), 1.0f);
+// A crowd of blasts at full volume, all in phase, sums to many times full scale. The
+// output is held under full scale by the limiter: nothing is squared off at the top,
+// nothing wraps around in 16 bits, and a single quiet voice is left as it is.
+TEST_F(AudioFixture, ThirtyTwoVoicesAtFullVolumeStayUnderFullScale) {
+    auto loud = std::make_shared<AudioClip>(*Sine(1.0, 440));
+    for (float& x : loud->samples)
+        x *= 2;  // full scale
+    for (int i = 0; i < 32; ++i)
+        MakePlayer(loud)->Play();
+    for (int block = 0; block < 10; ++block) {
+        std::vector<float> out(2 * 1200);
+        mixer.Render(out.data(), 1200);
+        EXPECT_LE(Peak(out), AudioMixer::LIMIT_CEILING + 1e-6f) << block;
+        EXPECT_GT(Peak(out), 0.5f) << block;
+        int stuck = 0;
+        for (float x : out)
+            stuck += std::abs(x) >= 0.999f;
+        EXPECT_EQ(stuck, 0) << block;
+    }
     std::vector<int16_t> pcm(2 * 1200);
     mixer.RenderS16(pcm.data(), 1200);
-    EXPECT_EQ(*std::max_element(pcm.begin(), pcm.end()), 32767);
+    EXPECT_LT(*std::max_element(pcm.begin(), pcm.end()), 32767);
     for (size_t i = 2; i < pcm.size(); i += 2)
         EXPECT_LT(std::abs(pcm[i] - pcm[i - 2]), 20000) << i;
+}
+
+// A blast that hits a crowd starts its clip once for every unit: together they sound as
+// one louder blast (the square root of their number), not as their sum.
+TEST_F(AudioFixture, OneClipStartedByManySourcesAtOnceSoundsAsALouderOne) {
+    auto clip = Sine(1.0, 440);
+    AudioSource* one = MakePlayer(clip);
+    one->SetVolume(0.5f);
+    one->Play();
+    const float single = Peak(Listen(0.1));
+    EXPECT_NEAR(single, 0.25f, 0.01f);
+    one->Stop();
+    harness.Advance(0.1);
+    for (int i = 0; i < 4; ++i) {
+        AudioSource* s = MakePlayer(clip);
+        s->SetVolume(0.5f);
+        s->Play();
+    }
+    EXPECT_NEAR(Peak(Listen(0.1)), 2 * single, 0.02f);
+    // A different clip started beside them keeps its own loudness.
+    AudioSource* other = MakePlayer(Sine(1.0, 440));
+    other->SetVolume(0.5f);
+    other->Play();
+    harness.Step();
+    EXPECT_EQ(mixer.playingVoices(), 5);
+}
+
+TEST_F(AudioFixture, LimiterLetsAQuietVoiceThroughAndRecoversAfterACrowd) {
+    std::vector<AudioSource*> crowd;
+    for (int i = 0; i < 16; ++i) {
+        crowd.push_back(MakePlayer(Sine(0.3, 440)));
+        crowd.back()->Play();
+    }
+    EXPECT_LE(Peak(Listen(0.2)), AudioMixer::LIMIT_CEILING + 1e-6f);
+    // The crowd ends; a lone half-volume voice comes back to its own level.
+    harness.Advance(0.3);
+    AudioSource* lone = MakePlayer(Sine(2.0, 440));
+    lone->SetVolume(0.5f);
+    lone->Play();
+    harness.Advance(0.5);
+    EXPECT_NEAR(Peak(Listen(0.2)), 0.25f, 0.01f);
 }
 
 TEST_F(AudioFixture, MissingAndEmptyClipsPlayNothing) {

@@ -1,0 +1,74 @@
+// A scene started directly for development behaves as it does on the real road: the
+// device's back key is there: a first Escape warns, a second one quits.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "core/GameSettings.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "progress/PlayerDataStore.h"
+
+namespace ks {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Resources() {
+    const char* env = std::getenv("KS_RESOURCES");
+    return env ? env : std::string("resources");
+}
+
+struct StartCase {
+    const char* scene;
+    const char* stage;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.scene << " " << c.stage;
+}
+
+class DevelopmentStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(DevelopmentStart, EscapeTwiceQuitsAsOnTheRealRoad) {
+    const StartCase& c = GetParam();
+    HeadlessHarness h(GameSettings(), 1.0f / 30.0f);
+    Engine& engine = h.engine();
+    engine.resources.SetRoot(Resources());
+    fs::path dir = fs::temp_directory_path() / (std::string("ks_devstart_") + c.scene);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    engine.device.SetPersistentDataPath(dir.string() + "/");
+    UseMemoryStore(engine);
+
+    LaunchOptions options;
+    options.scene = c.scene;
+    options.stage = c.stage;
+    InstallGame(engine, options);
+    engine.LoadScene(StartSceneIndex(options));
+    h.Step(10);
+
+    // The first press only warns (a toast, drawn by the screen); the second quits.
+    h.PressKey("Escape");
+    EXPECT_FALSE(engine.device.quitRequested()) << c.scene;
+    h.PressKey("Escape");
+    EXPECT_TRUE(engine.device.quitRequested()) << c.scene;
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DevelopmentStart,
+                         ::testing::Values(StartCase{"battle", "4107"}, StartCase{"battle", ""},
+                                           StartCase{"home", ""}, StartCase{"title", ""}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) {
+                             return std::string(info.param.scene) +
+                                    (info.param.stage[0] ? std::string("_") + info.param.stage
+                                                         : std::string());
+                         });
+
+}  // namespace
+}  // namespace ks
