@@ -8,6 +8,7 @@
 #include "battle/GameScene.h"
 #include "content/DataController.h"
 #include "core/GameSettings.h"
+#include "home/HomeScene.h"
 #include "home/scene/HomeSceneBuilder.h"
 #include "platform/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -80,7 +81,12 @@ bool CampaignPlayer::Open(std::string& error) {
     // The campaign plays on a record of its own; a save it starts from is only read.
     MemoryStore& store = UseMemoryStore(engine);
     if (!_o.save.empty()) {
-        store.bytes = SaveFile::ReadAll(_o.save);
+        try {
+            store.bytes = SaveFile::ReadAll(_o.save);
+        } catch (const std::exception& e) {
+            error = e.what();
+            return false;
+        }
         if (store.bytes.empty()) {
             error = "cannot read the save " + _o.save;
             return false;
@@ -170,6 +176,10 @@ bool CampaignPlayer::PlayBattle(CampaignBattle& out) {
     Engine& engine = _h->engine();
     const double t0 = engine.time.unscaledTime;
     out.stage = StageKey();
+    // A new theme opens with its story chapter over the page: it is watched to its end.
+    if (auto* home = engine.FindObjectOfType<HomeScene>(true))
+        for (int i = 0; i < 60 * 300 && home->UIRoot && !home->UIRoot->activeSelf(); ++i)
+            _h->Step();
     if (!Tap("Canvas/UIRoot/Strip/PlayPage/StartButton") || !StepUntilScene(BATTLE, 30))
         return false;
     auto* scene = engine.FindObjectOfType<GameScene>(true);
@@ -281,6 +291,8 @@ void CampaignPlayer::Play(CampaignTool::Result& result, void (*line)(const std::
         }
     }
     result.hours = Hours();
+    const PlayerData& r = Record();
+    result.recordOpen = "4" + r.maxClearThemeNum.value_or("") + r.maxClearStageNum.value_or("");
 }
 
 }  // namespace ks

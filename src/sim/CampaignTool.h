@@ -53,6 +53,7 @@ struct CampaignTool {
         std::string deadEnd;   // the stage it stopped at, when it did
         double hours = 0;
         std::string lastCleared;
+        std::string recordOpen;  // the furthest stage the record opens at the end, "4104"
     };
 
     static bool Parse(const std::vector<std::string>& args, Options& out, std::string& error);
