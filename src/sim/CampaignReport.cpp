@@ -30,10 +30,12 @@ const char* const STEEL_DARK = "#7E8C96";
 
 std::string Num(double v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
+    std::snprintf(buf, sizeof buf, "%.2f", v);
     std::string s = buf;
-    if (s.size() > 2 && s.substr(s.size() - 2) == ".0")
-        s.resize(s.size() - 2);
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
     return s;
 }
 
@@ -75,9 +77,9 @@ std::string CampaignTool::ReportSvg(const Result& r, const Options& o) {
         c.last = b;
         ++c.attempts;
     }
-    const double W = 1400, left = 90, right = 30, top = 90, panelH = 150, gap = 46;
+    const double W = 1400, left = 90, right = 30, top = 150, panelH = 150, gap = 46;
     const int panels = 6;
-    const double H = top + panels * (panelH + gap) + 40;
+    const double H = top + panels * (panelH + gap) + 10;
     const double plotW = W - left - right;
     const size_t n = std::max<size_t>(columns.size(), 1);
     const double step = plotW / n;
@@ -88,16 +90,17 @@ std::string CampaignTool::ReportSvg(const Result& r, const Options& o) {
     add("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(W) + "\" height=\"" + Num(H) +
         "\" viewBox=\"0 0 " + Num(W) + " " + Num(H) + "\" font-family=\"sans-serif\">");
     add("<rect width=\"100%\" height=\"100%\" fill=\"" + std::string(CREAM) + "\"/>");
-    std::string title = "Kitchen Siege campaign, seed " + std::to_string(o.seed) + ": " +
-                        std::to_string(columns.size()) + " stages, " +
-                        std::to_string(r.battles.size()) + " battles, " + Num(r.hours / 24) +
-                        " days at " + std::to_string(o.sessionsPerDay) + " sessions a day" +
-                        (o.adverts ? ", adverts watched" : ", no adverts");
-    if (!r.deadEnd.empty())
-        title += " - dead end at " + r.deadEnd;
+    const std::string title = "Kitchen Siege campaign, seed " + std::to_string(o.seed);
+    std::string line = std::to_string(columns.size()) + " stages, " +
+                       std::to_string(r.battles.size()) + " battles, " + Num(r.hours / 24) +
+                       " days at " + std::to_string(o.sessionsPerDay) + " sessions a day" +
+                       (o.adverts ? ", adverts watched" : ", no adverts");
+    line += r.deadEnd.empty() ? ", the road to " + o.until + " done" : "; dead end at " + r.deadEnd;
     add("<text x=\"" + Num(left) + "\" y=\"40\" font-size=\"26\" font-weight=\"bold\" fill=\"" +
         INK + "\">" + title + "</text>");
-    add("<text x=\"" + Num(left) + "\" y=\"66\" font-size=\"15\" fill=\"" + OUTLINE +
+    add("<text x=\"" + Num(left) + "\" y=\"70\" font-size=\"18\" fill=\"" + INK + "\">" + line +
+        "</text>");
+    add("<text x=\"" + Num(left) + "\" y=\"96\" font-size=\"15\" fill=\"" + OUTLINE +
         "\">One column per stage, in the order played; shaded bands are the themes.</text>");
 
     auto panel = [&](int index, const std::string& heading, std::vector<Series> series,
@@ -124,8 +127,8 @@ std::string CampaignTool::ReportSvg(const Result& r, const Options& o) {
                     add("<rect x=\"" + Num(left + step * i) + "\" y=\"" + Num(y0) + "\" width=\"" +
                         Num(step * (j - i)) + "\" height=\"" + Num(panelH) + "\" fill=\"" +
                         OUTLINE + "\" fill-opacity=\"0.06\"/>");
-                if (index == 0)
-                    add("<text x=\"" + Num(left + step * i + 4) + "\" y=\"" + Num(y0 - 6) +
+                if (index == panels - 1)
+                    add("<text x=\"" + Num(left + step * i + 4) + "\" y=\"" + Num(y1 + 16) +
                         "\" font-size=\"13\" fill=\"" + OUTLINE + "\">theme " + theme + "</text>");
             }
         }
@@ -191,7 +194,7 @@ std::string CampaignTool::ReportSvg(const Result& r, const Options& o) {
     panel(4, "Diamonds in hand", {diamonds}, 10, false, "");
     panel(5, "Clock since the first start", {hours}, 1, false, "days");
     // Stage labels under the last panel: each theme's first stage.
-    const double yLabels = top + panels * (panelH + gap) - gap + 18;
+    const double yLabels = top + panels * (panelH + gap) - gap + 34;
     for (size_t i = 0; i < columns.size(); ++i)
         if (columns[i].last.stage.substr(2) == "01" || i + 1 == columns.size())
             add("<text x=\"" + Num(xOf(i)) + "\" y=\"" + Num(yLabels) +

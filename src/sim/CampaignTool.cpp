@@ -26,6 +26,9 @@ bool IsStageKey(const std::string& key) {
            key.substr(2) != "00";
 }
 
+// A theme is done when its thirtieth stage falls.
+const char* const LAST_STAGE = "30";
+
 }  // namespace
 
 bool CampaignTool::Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
@@ -150,7 +153,8 @@ std::string CampaignTool::SummaryJson(const Result& r, const Options& opt) {
             ++lost;
         if (b.cleared) {
             cleared.insert(b.stage);
-            themeHours[b.stage.substr(1, 1)] = b.hours;
+            if (b.stage.substr(2) == LAST_STAGE && !themeHours.count(b.stage.substr(1, 1)))
+                themeHours[b.stage.substr(1, 1)] = b.hours;
         }
     }
     JsonValue o = JsonValue::Object();
