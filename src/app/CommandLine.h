@@ -15,16 +15,22 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string screenshot;
-    std::string scene;  // "title", "home", "battle", "loading", "intro"
-    std::string stage;  // a stage key such as "4101"
+    std::string scene;   // "title", "home", "battle", "loading", "intro"
+    std::string stage;   // a stage key such as "4101"
+    std::string record;  // write the session's input here
+    std::string replay;  // play a recorded session from here
     bool help = false;
 };
 
 /// The scene names --scene accepts, in build order.
 const std::vector<std::string>& SceneNames();
 
+/// Whether text is a stage key: "4", the theme's digit and the stage's two digits.
+bool IsStageKey(const std::string& text);
+
 /// Parses argv; on a bad option returns nullopt and sets error to a one-line reason.
-std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args, std::string& error);
+std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args,
+                                                std::string& error);
 std::string LaunchUsage();
 
 }  // namespace ks

@@ -8,11 +8,30 @@
 #include "content/DataController.h"
 #include "home/scene/HomeSceneBuilder.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
 #include "progress/PlayerDataController.h"
 #include "startup/StartupScenes.h"
 #include "towers/scene/TowerBattleScene.h"
 
 namespace ks {
+
+bool PrepareGame(Engine& engine, const LaunchOptions& options, const std::string& argv0,
+                 std::string& error) {
+    std::string root = Resources::FindResourceRoot(argv0);
+    if (root.empty()) {
+        error = "cannot find the game's resources/ folder (set KS_RESOURCES to its path)";
+        return false;
+    }
+    engine.resources.SetRoot(root);
+    engine.device.SetPersistentDataPath(options.dataDir);
+    engine.device.SetLanguage(Device::LanguageFromEnvironment());
+    if (options.seed)
+        engine.random.SetSeed(*options.seed);
+    Log::SetFile(engine.device.persistentDataPath() + "Player.log");
+    InstallGame(engine, options);
+    return true;
+}
 
 void InstallGame(Engine& engine, const LaunchOptions& options) {
     // The battle plays the stage the player's record names; "--scene battle --stage 4107"

@@ -1,22 +1,52 @@
 // kitchen-siege: the game.
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/GameBackend.h"
+#include "app/ReplayFile.h"
+#include "app/ReplaySession.h"
 #include "core/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/headless/HeadlessBackend.h"
-#ifdef KS_HAVE_SDL
-#include "platform/sdl/SdlBackend.h"
-#endif
+#include "platform/TapePlayer.h"
+#include "platform/TapeRecorder.h"
 #ifdef KS_HAVE_SDL_AUDIO
 #include "platform/audio/sdl/SdlAudio.h"
 #endif
+
+namespace {
+
+// How a replay went, in the log (and so on the console).
+void ReportReplay(const ks::TapePlayer& player, const ks::Replay& replay,
+                  const std::optional<ks::SaveFingerprint>& ending) {
+    const std::string frames = std::to_string(player.framesPlayed()) + " of " +
+                               std::to_string(player.frameCount()) + " frames";
+    if (player.closedByViewer()) {
+        ks::Log::Warning("The replay was closed after " + frames);
+        return;
+    }
+    if (!player.finished()) {
+        ks::Log::Info("The replay stopped after " + frames);
+        return;
+    }
+    ks::Log::Info("The replay played all its " + std::to_string(player.frameCount()) + " frames");
+    if (!replay.endSave)
+        return;  // a hand-made replay may not know its ending
+    if (ending == replay.endSave)
+        ks::Log::Info("The replay ended in the same player record as the recording");
+    else
+        ks::Log::Warning("The replay ended in another player record than the recording did");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -31,31 +61,62 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A replay is read, and a recording's file opened, before anything touches the data
+    // folder: a file that cannot be used ends the game with the save as it was.
+    std::optional<ks::Replay> replay;
+    if (!options->replay.empty()) {
+        try {
+            replay = ks::ReplayFile::Load(options->replay);
+        } catch (const ks::ReplayError& e) {
+            std::fprintf(stderr, "kitchen-siege: %s\n", e.what());
+            return 1;
+        }
+        options = ks::WithReplayStart(*options, replay->header);
+    }
+    const std::string recordPart = options->record + ".part";
+    std::ofstream recordOut;
+    if (!options->record.empty()) {
+        recordOut.open(recordPart, std::ios::binary | std::ios::trunc);
+        if (!recordOut) {
+            std::fprintf(stderr, "kitchen-siege: cannot write the recording %s\n",
+                         options->record.c_str());
+            return 1;
+        }
+    }
+
     ks::Engine engine(ks::GameSettings());
-    std::string root = ks::Resources::FindResourceRoot(argv[0]);
-    if (root.empty()) {
-        std::fprintf(stderr,
-                     "kitchen-siege: cannot find the game's resources/ folder "
-                     "(set KS_RESOURCES to its path)\n");
+    if (!ks::PrepareGame(engine, *options, argv[0], error)) {
+        std::fprintf(stderr, "kitchen-siege: %s\n", error.c_str());
+        if (recordOut.is_open()) {
+            recordOut.close();
+            std::remove(recordPart.c_str());
+        }
         return 1;
     }
-    engine.resources.SetRoot(root);
-    engine.device.SetPersistentDataPath(options->dataDir);
-    engine.device.SetLanguage(ks::Device::LanguageFromEnvironment());
-    if (options->seed)
-        engine.random.SetSeed(*options->seed);
-    ks::Log::SetFile(engine.device.persistentDataPath() + "Player.log");
+    std::optional<ks::ReplayHeader> recording;
+    if (replay) {
+        ks::ApplyReplayHeader(engine, replay->header);
+        ks::Log::Info("Replaying " + options->replay);
+        if (ks::DataFolderSave(engine) != replay->header.startSave)
+            ks::Log::Warning(
+                "The data folder holds another save than the one this replay started from; "
+                "it will end elsewhere");
+    } else if (!options->record.empty()) {
+        recording = ks::NewReplayHeader(engine, *options);
+        ks::ApplyReplayHeader(engine, *recording);
+        ks::Log::Info("Recording to " + options->record);
+    }
 
-    ks::InstallGame(engine, *options);
-
-    std::unique_ptr<ks::Backend> backend;
-#ifdef KS_HAVE_SDL
-    backend = ks::MakeSdlBackend(engine, options->headless);
-#endif
-    if (!backend) {
-        if (!options->headless)
-            ks::Log::Warning("No window backend in this build; running headless");
-        backend = std::make_unique<ks::HeadlessBackend>();
+    std::unique_ptr<ks::Backend> backend = ks::MakeGameBackend(engine, options->headless);
+    std::unique_ptr<ks::TapeRecorder> recorder;
+    ks::TapePlayer* player = nullptr;
+    if (replay) {
+        auto wrapped = std::make_unique<ks::TapePlayer>(engine, replay->tape, std::move(backend));
+        player = wrapped.get();
+        backend = std::move(wrapped);
+    } else if (recording) {
+        recorder = std::make_unique<ks::TapeRecorder>(engine);
+        backend = std::make_unique<ks::RecordingBackend>(engine, std::move(backend), *recorder);
     }
 
 #ifdef KS_HAVE_SDL_AUDIO
@@ -73,5 +134,23 @@ int main(int argc, char** argv) {
     if (audioOpen)
         ks::CloseSdlAudio(engine);
 #endif
+
+    // The engine has ended and the record is saved: the session's ending is on disk.
+    if (player)
+        ReportReplay(*player, *replay, ks::DataFolderSave(engine));
+    if (recorder) {
+        ks::Replay made{*recording, recorder->Finish(), ks::DataFolderSave(engine)};
+        recordOut << ks::ReplayFile::Write(made);
+        recordOut.close();
+        std::error_code ec;
+        if (recordOut)
+            std::filesystem::rename(recordPart, options->record, ec);
+        if (!recordOut || ec) {
+            ks::Log::Error("The recording could not be written to " + options->record);
+            return 1;
+        }
+        ks::Log::Info("Recorded " + std::to_string(made.tape.FrameCount()) + " frames to " +
+                      options->record);
+    }
     return status;
 }

@@ -5,15 +5,13 @@
 
 namespace ks {
 
+double Clock::SystemUnixNow() {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(now).count();
+}
+
 double Clock::UnixNow() const {
-    double base;
-    if (_source) {
-        base = _source();
-    } else {
-        auto now = std::chrono::system_clock::now().time_since_epoch();
-        base = std::chrono::duration<double>(now).count();
-    }
-    return base + _offset;
+    return (_source ? _source() : SystemUnixNow()) + _offset;
 }
 
 void Clock::SetFixed(double unixSeconds) {
@@ -21,11 +19,15 @@ void Clock::SetFixed(double unixSeconds) {
     _source = [unixSeconds] { return unixSeconds; };
 }
 
-DateTime Clock::UtcNow() const { return DateTime::FromUnixSeconds(UnixNow(), DateTimeKind::Utc); }
+DateTime Clock::UtcNow() const {
+    return DateTime::FromUnixSeconds(UnixNow(), DateTimeKind::Utc);
+}
 
 DateTime Clock::Now() const {
     double utc = UnixNow();
-    double local = utc + static_cast<double>(LocalUtcOffsetSeconds(static_cast<int64_t>(std::floor(utc))));
+    int64_t offset =
+        _localOffset ? *_localOffset : LocalUtcOffsetSeconds(static_cast<int64_t>(std::floor(utc)));
+    double local = utc + static_cast<double>(offset);
     return DateTime::FromUnixSeconds(local, DateTimeKind::Local);
 }
 

@@ -153,11 +153,16 @@ void Engine::BroadcastLifecycle(const char* what, const std::function<void(Compo
 }
 
 void Engine::NotifyPause(bool paused) {
+    if (_lifecycleTap && !_lifecycleTap(paused ? AppLifecycle::Pause : AppLifecycle::Resume))
+        return;
     BroadcastLifecycle("OnApplicationPause",
                        [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Engine::NotifyFocus(bool focused) {
+    if (_lifecycleTap &&
+        !_lifecycleTap(focused ? AppLifecycle::FocusGained : AppLifecycle::FocusLost))
+        return;
     BroadcastLifecycle("OnApplicationFocus",
                        [focused](Component* c) { c->OnApplicationFocus(focused); });
 }

@@ -26,6 +26,9 @@
 
 namespace ks {
 
+/// What a backend reports of the application's life.
+enum class AppLifecycle { Pause, Resume, FocusLost, FocusGained };
+
 /// Hooks a drawing layer or backend adds to the frame (drawing, interface input).
 class FrameHook {
 public:
@@ -158,6 +161,9 @@ public:
     // --- application lifecycle, from the backend ---
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
+    /// Sees every pause and focus report before the objects do; when it answers false the
+    /// report is dropped. A recorder writes them down; a replay drops the live window's.
+    void SetLifecycleTap(std::function<bool(AppLifecycle)> tap) { _lifecycleTap = std::move(tap); }
     /// The application ends: OnApplicationQuit, then every object destroyed newest first.
     void Shutdown();
     bool isShutDown() const { return _shutDown; }
@@ -207,6 +213,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> _extensions;
     std::vector<std::type_index> _extensionOrder;
     std::vector<FrameHook*> _hooks;
+    std::function<bool(AppLifecycle)> _lifecycleTap;
     float _fixedAccumulator = 0;
     int _exceptionCount = 0;
     bool _shutDown = false;

@@ -2,6 +2,12 @@
 
 namespace ks {
 
+void Input::Queue(InputEvent event) {
+    if (_feedTap && !_feedTap(event))
+        return;
+    _queue.push_back(std::move(event));
+}
+
 void Input::BeginFrame() {
     _pointerDown = _pointerUp = false;
     _keysDown.clear();
@@ -9,14 +15,16 @@ void Input::BeginFrame() {
     bool pointerChanged = false;
     std::set<std::string, std::less<>> keysChanged;
     while (!_queue.empty()) {
-        Event& e = _queue.front();
+        InputEvent& e = _queue.front();
         switch (e.kind) {
-            case Ev::Move:
-                if (pointerChanged) goto done;  // keep the order: moves after a press wait too
+            case Ev::PointerMove:
+                if (pointerChanged)
+                    goto done;  // keep the order: moves after a press wait too
                 _pointerPos = e.pos;
                 break;
-            case Ev::Down:
-                if (pointerChanged) goto done;
+            case Ev::PointerDown:
+                if (pointerChanged)
+                    goto done;
                 pointerChanged = true;
                 _pointerPos = e.pos;
                 if (!_pointerHeld) {
@@ -24,8 +32,9 @@ void Input::BeginFrame() {
                     _pointerHeld = true;
                 }
                 break;
-            case Ev::Up:
-                if (pointerChanged) goto done;
+            case Ev::PointerUp:
+                if (pointerChanged)
+                    goto done;
                 pointerChanged = true;
                 _pointerPos = e.pos;
                 if (_pointerHeld) {
@@ -34,7 +43,8 @@ void Input::BeginFrame() {
                 }
                 break;
             case Ev::KeyDown:
-                if (keysChanged.contains(e.key)) goto done;
+                if (keysChanged.contains(e.key))
+                    goto done;
                 keysChanged.insert(e.key);
                 if (!_keysHeld.contains(e.key)) {
                     _keysDown.insert(e.key);
@@ -42,9 +52,11 @@ void Input::BeginFrame() {
                 }
                 break;
             case Ev::KeyUp:
-                if (keysChanged.contains(e.key)) goto done;
+                if (keysChanged.contains(e.key))
+                    goto done;
                 keysChanged.insert(e.key);
-                if (_keysHeld.erase(e.key)) _keysUp.insert(e.key);
+                if (_keysHeld.erase(e.key))
+                    _keysUp.insert(e.key);
                 break;
         }
         _queue.pop_front();

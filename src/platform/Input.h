@@ -13,6 +13,17 @@
 
 namespace ks {
 
+/// One raw event as a backend feeds it, before the frame applies it.
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    Kind kind = Kind::PointerMove;
+    /// Pointer events: the point in screen pixels of the layout.
+    Vec2 pos;
+    /// Key events: the key's name.
+    std::string key;
+    bool operator==(const InputEvent&) const = default;
+};
+
 class Input {
 public:
     /// The device back key (Escape on the desktop).
@@ -32,11 +43,15 @@ public:
     bool IsPointerOverUI(Vec2 screenPoint) const { return _overUiTest && _overUiTest(screenPoint); }
 
     // --- what backends and tests feed ---
-    void QueuePointerDown(Vec2 screen) { _queue.push_back({Ev::Down, screen, {}}); }
-    void QueuePointerMove(Vec2 screen) { _queue.push_back({Ev::Move, screen, {}}); }
-    void QueuePointerUp(Vec2 screen) { _queue.push_back({Ev::Up, screen, {}}); }
-    void QueueKeyDown(std::string key) { _queue.push_back({Ev::KeyDown, {}, std::move(key)}); }
-    void QueueKeyUp(std::string key) { _queue.push_back({Ev::KeyUp, {}, std::move(key)}); }
+    void Queue(InputEvent event);
+    void QueuePointerDown(Vec2 screen) { Queue({InputEvent::Kind::PointerDown, screen, {}}); }
+    void QueuePointerMove(Vec2 screen) { Queue({InputEvent::Kind::PointerMove, screen, {}}); }
+    void QueuePointerUp(Vec2 screen) { Queue({InputEvent::Kind::PointerUp, screen, {}}); }
+    void QueueKeyDown(std::string key) { Queue({InputEvent::Kind::KeyDown, {}, std::move(key)}); }
+    void QueueKeyUp(std::string key) { Queue({InputEvent::Kind::KeyUp, {}, std::move(key)}); }
+    /// Sees every event fed, in order, before it is queued; when it answers false the event
+    /// is dropped. A recorder writes them down; a replay drops the live ones.
+    void SetFeedTap(std::function<bool(const InputEvent&)> tap) { _feedTap = std::move(tap); }
     /// The interface layer answers "is there a widget at this screen point".
     void SetOverUiTest(std::function<bool(Vec2)> test) { _overUiTest = std::move(test); }
     bool HasQueuedEvents() const { return !_queue.empty(); }
@@ -45,13 +60,9 @@ public:
     void BeginFrame();
 
 private:
-    enum class Ev { Down, Move, Up, KeyDown, KeyUp };
-    struct Event {
-        Ev kind;
-        Vec2 pos;
-        std::string key;
-    };
-    std::deque<Event> _queue;
+    using Ev = InputEvent::Kind;
+    std::deque<InputEvent> _queue;
+    std::function<bool(const InputEvent&)> _feedTap;
     bool _pointerDown = false, _pointerHeld = false, _pointerUp = false;
     Vec2 _pointerPos;
     std::set<std::string, std::less<>> _keysDown, _keysHeld, _keysUp;

@@ -8,7 +8,9 @@ namespace ks {
 
 class Random {
 public:
-    explicit Random(uint64_t seed = 0x5eed) { SetSeed(seed); }
+    /// The seed a game starts with when nobody chooses one.
+    static constexpr uint64_t DEFAULT_SEED = 0x5eed;
+    explicit Random(uint64_t seed = DEFAULT_SEED) { SetSeed(seed); }
     void SetSeed(uint64_t seed);
 
     uint64_t NextU64();

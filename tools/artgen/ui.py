@@ -1,5 +1,5 @@
 """The interface kit (panels, buttons, icons, gauges, switches, digits), the
-title and loading pictures, the kitchen furniture and the customers. Sizes are
+title and loading pictures and the home pages' shared backdrops. Sizes are
 in 1080x1920 canvas units, drawn 1:1."""
 
 import math
@@ -263,48 +263,6 @@ def main_background():
     return svg(w, h, "".join(o))
 
 
-# --- the kitchen page ---------------------------------------------------------------
-
-def counter():
-    """A cooking counter with its stove top, 320x300."""
-    w, h = 320, 300
-    o = [rect(10, 90, 300, 200, 24, P["wood"], OUTLINE, LINE),
-         rect(30, 130, 120, 140, 14, P["wood_light"], OUTLINE, LINE * 0.8),
-         rect(170, 130, 120, 140, 14, P["wood_light"], OUTLINE, LINE * 0.8),
-         circle(136, 200, 7, P["steel"], OUTLINE, 3), circle(184, 200, 7, P["steel"], OUTLINE, 3),
-         rect(0, 60, 320, 44, 16, P["steel"], OUTLINE, LINE),
-         ellipse(160, 70, 90, 14, P["charcoal"], OUTLINE, LINE * 0.7)]
-    return svg(w, h, "".join(o))
-
-
-def pan():
-    w, h = 260, 140
-    o = [rect(190, 52, 70, 20, 10, P["wood"], OUTLINE, LINE),
-         path("M 10 50 L 200 50 Q 196 120 105 122 Q 14 120 10 50 Z", P["charcoal"], OUTLINE, LINE),
-         ellipse(105, 50, 95, 18, shade(P["charcoal"], 0.2), OUTLINE, LINE * 0.8)]
-    return svg(w, h, "".join(o))
-
-
-def flame():
-    w, h = 200, 80
-    o = []
-    for x in (40, 80, 120, 160):
-        o.append(path("M %d 76 Q %d 40 %d 8 Q %d 40 %d 76 Z" % (x - 16, x - 20, x, x + 20, x + 16), P["orange"], OUTLINE, 4))
-        o.append(path("M %d 76 Q %d 54 %d 34 Q %d 54 %d 76 Z" % (x - 8, x - 10, x, x + 10, x + 8), P["mustard"], None, 0))
-    return svg(w, h, "".join(o))
-
-
-def food_box():
-    w, h = 160, 150
-    o = [shadow_ellipse(80, 140, 60, 8),
-         rect(16, 50, 128, 90, 14, P["wood_light"], OUTLINE, LINE),
-         path("M 10 54 L 80 24 L 150 54 L 80 74 Z", P["tomato"], OUTLINE, LINE),
-         rect(70, 50, 20, 90, 0, P["tomato"], None, 0),
-         rect(16, 50, 128, 90, 14, None, OUTLINE, LINE),
-         path("M 80 30 Q 56 4 50 26 Q 64 36 80 30 Q 104 4 110 26 Q 96 36 80 30", P["berry"], OUTLINE, 4)]
-    return svg(w, h, "".join(o))
-
-
 def shelf_background():
     w, h = 1080, 1920
     o = kitchen_wall(w, h)
@@ -361,106 +319,6 @@ def icon_body(kind):
     return s[s.index(">") + 1: s.rindex("</svg>")]
 
 
-# --- customers ----------------------------------------------------------------------
-
-CUSTOMERS = {
-    "Black": dict(skin="#3A2B26", shirt="#3A2B26", hair="#3A2B26", extra=None),
-    "Basic": dict(skin="#FFD7B5", shirt=P["sky"], hair="#6B3A22", extra=None),
-    "ChildA": dict(skin="#FFD7B5", shirt=P["mustard"], hair="#3A2118", extra="cap", small=True),
-    "ChildB": dict(skin="#F3C49B", shirt=P["berry"], hair="#8A4B2A", extra="pigtails", small=True),
-    "Doll": dict(skin="#FFE3D3", shirt="#FF9CC9", hair="#F6C143", extra="bow"),
-    "Employee": dict(skin="#F3C49B", shirt="#FFFFFF", hair="#3A2118", extra="tie"),
-    "Farmer": dict(skin="#E8B48A", shirt=P["lettuce"], hair="#8A4B2A", extra="strawhat"),
-    "GrandMother": dict(skin="#FFD7B5", shirt=P["lilac"], hair="#DCDCDC", extra="bun"),
-    "Hero": dict(skin="#FFD7B5", shirt=P["tomato"], hair="#3A2118", extra="mask"),
-    "Hiphap": dict(skin="#C98A5B", shirt=P["orange"], hair="#3A2118", extra="backcap"),
-    "Panda": dict(skin="#FFFFFF", shirt="#3A3A3A", hair="#FFFFFF", extra="panda"),
-    "Spy": dict(skin="#F3C49B", shirt="#5B4A44", hair="#3A2118", extra="fedora"),
-    "Youtuber": dict(skin="#FFD7B5", shirt=P["plum"], hair="#E86A92", extra="headset"),
-}
-
-
-def customer(kind, look):
-    """A customer in line, 240x320. Look 1 faces the kitchen (the player sees the face);
-    look 2 has turned around to leave with the dish."""
-    c = CUSTOMERS[kind]
-    w, h = 240, 320
-    small = c.get("small", False)
-    sc = 0.82 if small else 1.0
-    sw = LINE
-    front = look == 1
-    o = [shadow_ellipse(120, 310, 70, 10)]
-    g = []
-    hx, hy, hr = 120, 118, 62
-    body = path("M 56 310 L 60 220 Q 62 186 120 184 Q 178 186 180 220 L 184 310 Z", c["shirt"], OUTLINE, sw)
-    g.append(body)
-    if c["extra"] == "tie" and front:
-        g.append(poly([(120, 190), (132, 206), (124, 262), (120, 270), (116, 262), (108, 206)], P["tomato"], OUTLINE, sw * 0.7))
-    if c["extra"] == "mask" and not front:
-        g.append(path("M 70 196 Q 120 180 170 196 L 190 310 L 50 310 Z", P["sky"], OUTLINE, sw))
-    if c["extra"] == "bun":
-        g.append(circle(120, 48, 26, c["hair"], OUTLINE, sw))
-    if c["extra"] == "pigtails":
-        g.append(circle(58, 112, 22, c["hair"], OUTLINE, sw))
-        g.append(circle(182, 112, 22, c["hair"], OUTLINE, sw))
-    if c["extra"] == "panda":
-        g.append(circle(70, 66, 22, "#3A3A3A", OUTLINE, sw))
-        g.append(circle(170, 66, 22, "#3A3A3A", OUTLINE, sw))
-    g.append(circle(hx, hy, hr, c["skin"], OUTLINE, sw))
-    if front:
-        if c["extra"] != "panda":
-            g.append(path("M 60 110 Q 56 50 120 52 Q 184 50 180 110 Q 160 78 120 80 Q 80 78 60 110 Z", c["hair"], OUTLINE, sw))
-        else:
-            g.append(ellipse(96, 122, 16, 20, "#3A3A3A", None, 0, 'transform="rotate(20 96 122)"'))
-            g.append(ellipse(144, 122, 16, 20, "#3A3A3A", None, 0, 'transform="rotate(-20 144 122)"'))
-        if kind == "Black":
-            g.append(ellipse(98, 124, 8, 10, "#FFFFFF", None, 0))
-            g.append(ellipse(142, 124, 8, 10, "#FFFFFF", None, 0))
-        else:
-            g.append(eyes(120, 124, 16, 0))
-            g.append(cheeks(120, 124, 16))
-            g.append(mouth(120, 136, 16, "smile"))
-        if c["extra"] == "mask":
-            g.append(path("M 74 112 Q 120 98 166 112 L 162 134 Q 120 124 78 134 Z", P["ink"], None, 0, 'fill-opacity="0.0"'))
-            g.append(path("M 72 110 Q 120 96 168 110", None, P["tomato"], sw * 1.6))
-        if c["extra"] == "fedora":
-            g.append(rect(80, 114, 80, 20, 8, P["ink"], OUTLINE, sw * 0.6))
-    else:
-        g.append(circle(hx, hy, hr, c["hair"], OUTLINE, sw))
-        if c["extra"] == "panda":
-            g.append(circle(hx, hy, hr, "#FFFFFF", OUTLINE, sw))
-    # hats last, so they sit over the hair
-    ex = c["extra"]
-    if ex == "cap":
-        g.append(path("M 62 92 Q 64 44 120 44 Q 176 44 178 92 Z", P["tomato"], OUTLINE, sw))
-        if front:
-            g.append(rect(110, 82, 90, 16, 8, P["tomato"], OUTLINE, sw))
-    if ex == "backcap":
-        g.append(path("M 62 92 Q 64 44 120 44 Q 176 44 178 92 Z", P["lettuce"], OUTLINE, sw))
-        if not front:
-            g.append(rect(90, 82, 60, 14, 7, P["lettuce"], OUTLINE, sw))
-    if ex == "strawhat":
-        g.append(ellipse(120, 74, 96, 18, P["butter"], OUTLINE, sw))
-        g.append(path("M 76 72 Q 78 30 120 30 Q 162 30 164 72 Z", P["butter"], OUTLINE, sw))
-        g.append(rect(76, 60, 88, 10, 0, P["tomato"], None, 0))
-    if ex == "fedora":
-        g.append(ellipse(120, 72, 92, 16, "#5B4A44", OUTLINE, sw))
-        g.append(path("M 80 72 Q 80 26 120 32 Q 160 26 160 72 Z", "#5B4A44", OUTLINE, sw))
-    if ex == "bow":
-        g.append(path("M 120 60 L 86 40 L 90 78 Z M 120 60 L 154 40 L 150 78 Z", P["berry"], OUTLINE, sw * 0.8))
-        g.append(circle(120, 60, 10, P["berry"], OUTLINE, sw * 0.8))
-    if ex == "headset":
-        g.append(path("M 62 116 Q 60 50 120 50 Q 180 50 178 116", None, OUTLINE, sw * 2.2))
-        g.append(path("M 62 116 Q 60 50 120 50 Q 180 50 178 116", None, P["charcoal"], sw))
-        g.append(rect(48, 100, 22, 36, 10, P["charcoal"], OUTLINE, sw * 0.7))
-        g.append(rect(170, 100, 22, 36, 10, P["charcoal"], OUTLINE, sw * 0.7))
-    if kind == "Black":
-        g = [x.replace(OUTLINE, "#2A1E1A") for x in g]
-    tf = "translate(120 320) scale(%s) translate(-120 -320)" % f(sc) if small else ""
-    o.append(group("".join(g), tf))
-    return svg(w, h, "".join(o))
-
-
 # --- everything ----------------------------------------------------------------------
 
 def kit(theme_mascots=None, story_cast=None):
@@ -507,22 +365,10 @@ def kit(theme_mascots=None, story_cast=None):
     out["Sprites/UI/Title/Splash"] = splash()
     out["Sprites/UI/Title/MainBackground"] = main_background()
 
-    kp = "Sprites/HomeScene/KitchenPage/"
-    out[kp + "Background"] = shelf_background()
-    out[kp + "Counter"] = counter()
-    out[kp + "Pan"] = pan()
-    out[kp + "Flame"] = flame()
-    out[kp + "FoodBox"] = food_box()
-    out[kp + "CounterLock"] = svg(320, 300, rect(10, 60, 300, 230, 24, P["charcoal"], OUTLINE, LINE, 'fill-opacity="0.75"')
-                                  + group(icon_body("Lock"), "translate(112 110)"))
-    for kind in CUSTOMERS:
-        out[kp + "Customer/%s1" % kind] = customer(kind, 1)
-        out[kp + "Customer/%s2" % kind] = customer(kind, 2)
     pp = "Sprites/HomeScene/PlayPage/"
     for st in ("Open", "Clear", "Lock"):
         out[pp + "Stage" + st] = stage_button(st)
     for i, mascots in sorted((theme_mascots or {}).items()):
         if 1 <= i <= len(THEME_BANNERS):
             out[pp + "Theme%d" % i] = theme_banner(i, mascots)
-    out["Sprites/HomeScene/CookPage/Background"] = panel(960, 1400, P["cream"], P["wood"])
     return out

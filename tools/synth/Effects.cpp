@@ -204,6 +204,65 @@ std::vector<float> Blip(const std::string& name) {
                   [f](double t) { return (SoftSquare(f * t, 5) * 0.6) * std::exp(-t / 0.06); });
 }
 
+// --- the kitchen ---
+
+std::vector<float> CookStart() {
+    Noise n(21), pops(22);
+    Svf f;
+    return Render(0.7, [=](double t) mutable {
+        // The dish goes into the hot pan: a clank of metal, then a burst of sizzle.
+        const double clank = Ring(t, 620, 0.05) * 0.7 * std::exp(-t / 0.08);
+        f.Run(n.Next(), 5200, 0.9);
+        const double hiss = f.high * Envelope(t - 0.03, 0.03, 0.3, 0.6, 0.08);
+        const double crackle = t > 0.03 && pops.Next() > 0.99 ? pops.Next() * 2 : 0;
+        return clank + hiss * 0.6 + crackle * Envelope(t - 0.03, 0.01, 0.3, 0.6, 0.08);
+    });
+}
+
+std::vector<float> CookDone() {
+    return Render(0.9, [](double t) {
+        // A kitchen timer: two quick bright dings.
+        double v = Ring(t, 1568, 0.18);
+        if (t > 0.16)
+            v += Ring(t - 0.16, 1568, 0.3);
+        return v;
+    });
+}
+
+std::vector<float> Collect() {
+    Noise n(23);
+    Svf f;
+    return Render(0.55, [=](double t) mutable {
+        // The box lid pats shut, then a rising three-note chime.
+        f.Run(n.Next(), 900, 1.1);
+        const double pat = f.band * std::exp(-t / 0.03) * 1.5;
+        double chime = 0;
+        const double notes[] = {72, 76, 79};
+        for (int k = 0; k < 3; ++k) {
+            const double s = t - 0.06 - 0.08 * k;
+            if (s > 0)
+                chime += std::sin(TAU * MidiHz(notes[k]) * s) * std::exp(-s / 0.18) * 0.5;
+        }
+        return pat + chime;
+    });
+}
+
+std::vector<float> Sale() {
+    Noise n(24);
+    return Render(0.8, [=](double t) mutable {
+        // Coins into the till: a few bright clinks, and the till's bell.
+        double v = 0;
+        const double clinks[] = {0.0, 0.07, 0.12, 0.2};
+        const double pitch[] = {3100, 3600, 2800, 3900};
+        for (int k = 0; k < 4; ++k)
+            if (t > clinks[k])
+                v += Ring(t - clinks[k], pitch[k], 0.05) * 0.45;
+        if (t > 0.26)
+            v += Ring(t - 0.26, 1760, 0.35) * 0.7;
+        return v + n.Next() * 0.05 * std::exp(-t / 0.02);
+    });
+}
+
 const std::map<std::string, std::function<std::vector<float>()>>& Recipes() {
     static const std::map<std::string, std::function<std::vector<float>()>> r{
         {"KnifeThrow", KnifeThrow},
@@ -253,6 +312,13 @@ std::vector<float> InterfaceEffect(int which) {
             v += Ring(t - 0.12, 1320, 0.45) * 0.6;
         return v;
     });
+}
+
+std::vector<std::pair<std::string, std::vector<float>>> KitchenEffects() {
+    return {{"CookStart", CookStart()},
+            {"CookDone", CookDone()},
+            {"Collect", Collect()},
+            {"Sale", Sale()}};
 }
 
 }  // namespace synth

@@ -1,7 +1,9 @@
 #pragma once
-// Short sound effects: one recipe per tower sound name, and the two interface sounds.
+// Short sound effects: one recipe per tower sound name, the two interface sounds and the
+// kitchen's sounds.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace synth {
@@ -12,6 +14,9 @@ namespace synth {
 std::vector<float> TowerEffect(const std::string& name, bool* known = nullptr);
 /// "testEffect1" (a bright tap) and "testEffect2" (a rising two-note chime).
 std::vector<float> InterfaceEffect(int which);
+/// The kitchen's sounds by name: a dish started ("CookStart"), a dish done ("CookDone"),
+/// a dish collected ("Collect") and a dish sold ("Sale").
+std::vector<std::pair<std::string, std::vector<float>>> KitchenEffects();
 /// Names that have a recipe of their own.
 std::vector<std::string> KnownTowerEffects();
 

@@ -1,5 +1,5 @@
-// Writes the game's sounds: the music loops, the interface sounds and one effect
-// for every sound name the tower table uses.
+// Writes the game's sounds: the music loops, the interface sounds, the kitchen's sounds
+// and one effect for every sound name the tower table uses.
 // Usage: ks_synth RESOURCE_DIR TOWER_TABLE.csv [STAMP_FILE]
 
 #include <filesystem>
@@ -114,6 +114,10 @@ int main(int argc, char** argv) {
     std::ostringstream made;
     made << "Sounds/testBGM1\nSounds/testBGM2\nSounds/StoryBGM\nSounds/testEffect1\n"
          << "Sounds/testEffect2\n";
+    for (const auto& [name, samples] : synth::KitchenEffects()) {
+        ok = ok && Write(sounds / "Kitchen" / (name + ".wav"), samples, 1);
+        made << "Sounds/Kitchen/" << name << "\n";
+    }
     for (const std::string& name : names) {
         bool known = true;
         ok = ok && Write(sounds / "Effect" / (name + ".wav"), synth::TowerEffect(name, &known), 1);

@@ -1,22 +1,65 @@
 #include "restaurant/scene/KitchenPageView.h"
 
-#include "core/GameLook.h"
-#include "platform/ui/UiBuilder.h"
+#include "restaurant/CompletePanel.h"
 #include "restaurant/CookPage.h"
+#include "restaurant/CustomerController.h"
+#include "restaurant/KitchenCounter.h"
 #include "restaurant/KitchenPage.h"
+#include "restaurant/KitchenSettings.h"
+#include "restaurant/scene/CompletePanelView.h"
+#include "restaurant/scene/CookPageView.h"
+#include "restaurant/scene/CounterView.h"
+#include "restaurant/scene/CustomerLineView.h"
+#include "restaurant/scene/KitchenUi.h"
+#include "restaurant/scene/PantryView.h"
 
 namespace ks {
 
-KitchenViews BuildKitchenPage(const UiBuilder& ui, GameObject* page, GameObject* overlay,
+namespace {
+
+const std::string KP = "Sprites/HomeScene/KitchenPage/";
+
+// The box a collected dish flies to the front customer in; it waits on the hatch.
+void BuildFoodBox(const KitchenUi& ui, GameObject* parent, KitchenPage* page) {
+    Image* box =
+        ui.Deco("FoodBox", parent, KP + "FoodBox", KitchenPage::FOOD_BOX_START, {160, 150});
+    page->foodBoxImage = box;
+    page->foodBoxRT = box->rectTransform();
+    box->gameObject()->SetActive(false);
+}
+
+// Three counters a row, two rows, below the pantry shelf.
+void BuildCounters(const KitchenUi& ui, GameObject* parent, KitchenPage* page) {
+    GameObject* row = ui.Rect("Counters", parent, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
+    for (int i = 0; i < KitchenSettings::COUNTER_COUNT; ++i) {
+        Vec2 pos{-345 + 345.0f * static_cast<float>(i % 3), i < 3 ? -190.0f : -600.0f};
+        page->counters.emplace_back(BuildKitchenCounter(ui, row, page, i, pos));
+    }
+}
+
+}  // namespace
+
+KitchenViews BuildKitchenPage(const UiBuilder& builder, GameObject* page, GameObject* overlay,
                               KitchenHost& host) {
     KitchenViews views;
-    views.kitchenPage = page->AddComponent<KitchenPage>();
-    views.kitchenPage->homeScene = &host;
-    GameObject* recipes =
-        ui.Rect("CookPage", overlay, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
-    views.cookPage = recipes->AddComponent<CookPage>();
-    views.cookPage->homeScene = &host;
-    recipes->SetActive(false);
+    auto* kitchen = page->AddComponent<KitchenPage>();
+    kitchen->homeScene = &host;
+    views.kitchenPage = kitchen;
+    KitchenUi ui(builder);
+    ui.textList = &kitchen->textList;
+    ui.labelKeys = &kitchen->labelKeys;
+
+    ui.Deco("Background", page, KP + "Background", {0, 0}, {1080, 1920});
+    BuildMenuBoard(ui, page, kitchen);
+    views.customerController = BuildCustomerLine(ui, page, host, kitchen);
+    kitchen->customerController = views.customerController;
+    ui.Deco("Hatch", page, KP + "Hatch", {0, 262}, {1080, 190});
+    BuildFoodBox(ui, page, kitchen);
+    BuildPantryShelf(ui, page, kitchen);
+    BuildCounters(ui, page, kitchen);
+
+    views.cookPage = BuildCookPage(ui, overlay, host, kitchen);
+    views.completePanel = BuildCompletePanel(ui, overlay, host, kitchen);
     return views;
 }
 

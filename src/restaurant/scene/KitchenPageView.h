@@ -9,11 +9,15 @@ struct UiBuilder;
 class KitchenHost;
 class KitchenPage;
 class CookPage;
+class CompletePanel;
+class CustomerController;
 
 struct KitchenViews {
     KitchenPage* kitchenPage = nullptr;
     /// The recipe page object is what the home scene shows and hides.
     CookPage* cookPage = nullptr;
+    CompletePanel* completePanel = nullptr;
+    CustomerController* customerController = nullptr;
 };
 
 /// Builds the kitchen page into `page` (the strip's left page, 1080 x 1920) and the

@@ -1,0 +1,47 @@
+#pragma once
+// One material slot of the cooking table: the material's picture, the count the recipe
+// needs and the count the player owns (shown up to 99; the check uses the full stock).
+
+#include <optional>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Math.h"
+
+namespace ks {
+
+class Image;
+class Text;
+
+class NeedFoodMaterial : public Component {
+public:
+    /// The owned count's colours: enough, and short.
+    static constexpr Color BROWN = Color::Rgb255(125, 77, 56);
+    static constexpr Color RED = Color::Rgb255(221, 60, 56);
+
+    Ref<Image> materialImage;
+    /// The count needed.
+    Ref<Text> materialCountText;
+    Ref<Text> slashText;
+    /// The count owned.
+    Ref<Text> materialOwnCountText;
+    /// The material's unit number.
+    std::string materialIndex;
+    int32_t materialCount = 0;
+    int32_t materialOwnCount = 0;
+    /// The slot holds a material of the recipe on the table.
+    bool materialOnTable = false;
+
+    /// An empty slot, off the table.
+    void InitInfo();
+    /// Shows a material of the recipe (none: the slot stays empty).
+    void SetMaterialInfo(const std::optional<std::string>& unitNumber, const std::string& count);
+    /// On the table and the stock holds the count needed.
+    bool UseableMaterial() const;
+    /// Takes the needed count out of the stock.
+    void UseMaterial();
+    bool IsOnTable() const { return materialOnTable; }
+    void PutMaterialOntheTable(bool onTable) { materialOnTable = onTable; }
+};
+
+}  // namespace ks

@@ -1,0 +1,15 @@
+#pragma once
+// Builds the kitchen page's pantry shelf (the theme's materials and the player's stock)
+// and the menu board (the theme's four dishes).
+
+#include "platform/Engine.h"
+
+namespace ks {
+
+struct KitchenUi;
+class KitchenPage;
+
+void BuildPantryShelf(const KitchenUi& ui, GameObject* parent, KitchenPage* page);
+void BuildMenuBoard(const KitchenUi& ui, GameObject* parent, KitchenPage* page);
+
+}  // namespace ks

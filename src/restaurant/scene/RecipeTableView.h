@@ -1,0 +1,20 @@
+#pragma once
+// Builds the recipe page's cooking table and its material slots.
+
+#include "platform/Engine.h"
+#include "platform/Math.h"
+
+namespace ks {
+
+struct KitchenUi;
+class CookPage;
+class CookingTable;
+class Text;
+
+CookingTable* BuildCookingTable(const KitchenUi& ui, GameObject* parent, CookPage* page);
+
+/// A cooking time as a clock and "hh : mm : ss", centred on `pos`, digits of `size`.
+void BuildTimeRow(const KitchenUi& ui, GameObject* parent, Vec2 pos, float size, Ref<Text>& h,
+                  Ref<Text>& m, Ref<Text>& s);
+
+}  // namespace ks
