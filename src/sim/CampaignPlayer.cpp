@@ -18,6 +18,11 @@
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
 #include "progress/SaveFile.h"
+#include "restaurant/CookPage.h"
+#include "restaurant/CookingTable.h"
+#include "restaurant/KitchenCounter.h"
+#include "restaurant/KitchenPage.h"
+#include "restaurant/RecipePaper.h"
 #include "services/StandInAdvertService.h"
 #include "sim/ReferenceBot.h"
 #include "startup/StartupScenes.h"
@@ -41,6 +46,8 @@ constexpr int BATTLE = 2;
 
 const char* const END = "Canvas/EndPanel/Board/";
 const char* const UPGRADES = "Canvas/UIRoot/Strip/UpgradePage/";
+const char* const COUNTERS = "Canvas/UIRoot/Strip/KitchenPage/Counters/Counter";
+const char* const COOK_PAGE = "Canvas/Overlay/CookPage/";
 // The upgrade page's tables, in the order the policy breaks ties.
 const std::array<const char*, 4> TABLES = {"Knife", "Sauce", "Spicy", "Machine"};
 
@@ -158,6 +165,86 @@ void CampaignPlayer::Played(double seconds) {
     _sessionStart = _elapsed;
 }
 
+void CampaignPlayer::EndSession() {
+    _sessionStart = _elapsed - SESSION_SECONDS;
+    Played(0);
+}
+
+bool CampaignPlayer::CookOn(int counter) {
+    HomeScene* home = _h->engine().FindObjectOfType<HomeScene>(true);
+    CookPage* page = home ? home->cookPage.Get() : nullptr;
+    if (!page || !Tap(COUNTERS + std::to_string(counter) + "/SelectCook"))
+        return false;
+    _h->Advance(1.5);  // the recipe page slides in
+    // The best dish: the dearest one whose materials are in stock, the quicker of equals.
+    int best = -1;
+    long long bestPrice = -1, bestTime = 0;
+    for (size_t i = 0; i < page->recipePaperList.size(); ++i) {
+        if (!Tap(std::string(COOK_PAGE) + "Paper" + std::to_string(i) + "/ShowRecipe"))
+            continue;
+        CookingTable* table = page->cookingTable.Get();
+        if (!table || !table->makeButton || !table->makeButton->gameObject()->activeInHierarchy())
+            continue;
+        const CookData& dish = page->recipePaperList[i]->cookData;
+        const long long price = std::atoll(dish.sellPrice.c_str());
+        const long long time = std::atoll(dish.time.c_str());
+        if (price > bestPrice || (price == bestPrice && time < bestTime)) {
+            best = static_cast<int>(i);
+            bestPrice = price;
+            bestTime = time;
+        }
+    }
+    if (best < 0) {
+        Tap(std::string(COOK_PAGE) + "Exit");
+        _h->Advance(1.5);
+        return false;
+    }
+    Tap(std::string(COOK_PAGE) + "Paper" + std::to_string(best) + "/ShowRecipe");
+    Tap(std::string(COOK_PAGE) + "Table/Make");
+    _h->Advance(1.5);
+    return true;
+}
+
+int CampaignPlayer::Kitchen() {
+    HomeScene* home = _h->engine().FindObjectOfType<HomeScene>(true);
+    KitchenPage* kitchen = home ? home->kitchenPage.Get() : nullptr;
+    if (!kitchen)
+        return 0;
+    Tap("Canvas/UIRoot/Tabs/KitchenTab");
+    _h->Advance(1);
+    int sold = 0;
+    for (size_t i = 0; i < kitchen->counters.size(); ++i) {
+        KitchenCounter* c = kitchen->counters[i].Get();
+        const std::string at = COUNTERS + std::to_string(i) + "/";
+        // Counters are bought with diamonds as soon as they can be.
+        if (c && !c->usable && c->lockButton && c->lockButton->interactable) {
+            Tap(at + "Lock/Buy");
+            _h->Step(5);
+        }
+        if (!c || !c->usable)
+            continue;
+        if (c->state == CookingState::End) {
+            Tap(at + "Pan");
+            _h->Advance(1.6);  // the packing is shown
+            Tap("Canvas/Overlay/CompletePanel/Collect");
+            _h->Step(5);
+            ++sold;
+        }
+    }
+    // The customers take the dishes and pay.
+    for (int i = 0; i < 60 * 60 && !kitchen->completeFoodList.empty(); ++i)
+        _h->Step();
+    _h->Advance(2.5);
+    for (size_t i = 0; i < kitchen->counters.size(); ++i) {
+        KitchenCounter* c = kitchen->counters[i].Get();
+        if (c && c->usable && c->state == CookingState::Ready && !CookOn(static_cast<int>(i)))
+            break;
+    }
+    _sold += sold;
+    Played(30 + sold * 5);
+    return sold;
+}
+
 void CampaignPlayer::WatchAdvert() {
     Engine& engine = _h->engine();
     auto* service = engine.FindExtension<StandInAdvertService>();
@@ -262,7 +349,13 @@ void CampaignPlayer::Play(CampaignTool::Result& result, void (*line)(const std::
             break;
         }
         const PlayerData& r = Record();
-        Upgrade();
+        Kitchen();
+        if (Upgrade() == 0 && !b.cleared) {
+            // Short of gold: the kitchen works while the game is closed, then sells and buys.
+            EndSession();
+            Kitchen();
+            Upgrade();
+        }
         b.levels[0] = r.knifeLevel;
         b.levels[1] = r.spicyLevel;
         b.levels[2] = r.sauceLevel;

@@ -28,6 +28,13 @@ private:
     /// Buys tool levels while the gold pays; the number bought.
     int Upgrade();
     void WatchAdvert();
+    /// The kitchen page: counters bought with diamonds, finished dishes collected and sold,
+    /// every free counter given the best dish the materials allow; the dishes sold.
+    int Kitchen();
+    /// Fills one free counter; false when no recipe's materials are in stock.
+    bool CookOn(int counter);
+    /// The game is closed until the next session of the day.
+    void EndSession();
     bool StepUntilScene(int index, double seconds);
     bool Tap(const std::string& path);
     bool TapObject(GameObject* o);
@@ -44,6 +51,7 @@ private:
     double _elapsed = 0;  // wall-clock seconds since the campaign began
     double _sessionStart = 0;
     int _session = 0;
+    int _sold = 0;
 };
 
 }  // namespace ks
