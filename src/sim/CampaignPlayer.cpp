@@ -36,7 +36,7 @@ namespace {
 constexpr float DT = 1.0f / 60.0f;
 constexpr int DECISION_FRAMES = 15;
 constexpr int MAX_BATTLE_FRAMES = 60 * 60 * 60;
-constexpr int MAX_ATTEMPTS = 5;
+constexpr int MAX_ATTEMPTS = 8;
 constexpr double SESSION_SECONDS = 30 * 60;
 constexpr double DAY_SECONDS = 24 * 60 * 60;
 // 1 January 2027, 08:00 UTC: the first session's morning.
@@ -350,12 +350,15 @@ void CampaignPlayer::Play(CampaignTool::Result& result, void (*line)(const std::
         }
         const PlayerData& r = Record();
         Kitchen();
-        if (Upgrade() == 0 && !b.cleared) {
-            // Short of gold: the kitchen works while the game is closed, then sells and buys.
-            EndSession();
-            Kitchen();
-            Upgrade();
-        }
+        // Lost and short of gold: the kitchen works while the game is closed, session after
+        // session, until a level is bought (a week at most).
+        if (Upgrade() == 0 && !b.cleared)
+            for (int s = 0; s < 7 * _o.sessionsPerDay; ++s) {
+                EndSession();
+                Kitchen();
+                if (Upgrade() > 0)
+                    break;
+            }
         b.levels[0] = r.knifeLevel;
         b.levels[1] = r.spicyLevel;
         b.levels[2] = r.sauceLevel;

@@ -33,8 +33,11 @@ struct CampaignTool {
         "  start on the stage page, the battle by the reference bot, on a clear the advert\n"
         "  (--adverts yes, watched to its end) or the plain accept, then home. Upgrades: while\n"
         "  the gold pays, the tool with the lowest level gets the next level (ties: knife,\n"
-        "  sauce, spicy, machine). A lost stage is tried again after the upgrades, at most\n"
-        "  five times; a stage still lost then is a dead end and the campaign stops there.\n"
+        "  sauce, spicy, machine). Kitchen: counters are bought with diamonds when they\n"
+        "  can be; finished dishes are collected and sold; every free counter gets the\n"
+        "  dearest of the theme's recipes in stock. A lost stage is tried again after the\n"
+        "  upgrades; with no level bought, the game stays closed a session at a time (a\n"
+        "  week at most) while the kitchen cooks. A stage lost eight times is a dead end.\n"
         "  The day has --sessions-per-day sessions (default 2) of up to 30 minutes each;\n"
         "  between them the game is closed and the clock moves on.";
 
