@@ -240,6 +240,10 @@ int CampaignPlayer::Kitchen() {
         if (c && c->usable && c->state == CookingState::Ready && !CookOn(static_cast<int>(i)))
             break;
     }
+    _cooking = 0;
+    for (const Ref<KitchenCounter>& c : kitchen->counters)
+        if (c && c->usable && c->state != CookingState::Ready)
+            ++_cooking;
     _sold += sold;
     Played(30 + sold * 5);
     return sold;
@@ -332,6 +336,20 @@ int CampaignPlayer::Upgrade() {
     return bought;
 }
 
+void CampaignPlayer::Fill(CampaignBattle& b) const {
+    const PlayerData& r = Record();
+    b.levels[0] = r.knifeLevel;
+    b.levels[1] = r.spicyLevel;
+    b.levels[2] = r.sauceLevel;
+    b.levels[3] = r.machineLevel;
+    b.gold = r.goldCash;
+    b.diamonds = r.diamondCash;
+    b.materials = 0;
+    for (const auto& [kind, count] : r.materialList)
+        b.materials += count;
+    b.hours = Hours();
+}
+
 void CampaignPlayer::Play(CampaignTool::Result& result, void (*line)(const std::string&, void*),
                           void* context) {
     int attempt = 1;
@@ -348,26 +366,33 @@ void CampaignPlayer::Play(CampaignTool::Result& result, void (*line)(const std::
             result.deadEnd = key + " (the battle did not come to an end)";
             break;
         }
-        const PlayerData& r = Record();
         Kitchen();
         // Lost and short of gold: the kitchen works while the game is closed, session after
         // session, until a level is bought (a week at most).
         if (Upgrade() == 0 && !b.cleared)
             for (int s = 0; s < 7 * _o.sessionsPerDay; ++s) {
-                EndSession();
+                // Nothing left to cook: the stage before is won again for its materials.
+                const int stage = std::atoi(key.substr(2).c_str());
+                if (_cooking == 0 && stage > 1) {
+                    Tap("Canvas/UIRoot/Strip/PlayPage/StageBoard/Stage" +
+                        std::to_string(stage - 1));
+                    _h->Step(5);
+                    CampaignBattle replay;
+                    replay.attempt = 0;
+                    if (PlayBattle(replay)) {
+                        Fill(replay);
+                        result.battles.push_back(replay);
+                        if (line)
+                            line(CampaignTool::BattleJson(replay), context);
+                    }
+                } else {
+                    EndSession();
+                }
                 Kitchen();
                 if (Upgrade() > 0)
                     break;
             }
-        b.levels[0] = r.knifeLevel;
-        b.levels[1] = r.spicyLevel;
-        b.levels[2] = r.sauceLevel;
-        b.levels[3] = r.machineLevel;
-        b.gold = r.goldCash;
-        b.diamonds = r.diamondCash;
-        for (const auto& [kind, count] : r.materialList)
-            b.materials += count;
-        b.hours = Hours();
+        Fill(b);
         result.battles.push_back(b);
         if (line)
             line(CampaignTool::BattleJson(b), context);

@@ -35,6 +35,8 @@ private:
     bool CookOn(int counter);
     /// The game is closed until the next session of the day.
     void EndSession();
+    /// The record's levels, money, materials and the clock, on a battle's line.
+    void Fill(CampaignBattle& b) const;
     bool StepUntilScene(int index, double seconds);
     bool Tap(const std::string& path);
     bool TapObject(GameObject* o);
@@ -52,6 +54,7 @@ private:
     double _sessionStart = 0;
     int _session = 0;
     int _sold = 0;
+    int _cooking = 0;  // counters busy after the last kitchen visit
 };
 
 }  // namespace ks

@@ -68,6 +68,8 @@ std::string CampaignTool::ReportSvg(const Result& r, const Options& o) {
     std::vector<Column> columns;
     std::map<std::string, size_t> at;
     for (const CampaignBattle& b : r.battles) {
+        if (b.attempt == 0)
+            continue;  // a stage won again for materials is not the road's own column
         auto [it, fresh] = at.emplace(b.stage, columns.size());
         if (fresh) {
             columns.push_back({});

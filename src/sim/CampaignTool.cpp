@@ -145,10 +145,11 @@ std::string CampaignTool::BattleJson(const CampaignBattle& b) {
 std::string CampaignTool::SummaryJson(const Result& r, const Options& opt) {
     std::set<std::string> cleared;
     std::map<std::string, int> attempts;
-    int worst = 0, lost = 0;
+    int worst = 0, lost = 0, replays = 0;
     std::map<std::string, double> themeHours;  // when each theme's last stage fell
     for (const CampaignBattle& b : r.battles) {
         worst = std::max(worst, b.attempt);
+        replays += b.attempt == 0 ? 1 : 0;
         if (!b.cleared)
             ++lost;
         if (b.cleared) {
@@ -166,6 +167,7 @@ std::string CampaignTool::SummaryJson(const Result& r, const Options& opt) {
     o.Set("stagesCleared", static_cast<int>(cleared.size()));
     o.Set("battles", static_cast<int>(r.battles.size()));
     o.Set("lost", lost);
+    o.Set("replays", replays);
     o.Set("mostAttempts", worst);
     if (!r.battles.empty()) {
         JsonValue levels = JsonValue::Array();

@@ -13,7 +13,7 @@ namespace ks {
 /// One battle of the campaign as the record stood when its end panel was left.
 struct CampaignBattle {
     std::string stage;  // "4101"
-    int attempt = 1;
+    int attempt = 1;    // 0: a cleared stage played again for its materials
     bool cleared = false;
     int life = 0;
     int levels[4] = {0, 0, 0, 0};  // knife, spicy, sauce, machine
@@ -37,7 +37,9 @@ struct CampaignTool {
         "  can be; finished dishes are collected and sold; every free counter gets the\n"
         "  dearest of the theme's recipes in stock. A lost stage is tried again after the\n"
         "  upgrades; with no level bought, the game stays closed a session at a time (a\n"
-        "  week at most) while the kitchen cooks. A stage lost eight times is a dead end.\n"
+        "  week at most) while the kitchen cooks, and when no counter is cooking the\n"
+        "  stage before is won again for its materials (attempt 0 on its line).\n"
+        "  A stage lost eight times is a dead end.\n"
         "  The day has --sessions-per-day sessions (default 2) of up to 30 minutes each;\n"
         "  between them the game is closed and the clock moves on.";
 
