@@ -5,6 +5,7 @@
 #include "content/ContentCheck.h"
 #include "progress/SaveTool.h"
 #include "sim/BenchTool.h"
+#include "sim/CampaignTool.h"
 #include "sim/SimTool.h"
 
 namespace ks {
@@ -40,6 +41,15 @@ const std::vector<ToolCommand>& ToolCommands() {
          [](const std::vector<std::string>& args) {
              std::string out, err;
              int status = SimTool::Command(args, out, err);
+             std::fputs(out.c_str(), stdout);
+             std::fputs(err.c_str(), stderr);
+             return status;
+         }},
+        {"campaign", CampaignTool::USAGE,
+         "play the whole game headless from a fresh record; a JSON line per battle, a summary",
+         [](const std::vector<std::string>& args) {
+             std::string out, err;
+             int status = CampaignTool::Command(args, out, err);
              std::fputs(out.c_str(), stdout);
              std::fputs(err.c_str(), stderr);
              return status;
