@@ -9,7 +9,8 @@
 namespace {
 void Usage(FILE* out) {
     std::fputs("usage: kitchen-siege-tool COMMAND ...\n", out);
-    for (const auto& c : ks::ToolCommands()) std::fprintf(out, "  %-34s %s\n", c.usage.c_str(), c.summary.c_str());
+    for (const auto& c : ks::ToolCommands())
+        std::fprintf(out, "  %-34s %s\n", c.usage.c_str(), c.summary.c_str());
 }
 }  // namespace
 

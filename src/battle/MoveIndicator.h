@@ -29,7 +29,6 @@ public:
         _hasWorldPoint = true;
     }
 
-
 private:
     Vec2 _worldPoint;
     bool _hasWorldPoint = false;

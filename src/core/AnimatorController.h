@@ -31,7 +31,6 @@ public:
     size_t AnimatorCount() const { return _animatorList.size(); }
     bool Contains(const Component* animator) const;
 
-
 private:
     struct Entry {
         Ref<Component> animator;

@@ -113,9 +113,13 @@ T ParseWhole(const std::string& text, const char* what) {
 }
 }  // namespace
 
-int Function::STOI(const std::string& text) { return ParseWhole<int>(text, "a whole number"); }
+int Function::STOI(const std::string& text) {
+    return ParseWhole<int>(text, "a whole number");
+}
 
-float Function::STOF(const std::string& text) { return ParseWhole<float>(text, "a number"); }
+float Function::STOF(const std::string& text) {
+    return ParseWhole<float>(text, "a number");
+}
 
 Vec3 Function::GetQuaternionAngleForLeftLookSprite(Vec3 start, Vec3 target) {
     Vec2 d = Vec2(start.x - target.x, start.y - target.y).Normalized();

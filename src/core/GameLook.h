@@ -38,7 +38,9 @@ inline constexpr const char* FONT = "Fonts/BinggraeBold";
 /// Japanese screens.
 inline constexpr const char* FONT_JAPANESE = "Arial.ttf";
 /// The font of a screen in the player's language.
-inline constexpr const char* FontFor(bool japanese) { return japanese ? FONT_JAPANESE : FONT; }
+inline constexpr const char* FontFor(bool japanese) {
+    return japanese ? FONT_JAPANESE : FONT;
+}
 
 // --- text sizes, in interface units of the 1080x1920 canvas ---
 inline constexpr float TEXT_TITLE = 90;    // a panel's verdict ("Stage Clear!")

@@ -43,7 +43,6 @@ public:
     /// starts is reported only through its completion (done true).
     static Routine WaitAsyncOperation(std::shared_ptr<AsyncOperation> handle, Ref<Component> owner,
                                       LoadCallback callback);
-
 };
 
 }  // namespace ks

@@ -48,7 +48,6 @@ public:
     /// The registry, if its scene object still exists, sets every animator's speed.
     void ApplyAnimators();
 
-
 private:
     bool _pause = false;
     bool _powerPause = false;

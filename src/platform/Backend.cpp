@@ -13,12 +13,15 @@ bool Backend::SaveScreenshot(Engine&, const std::string& path) {
 int RunLoop(Engine& engine, Backend& backend, const RunOptions& options) {
     int status = 0;
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        if (!backend.PumpEvents(engine)) break;
+        if (!backend.PumpEvents(engine))
+            break;
         engine.Step(backend.FrameDelta(options));
         backend.Present(engine);
-        if (engine.device.quitRequested()) break;
+        if (engine.device.quitRequested())
+            break;
     }
-    if (!options.screenshot.empty() && !backend.SaveScreenshot(engine, options.screenshot)) status = 1;
+    if (!options.screenshot.empty() && !backend.SaveScreenshot(engine, options.screenshot))
+        status = 1;
     engine.Shutdown();
     return status;
 }

@@ -11,13 +11,19 @@
 
 namespace ks {
 
-Transform& Component::transform() const { return _gameObject->transform; }
-Engine& Component::engine() const { return _gameObject->engine(); }
+Transform& Component::transform() const {
+    return _gameObject->transform;
+}
+Engine& Component::engine() const {
+    return _gameObject->engine();
+}
 
 void Component::SetEnabled(bool value) {
-    if (_enabled == value) return;
+    if (_enabled == value)
+        return;
     _enabled = value;
-    if (!_gameObject || !_awoken || !_gameObject->activeInHierarchy()) return;
+    if (!_gameObject || !_awoken || !_gameObject->activeInHierarchy())
+        return;
     if (value) {
         engine().AwakeAndEnable(this);
     } else if (_enabledCalled) {
@@ -37,15 +43,20 @@ std::string Component::TypeName() const {
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    if (name.rfind("ks::", 0) == 0) name = name.substr(4);
+    if (name.rfind("ks::", 0) == 0)
+        name = name.substr(4);
     return name;
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {
     return engine().StartRoutine(this, std::move(routine));
 }
-void Component::StopCoroutine(RoutineId id) { engine().StopRoutine(id); }
-void Component::StopAllCoroutines() { engine().StopRoutines(this); }
+void Component::StopCoroutine(RoutineId id) {
+    engine().StopRoutine(id);
+}
+void Component::StopAllCoroutines() {
+    engine().StopRoutines(this);
+}
 
 void Component::AddMessage(std::string name, std::function<void()> handler) {
     _messages[std::move(name)] = std::move(handler);
@@ -53,7 +64,8 @@ void Component::AddMessage(std::string name, std::function<void()> handler) {
 
 bool Component::ReceiveMessage(std::string_view name) {
     auto it = _messages.find(std::string(name));
-    if (it == _messages.end()) return false;
+    if (it == _messages.end())
+        return false;
     it->second();
     return true;
 }

@@ -41,7 +41,8 @@ int64_t LocalUtcOffsetSeconds(int64_t unixSeconds) {
 }
 
 DateTime DateTime::FromUnixSeconds(double seconds, DateTimeKind kind) {
-    return {UNIX_EPOCH_TICKS + static_cast<int64_t>(std::llround(seconds * TICKS_PER_SECOND)), kind};
+    return {UNIX_EPOCH_TICKS + static_cast<int64_t>(std::llround(seconds * TICKS_PER_SECOND)),
+            kind};
 }
 
 double DateTime::ToUnixSeconds() const {
@@ -68,7 +69,8 @@ void DateTime::Split(int& year, int& month, int& day, int& hour, int& minute, in
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
                              DateTimeKind kind) {
     int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    return {days * TICKS_PER_DAY + (hour * 3600LL + minute * 60LL + second) * TICKS_PER_SECOND, kind};
+    return {days * TICKS_PER_DAY + (hour * 3600LL + minute * 60LL + second) * TICKS_PER_SECOND,
+            kind};
 }
 
 std::string DateTime::ToIsoString() const {
@@ -85,7 +87,8 @@ std::string DateTime::ToIsoString() const {
         int64_t unixLocal = (ticks - UNIX_EPOCH_TICKS) / TICKS_PER_SECOND;
         int64_t off = LocalUtcOffsetSeconds(unixLocal - LocalUtcOffsetSeconds(unixLocal));
         char sign = off < 0 ? '-' : '+';
-        if (off < 0) off = -off;
+        if (off < 0)
+            off = -off;
         std::snprintf(buf, sizeof buf, "%c%02lld:%02lld", sign, static_cast<long long>(off / 3600),
                       static_cast<long long>(off / 60 % 60));
         out += buf;

@@ -6,7 +6,8 @@
 
 namespace ks {
 
-GameObject::GameObject(Engine& engine, std::string name_) : name(std::move(name_)), _engine(&engine) {}
+GameObject::GameObject(Engine& engine, std::string name_)
+    : name(std::move(name_)), _engine(&engine) {}
 
 GameObject::~GameObject() {
     // Components die first so their handles read empty before the object's do.
@@ -14,7 +15,8 @@ GameObject::~GameObject() {
 }
 
 void GameObject::SetActive(bool value) {
-    if (_activeSelf == value) return;
+    if (_activeSelf == value)
+        return;
     _activeSelf = value;
     Transform* p = transform.parent();
     RefreshActive(p ? p->gameObject()->_activeInHierarchy : true);
@@ -22,7 +24,8 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && _activeSelf;
-    if (now == _activeInHierarchy) return;
+    if (now == _activeInHierarchy)
+        return;
     _activeInHierarchy = now;
     if (now)
         _engine->Activate(this);
@@ -31,7 +34,8 @@ void GameObject::RefreshActive(bool parentActive) {
     // Children as they are now; a callback above may have re-parented some.
     std::vector<Transform*> kids = transform.children();
     for (Transform* k : kids)
-        if (k->parent() == &transform) k->gameObject()->RefreshActive(_activeInHierarchy);
+        if (k->parent() == &transform)
+            k->gameObject()->RefreshActive(_activeInHierarchy);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
@@ -39,7 +43,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->_gameObject = this;
     _components.push_back(std::move(c));
     ForgetLookup();
-    if (_activeInHierarchy && !_pendingDestroy) _engine->AwakeAndEnable(raw);
+    if (_activeInHierarchy && !_pendingDestroy)
+        _engine->AwakeAndEnable(raw);
 }
 
 void GameObject::OnParentChanged() {
@@ -62,7 +67,8 @@ bool GameObject::SendMessage(std::string_view message) {
     bool any = false;
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i].get();
-        if (c->_pendingDestroy) continue;
+        if (c->_pendingDestroy)
+            continue;
         _engine->SafeCall(c, "SendMessage", [&] { any |= c->ReceiveMessage(message); });
     }
     return any;

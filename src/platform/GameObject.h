@@ -54,7 +54,8 @@ public:
         // The last look-up is remembered: per-frame code asks the same object for the same
         // kind again and again, and the search is a chain of dynamic casts.
         const std::type_info* kind = &typeid(T);
-        if (_lookupKind == kind) return static_cast<T*>(_lookupHit);
+        if (_lookupKind == kind)
+            return static_cast<T*>(_lookupHit);
         T* found = nullptr;
         for (auto& c : _components)
             if (!c->_pendingDestroy)
@@ -71,16 +72,19 @@ public:
         std::vector<T*> out;
         for (auto& c : _components)
             if (!c->_pendingDestroy)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
         return out;
     }
     /// Searches this object, then its descendants depth-first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (includeInactive || _activeInHierarchy)
-            if (T* t = GetComponent<T>()) return t;
+            if (T* t = GetComponent<T>())
+                return t;
         for (Transform* ch : transform.children())
-            if (T* t = ch->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+            if (T* t = ch->gameObject()->GetComponentInChildren<T>(includeInactive))
+                return t;
         return nullptr;
     }
     template <class T>
@@ -92,7 +96,8 @@ public:
     template <class T>
     T* GetComponentInParent() const {
         for (const Transform* t = &transform; t; t = t->parent())
-            if (T* c = t->gameObject()->GetComponent<T>()) return c;
+            if (T* c = t->gameObject()->GetComponent<T>())
+                return c;
         return nullptr;
     }
 
@@ -113,7 +118,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (includeInactive || _activeInHierarchy)
-            for (T* t : GetComponents<T>()) out.push_back(t);
+            for (T* t : GetComponents<T>())
+                out.push_back(t);
         for (Transform* ch : transform.children())
             ch->gameObject()->CollectInChildren<T>(out, includeInactive);
     }

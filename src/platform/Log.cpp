@@ -23,9 +23,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
-        default: return "";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+        default:
+            return "";
     }
 }
 
@@ -46,7 +49,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         }
         sinks = s.sinks;
     }
-    for (auto& [id, sink] : sinks) sink(level, message);
+    for (auto& [id, sink] : sinks)
+        sink(level, message);
 }
 
 int Log::AddSink(Sink sink) {
@@ -73,7 +77,8 @@ void Log::SetFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.file.reset();
-    if (!path.empty()) s.file = std::make_unique<std::ofstream>(path, std::ios::trunc);
+    if (!path.empty())
+        s.file = std::make_unique<std::ofstream>(path, std::ios::trunc);
 }
 
 LogCapture::LogCapture() {
@@ -83,7 +88,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(_id); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(_id);
+}
 
 std::vector<std::string> LogCapture::Lines() const {
     std::lock_guard lock(_mutex);
@@ -94,7 +101,8 @@ int LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(_mutex);
     int n = 0;
     for (auto& l : _lines)
-        if (l.find(text) != std::string::npos) ++n;
+        if (l.find(text) != std::string::npos)
+            ++n;
     return n;
 }
 

@@ -45,7 +45,8 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const {
         T* p = Get();
-        if (!p) throw std::runtime_error("use of a destroyed or missing object");
+        if (!p)
+            throw std::runtime_error("use of a destroyed or missing object");
         return p;
     }
     T& operator*() const { return *operator->(); }
@@ -55,7 +56,9 @@ public:
     }
     /// Two handles are equal when they read the same target (both empty counts as equal).
     template <class U>
-    bool operator==(const Ref<U>& o) const { return Get() == o.Get(); }
+    bool operator==(const Ref<U>& o) const {
+        return Get() == o.Get();
+    }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* p) const { return Get() == p; }
 

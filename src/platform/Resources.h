@@ -28,8 +28,10 @@ public:
 
     /// The file for an extensionless path, trying the extensions in order
     /// (all known ones when the list is empty). Empty when none exists.
-    std::string FindFile(std::string_view path, std::initializer_list<std::string_view> extensions = {}) const;
-    bool Exists(std::string_view path, std::initializer_list<std::string_view> extensions = {}) const {
+    std::string FindFile(std::string_view path,
+                         std::initializer_list<std::string_view> extensions = {}) const;
+    bool Exists(std::string_view path,
+                std::initializer_list<std::string_view> extensions = {}) const {
         return !FindFile(path, extensions).empty();
     }
     /// A text resource (.csv, .txt, .json, .bytes); nullopt when missing.
@@ -42,7 +44,8 @@ public:
     void RegisterTemplate(std::string path, Factory factory);
     bool HasTemplate(std::string_view path) const;
     /// A new object from the template, or nullptr when none is registered.
-    GameObject* Instantiate(Engine& engine, std::string_view path, GameObject* parent = nullptr) const;
+    GameObject* Instantiate(Engine& engine, std::string_view path,
+                            GameObject* parent = nullptr) const;
 
 private:
     void Index() const;
@@ -62,7 +65,8 @@ public:
     /// The cached item, loading it on first request; nullptr (also cached) when missing.
     std::shared_ptr<T> Get(const std::string& path) {
         auto it = _items.find(path);
-        if (it != _items.end()) return it->second;
+        if (it != _items.end())
+            return it->second;
         auto item = _loader(path);
         _items.emplace(path, item);
         return item;

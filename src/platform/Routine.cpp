@@ -10,10 +10,12 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
     if (p.parent) {
-        if (p.task) p.task->leaf = p.parent;
+        if (p.task)
+            p.task->leaf = p.parent;
         return p.parent;
     }
-    if (p.task) p.task->done = true;
+    if (p.task)
+        p.task->done = true;
     return std::noop_coroutine();
 }
 
@@ -21,13 +23,15 @@ std::coroutine_handle<> Routine::await_suspend(Handle awaiting) noexcept {
     auto& child = _h.promise();
     child.parent = awaiting;
     child.task = awaiting.promise().task;
-    if (child.task) child.task->leaf = _h;
+    if (child.task)
+        child.task->leaf = _h;
     return _h;
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) {
     RoutineTask* task = h.promise().task;
-    if (!task) throw std::logic_error("a routine waited without being started by a component");
+    if (!task)
+        throw std::logic_error("a routine waited without being started by a component");
     task->wait = kind;
     task->remaining = seconds;
     task->until = std::move(until);

@@ -64,12 +64,14 @@ public:
     bool await_ready() const noexcept { return !_h || _h.done(); }
     std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
     void await_resume() const {
-        if (_h && _h.promise().exception) std::rethrow_exception(_h.promise().exception);
+        if (_h && _h.promise().exception)
+            std::rethrow_exception(_h.promise().exception);
     }
 
 private:
     void Destroy() {
-        if (_h) _h.destroy();
+        if (_h)
+            _h.destroy();
         _h = {};
     }
     Handle _h;
@@ -100,11 +102,17 @@ struct WaitAwaiter {
 };
 
 /// Resumes at the next frame.
-inline WaitAwaiter NextFrame() { return {WaitKind::Frame, 0, {}}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::Frame, 0, {}};
+}
 /// Resumes after this many seconds of the engine's scaled time.
-inline WaitAwaiter WaitSeconds(double seconds) { return {WaitKind::ScaledSeconds, seconds, {}}; }
+inline WaitAwaiter WaitSeconds(double seconds) {
+    return {WaitKind::ScaledSeconds, seconds, {}};
+}
 /// Resumes after this many seconds of unscaled time.
-inline WaitAwaiter WaitRealSeconds(double seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
+inline WaitAwaiter WaitRealSeconds(double seconds) {
+    return {WaitKind::RealSeconds, seconds, {}};
+}
 /// Resumes at the first frame at which the condition holds (tested once per frame).
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {WaitKind::Until, 0, std::move(condition)};

@@ -7,7 +7,8 @@ namespace ks {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
     for (GameObject* o : _roots)
-        if (o->IsAlive()) out.push_back(o);
+        if (o->IsAlive())
+            out.push_back(o);
     return out;
 }
 
@@ -24,7 +25,8 @@ void AsyncOperation::Finish() {
     _done = true;
     auto handlers = std::move(_completed);
     _completed.clear();
-    for (auto& h : handlers) h(*this);
+    for (auto& h : handlers)
+        h(*this);
 }
 
 }  // namespace ks

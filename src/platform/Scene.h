@@ -24,7 +24,10 @@ struct SceneDefinition {
 class Scene {
 public:
     Scene(int handle, int buildIndex, std::string name, std::string path)
-        : _handle(handle), _buildIndex(buildIndex), _name(std::move(name)), _path(std::move(path)) {}
+        : _handle(handle),
+          _buildIndex(buildIndex),
+          _name(std::move(name)),
+          _path(std::move(path)) {}
     int handle() const { return _handle; }
     int buildIndex() const { return _buildIndex; }
     const std::string& name() const { return _name; }

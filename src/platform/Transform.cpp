@@ -14,7 +14,8 @@ bool UnturnedChain(const Transform* t, Vec3& scale, Vec3& move) {
     move = {};
     for (; t; t = t->parent()) {
         const Vec3& e = t->localEulerAngles;
-        if (e.x != 0 || e.y != 0 || e.z != 0) return false;
+        if (e.x != 0 || e.y != 0 || e.z != 0)
+            return false;
         move = Vec3::Scale(move, t->localScale) + t->localPosition;
         scale = Vec3::Scale(scale, t->localScale);
     }
@@ -40,7 +41,8 @@ Affine Affine::Inverse() const {
     if (std::fabs(det) < 1e-20f) {
         // A zero scale collapses space; map everything back to the origin of the parent.
         for (auto& row : r.m)
-            for (float& v : row) v = 0;
+            for (float& v : row)
+                v = 0;
         r.t = {};
         return r;
     }
@@ -71,21 +73,42 @@ Affine Affine::TRS(Vec3 p, Vec3 e, Vec3 s) {
     // Exact values for the right angles the game uses, so a mirrored sprite is exactly mirrored.
     auto cs = [](float deg, float& c, float& sn) {
         float r = std::fmod(deg, 360.0f);
-        if (r < 0) r += 360.0f;
-        if (r == 0) { c = 1; sn = 0; }
-        else if (r == 90) { c = 0; sn = 1; }
-        else if (r == 180) { c = -1; sn = 0; }
-        else if (r == 270) { c = 0; sn = -1; }
-        else { c = std::cos(r * DEG2RAD); sn = std::sin(r * DEG2RAD); }
+        if (r < 0)
+            r += 360.0f;
+        if (r == 0) {
+            c = 1;
+            sn = 0;
+        } else if (r == 90) {
+            c = 0;
+            sn = 1;
+        } else if (r == 180) {
+            c = -1;
+            sn = 0;
+        } else if (r == 270) {
+            c = 0;
+            sn = -1;
+        } else {
+            c = std::cos(r * DEG2RAD);
+            sn = std::sin(r * DEG2RAD);
+        }
     };
     float cx, sx, cy, sy, cz, sz;
     cs(e.x, cx, sx);
     cs(e.y, cy, sy);
     cs(e.z, cz, sz);
     Affine rx, ry, rz;
-    rx.m[1][1] = cx; rx.m[1][2] = -sx; rx.m[2][1] = sx; rx.m[2][2] = cx;
-    ry.m[0][0] = cy; ry.m[0][2] = sy; ry.m[2][0] = -sy; ry.m[2][2] = cy;
-    rz.m[0][0] = cz; rz.m[0][1] = -sz; rz.m[1][0] = sz; rz.m[1][1] = cz;
+    rx.m[1][1] = cx;
+    rx.m[1][2] = -sx;
+    rx.m[2][1] = sx;
+    rx.m[2][2] = cx;
+    ry.m[0][0] = cy;
+    ry.m[0][2] = sy;
+    ry.m[2][0] = -sy;
+    ry.m[2][2] = cy;
+    rz.m[0][0] = cz;
+    rz.m[0][1] = -sz;
+    rz.m[1][0] = sz;
+    rz.m[1][1] = cz;
     Affine r = ry * rx * rz;
     for (int i = 0; i < 3; ++i) {
         r.m[i][0] *= s.x;
@@ -97,13 +120,15 @@ Affine Affine::TRS(Vec3 p, Vec3 e, Vec3 s) {
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!_parent) return 0;
+    if (!_parent)
+        return 0;
     auto& sib = _parent->_children;
     return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!_parent) return;
+    if (!_parent)
+        return;
     auto& sib = _parent->_children;
     sib.erase(std::find(sib.begin(), sib.end(), this));
     size_t at = std::min(static_cast<size_t>(std::max(index, 0)), sib.size());
@@ -111,8 +136,10 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == _parent) return;
-    if (newParent && newParent->IsChildOf(this)) return;  // would make a loop
+    if (newParent == _parent)
+        return;
+    if (newParent && newParent->IsChildOf(this))
+        return;  // would make a loop
     Vec3 oldScale, oldMove, newScale, newMove;
     if (worldPositionStays && UnturnedChain(_parent, oldScale, oldMove) &&
         UnturnedChain(newParent, newScale, newMove) && newScale.x != 0 && newScale.y != 0 &&
@@ -125,10 +152,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             sib.erase(std::find(sib.begin(), sib.end(), this));
         }
         _parent = newParent;
-        if (_parent) _parent->_children.push_back(this);
+        if (_parent)
+            _parent->_children.push_back(this);
         Vec3 d = worldPos - newMove;
         localPosition = {d.x / newScale.x, d.y / newScale.y, d.z / newScale.z};
-        localScale = {worldScale.x / newScale.x, worldScale.y / newScale.y, worldScale.z / newScale.z};
+        localScale = {worldScale.x / newScale.x, worldScale.y / newScale.y,
+                      worldScale.z / newScale.z};
         _owner->OnParentChanged();
         return;
     }
@@ -140,7 +169,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         sib.erase(std::find(sib.begin(), sib.end(), this));
     }
     _parent = newParent;
-    if (_parent) _parent->_children.push_back(this);
+    if (_parent)
+        _parent->_children.push_back(this);
     if (worldPositionStays) {
         Affine parentInv = _parent ? _parent->WorldToLocal() : Affine{};
         localPosition = parentInv.Apply(world.t);
@@ -159,7 +189,8 @@ Transform* Transform::Find(std::string_view path) const {
         size_t slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (part.empty()) continue;
+        if (part.empty())
+            continue;
         const Transform* next = nullptr;
         for (Transform* c : cur->_children) {
             if (c->_owner->name == part && c->_owner->IsAlive()) {
@@ -167,7 +198,8 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         cur = next;
     }
     return const_cast<Transform*>(cur);
@@ -175,26 +207,32 @@ Transform* Transform::Find(std::string_view path) const {
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->_parent)
-        if (t == other) return true;
+        if (t == other)
+            return true;
     return false;
 }
 
 Affine Transform::LocalToWorld() const {
     Affine m = LocalMatrix();
-    for (const Transform* p = _parent; p; p = p->_parent) m = p->LocalMatrix() * m;
+    for (const Transform* p = _parent; p; p = p->_parent)
+        m = p->LocalMatrix() * m;
     return m;
 }
 
-
-bool Transform::UnturnedToWorld(Vec3& scale, Vec3& move) const { return UnturnedChain(this, scale, move); }
+bool Transform::UnturnedToWorld(Vec3& scale, Vec3& move) const {
+    return UnturnedChain(this, scale, move);
+}
 
 Vec3 Transform::position() const {
-    if (!_parent) return localPosition;
+    if (!_parent)
+        return localPosition;
     Vec3 scale, move;
-    if (UnturnedChain(_parent, scale, move)) return Vec3::Scale(localPosition, scale) + move;
+    if (UnturnedChain(_parent, scale, move))
+        return Vec3::Scale(localPosition, scale) + move;
     // Carrying the point up the chain is cheaper than multiplying the matrices first.
     Vec3 p = localPosition;
-    for (const Transform* t = _parent; t; t = t->_parent) p = t->LocalMatrix().Apply(p);
+    for (const Transform* t = _parent; t; t = t->_parent)
+        p = t->LocalMatrix().Apply(p);
     return p;
 }
 
@@ -214,9 +252,11 @@ void Transform::SetPosition(Vec3 world) {
 
 void Transform::Translate(Vec3 delta) {
     Vec3 scale, move;
-    if (!_parent || (UnturnedChain(_parent, scale, move) && scale.x != 0 && scale.y != 0 && scale.z != 0)) {
+    if (!_parent ||
+        (UnturnedChain(_parent, scale, move) && scale.x != 0 && scale.y != 0 && scale.z != 0)) {
         // Under unturned parents a world move is the local move divided by their scale.
-        if (_parent) delta = {delta.x / scale.x, delta.y / scale.y, delta.z / scale.z};
+        if (_parent)
+            delta = {delta.x / scale.x, delta.y / scale.y, delta.z / scale.z};
         localPosition += delta;
         return;
     }
@@ -225,7 +265,8 @@ void Transform::Translate(Vec3 delta) {
 
 Vec3 Transform::eulerAngles() const {
     Vec3 e = localEulerAngles;
-    for (const Transform* p = _parent; p; p = p->_parent) e += p->localEulerAngles;
+    for (const Transform* p = _parent; p; p = p->_parent)
+        e += p->localEulerAngles;
     return e;
 }
 
@@ -235,7 +276,8 @@ void Transform::SetEulerAngles(Vec3 world) {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale;
-    for (const Transform* p = _parent; p; p = p->_parent) s = Vec3::Scale(s, p->localScale);
+    for (const Transform* p = _parent; p; p = p->_parent)
+        s = Vec3::Scale(s, p->localScale);
     return s;
 }
 

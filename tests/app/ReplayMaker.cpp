@@ -34,8 +34,8 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "towers/TowerController.h"
 #include "sim/ReferenceBot.h"
+#include "towers/TowerController.h"
 
 namespace ks {
 namespace {

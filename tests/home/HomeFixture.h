@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "core/GameSettings.h"
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
+#include "core/GameSettings.h"
 #include "core/Particle.h"
 #include "home/GameStartPage.h"
 #include "home/HomeMenu.h"

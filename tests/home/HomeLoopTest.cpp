@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "core/GameSettings.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "battle/GameScene.h"
 #include "battle/Unit.h"
 #include "battle/UnitController.h"
 #include "content/DataController.h"
+#include "core/GameSettings.h"
 #include "home/HomeScene.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"

@@ -33,7 +33,8 @@ TEST(Lifecycle, ObjectMadeInsideUpdateStartsNextFrame) {
     auto* parent = h.engine().CreateObject("P")->AddComponent<Recorder>(&j, "p");
     bool made = false;
     parent->onUpdate = [&] {
-        if (made) return;
+        if (made)
+            return;
         made = true;
         h.engine().CreateObject("C")->AddComponent<Recorder>(&j, "c");
     };
@@ -148,7 +149,9 @@ TEST(Lifecycle, ExceptionEndsOnlyThatCallAndIsLoggedWithNames) {
     h.Step();
     EXPECT_EQ(Only(j, "ok.Update").size(), 2u) << "the frame goes on for everyone else";
     EXPECT_EQ(Only(j, "bad.LateUpdate").size(), 2u) << "the thrower's other calls go on too";
-    EXPECT_EQ(log.Count("Exception in Update of 'Broken' (test::Recorder): key 9999 is not in the table"), 2);
+    EXPECT_EQ(
+        log.Count("Exception in Update of 'Broken' (test::Recorder): key 9999 is not in the table"),
+        2);
     EXPECT_EQ(h.engine().exceptionCount(), 2);
 }
 

@@ -10,9 +10,15 @@ class TriggerLog : public Component {
 public:
     std::vector<std::string>* out;
     explicit TriggerLog(std::vector<std::string>* o) : out(o) {}
-    void OnTriggerEnter2D(Collider2D* other) override { out->push_back(gameObject()->name + " enter " + other->gameObject()->name); }
-    void OnTriggerStay2D(Collider2D* other) override { out->push_back(gameObject()->name + " stay " + other->gameObject()->name); }
-    void OnTriggerExit2D(Collider2D* other) override { out->push_back(gameObject()->name + " exit " + other->gameObject()->name); }
+    void OnTriggerEnter2D(Collider2D* other) override {
+        out->push_back(gameObject()->name + " enter " + other->gameObject()->name);
+    }
+    void OnTriggerStay2D(Collider2D* other) override {
+        out->push_back(gameObject()->name + " stay " + other->gameObject()->name);
+    }
+    void OnTriggerExit2D(Collider2D* other) override {
+        out->push_back(gameObject()->name + " exit " + other->gameObject()->name);
+    }
 };
 
 struct PhysicsFixture : ::testing::Test {
@@ -31,7 +37,9 @@ struct PhysicsFixture : ::testing::Test {
         o->AddComponent<TriggerLog>(&events);
         return o;
     }
-    int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    int Count(const std::string& e) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), e));
+    }
 };
 
 TEST_F(PhysicsFixture, EnterStayLeaveAsAUnitWalksThroughARange) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -36,17 +36,19 @@ TEST_F(ResourcesFixture, FindsByExtensionlessPathPreferringTextForText) {
     EXPECT_TRUE(r.Exists("Sprites/Units/Tomato/TomatoRun01"));
     EXPECT_FALSE(r.Exists("Sprites/Units/Tomato/TomatoRun01.png")) << "paths carry no extension";
     EXPECT_EQ(r.List("Sprites/Units/Tomato"),
-              (std::vector<std::string>{"Sprites/Units/Tomato/TomatoRun01", "Sprites/Units/Tomato/TomatoSmall"}));
+              (std::vector<std::string>{"Sprites/Units/Tomato/TomatoRun01",
+                                        "Sprites/Units/Tomato/TomatoSmall"}));
 }
 
 TEST(Resources, TemplatesAreFactoriesUnderTheirPaths) {
     HeadlessHarness h;
     LogCapture log;
-    h.engine().resources.RegisterTemplate("Prefabs/Units/RunUnit", [](Engine& e, GameObject* parent) {
-        GameObject* o = e.CreateObject("RunUnit", parent);
-        e.CreateObject("Body", o);
-        return o;
-    });
+    h.engine().resources.RegisterTemplate("Prefabs/Units/RunUnit",
+                                          [](Engine& e, GameObject* parent) {
+                                              GameObject* o = e.CreateObject("RunUnit", parent);
+                                              e.CreateObject("Body", o);
+                                              return o;
+                                          });
     GameObject* pool = h.engine().CreateObject("Pool");
     GameObject* u = h.engine().Instantiate("Prefabs/Units/RunUnit", pool);
     ASSERT_NE(u, nullptr);

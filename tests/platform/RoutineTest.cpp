@@ -111,7 +111,8 @@ TEST(Routine, NestedRoutineRunsToItsEndInsideTheOuterOne) {
     h.Step(3);
     EXPECT_EQ(log.back(), "inner start");
     h.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
 }
 
 TEST(Routine, WaitUntilAndAnExceptionEndingTheRoutine) {

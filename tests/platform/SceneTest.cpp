@@ -98,7 +98,8 @@ TEST_F(SceneFixture, SceneObjectsDieWithTheirSceneRunningTheirEndSteps) {
     h.Step();
     // The old scene plays out the frame in which the load was asked for, then ends.
     EXPECT_EQ(test::Only(j, "Game."),
-              (std::vector<std::string>{"Game.Update", "Game.LateUpdate", "Game.OnDisable", "Game.OnDestroy"}));
+              (std::vector<std::string>{"Game.Update", "Game.LateUpdate", "Game.OnDisable",
+                                        "Game.OnDestroy"}));
     EXPECT_EQ(test::Only(j, "Home."), (std::vector<std::string>{"Home.Awake", "Home.OnEnable"}));
 }
 

@@ -16,13 +16,29 @@ public:
     Recorder(Journal* journal, std::string tag) : _j(journal), _tag(std::move(tag)) {}
     std::function<void()> onAwake, onStart, onUpdate, onDestroy;
 
-    void Awake() override { Note("Awake"); if (onAwake) onAwake(); }
+    void Awake() override {
+        Note("Awake");
+        if (onAwake)
+            onAwake();
+    }
     void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); if (onStart) onStart(); }
-    void Update() override { Note("Update"); if (onUpdate) onUpdate(); }
+    void Start() override {
+        Note("Start");
+        if (onStart)
+            onStart();
+    }
+    void Update() override {
+        Note("Update");
+        if (onUpdate)
+            onUpdate();
+    }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); if (onDestroy) onDestroy(); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy)
+            onDestroy();
+    }
 
 private:
     void Note(const char* what) { _j->push_back(_tag + "." + what); }
@@ -33,7 +49,8 @@ private:
 inline std::vector<std::string> Only(const Journal& j, const std::string& prefix) {
     std::vector<std::string> out;
     for (auto& e : j)
-        if (e.rfind(prefix, 0) == 0) out.push_back(e);
+        if (e.rfind(prefix, 0) == 0)
+            out.push_back(e);
     return out;
 }
 

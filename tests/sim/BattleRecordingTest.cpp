@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "towers/TowerBattleFixture.h"
 #include "battle/GameEndRewardPanel.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "sim/ReferenceBot.h"
+#include "towers/TowerBattleFixture.h"
 
 namespace ks::test {
 namespace {

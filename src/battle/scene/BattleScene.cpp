@@ -4,7 +4,6 @@
 #include "battle/GameScene.h"
 #include "battle/TileController.h"
 #include "battle/UnitController.h"
-#include "services/scene/AdvertScreen.h"
 #include "battle/scene/BattleMenu.h"
 #include "battle/scene/BattleNotices.h"
 #include "battle/scene/BattleWidgets.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "progress/PlayerDataController.h"
 #include "services/RewardAdsController.h"
+#include "services/scene/AdvertScreen.h"
 
 namespace ks {
 

@@ -54,8 +54,8 @@ struct AnimatorGraph {
     int StateIndex(const std::string& name) const;
     /// Reads a controller; nullptr with error set when the file is malformed (bad JSON,
     /// a transition to a state that does not exist, two states of one name, a length of 0).
-    static std::shared_ptr<AnimatorGraph> Parse(const std::string& path,
-                                                     const std::string& json, std::string& error);
+    static std::shared_ptr<AnimatorGraph> Parse(const std::string& path, const std::string& json,
+                                                std::string& error);
 };
 
 }  // namespace ks

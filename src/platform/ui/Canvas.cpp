@@ -85,7 +85,8 @@ namespace {
 // Each widget's rectangle is worked out once and handed to its children.
 void ApplyTree(Transform& t, const Rect& rect) {
     for (Transform* c : t.children()) {
-        if (!c->gameObject()->activeInHierarchy()) continue;  // laid out when it comes back
+        if (!c->gameObject()->activeInHierarchy())
+            continue;  // laid out when it comes back
         Rect own{};
         if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) {
             rt->ApplyIn(rect);

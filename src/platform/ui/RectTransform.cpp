@@ -79,7 +79,9 @@ Rect RectTransform::ParentRect() const {
     return {};
 }
 
-Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+Rect RectTransform::rect() const {
+    return RectIn(ParentRect());
+}
 
 Rect RectTransform::RectIn(const Rect& p) const {
     Vec2 size{(_anchorMax.x - _anchorMin.x) * p.w + _sizeDelta.x,
@@ -109,7 +111,9 @@ void RectTransform::Sync() const {
     _appliedParent = parent;
 }
 
-void RectTransform::Apply() { ApplyIn(ParentRect()); }
+void RectTransform::Apply() {
+    ApplyIn(ParentRect());
+}
 
 void RectTransform::ApplyIn(const Rect& parentRect) {
     if (_drivenByCanvas)

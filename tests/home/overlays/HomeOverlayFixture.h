@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "core/GameSettings.h"
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
 #include "core/GameLook.h"
+#include "core/GameSettings.h"
 #include "core/ResourceController.h"
 #include "core/SoundController.h"
 #include "core/TimeController.h"
