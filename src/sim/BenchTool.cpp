@@ -1,4 +1,5 @@
 #include "sim/BenchTool.h"
+#include "sim/ToolCommand.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -518,19 +519,7 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
 }
 
 int BenchTool::Command(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    Options options;
-    std::string error;
-    if (!Parse(args, options, error)) {
-        err = "bench: " + error + "\nusage: kitchen-siege-tool " + USAGE + "\n";
-        return 2;
-    }
-    std::string report;
-    if (!Run(options, report, error)) {
-        err = "bench: " + error + "\n";
-        return 1;
-    }
-    out = report + "\n";
-    return 0;
+    return RunToolCommand<BenchTool>("bench", args, out, err);
 }
 
 }  // namespace ks

@@ -1,4 +1,5 @@
 #include "sim/SimTool.h"
+#include "sim/ToolCommand.h"
 
 #include <charconv>
 #include <filesystem>
@@ -196,19 +197,7 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
 }
 
 int SimTool::Command(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    Options options;
-    std::string error;
-    if (!Parse(args, options, error)) {
-        err = "sim: " + error + "\nusage: kitchen-siege-tool " + USAGE + "\n";
-        return 2;
-    }
-    std::string json;
-    if (!Run(options, json, error)) {
-        err = "sim: " + error + "\n";
-        return 1;
-    }
-    out = json + "\n";
-    return 0;
+    return RunToolCommand<SimTool>("sim", args, out, err);
 }
 
 }  // namespace ks

@@ -1,0 +1,31 @@
+#pragma once
+// The shape every playing command of the tool shares: read the arguments (usage and exit 2
+// when they are wrong), run, and print one result (exit 1 with the reason when it fails).
+
+#include <string>
+#include <vector>
+
+namespace ks {
+
+/// Runs a command whose Tool offers Options, Parse(args, options, error) and
+/// Run(options, text, error), and a USAGE line.
+template <class Tool>
+int RunToolCommand(const char* name, const std::vector<std::string>& args, std::string& out,
+                   std::string& err) {
+    typename Tool::Options options;
+    std::string error;
+    if (!Tool::Parse(args, options, error)) {
+        err =
+            std::string(name) + ": " + error + "\nusage: kitchen-siege-tool " + Tool::USAGE + "\n";
+        return 2;
+    }
+    std::string text;
+    if (!Tool::Run(options, text, error)) {
+        err = std::string(name) + ": " + error + "\n";
+        return 1;
+    }
+    out = text + "\n";
+    return 0;
+}
+
+}  // namespace ks
