@@ -48,12 +48,6 @@ constexpr int WARM_FRAMES = 60;
 constexpr int MAX_UNITS = 20000;
 constexpr int MAX_FRAMES = 1000000;
 
-bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end && out >= lo && out <= hi;
-}
-
 double Since(Clock::time_point start) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
 }

@@ -1,4 +1,5 @@
 #include "sim/CampaignTool.h"
+#include "sim/ToolCommand.h"
 
 #include <charconv>
 #include <cstdio>
@@ -13,12 +14,6 @@
 namespace ks {
 
 namespace {
-
-bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end && out >= lo && out <= hi;
-}
 
 bool IsStageKey(const std::string& key) {
     long long n = 0;

@@ -24,12 +24,6 @@ namespace ks {
 
 namespace {
 
-bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end && out >= lo && out <= hi;
-}
-
 // A long battle is over well within this; a bot that cannot end one stops here.
 constexpr int MAX_FRAMES = 60 * 60 * 60;
 constexpr int DECISION_FRAMES = 15;
