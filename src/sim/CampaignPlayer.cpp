@@ -12,6 +12,7 @@
 #include "home/scene/HomeSceneBuilder.h"
 #include "platform/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -84,6 +85,8 @@ bool CampaignPlayer::Open(std::string& error) {
     Engine& engine = _h->engine();
     engine.resources.SetRoot(root);
     engine.random.SetSeed(_o.seed);
+    // Nobody looks at these frames: the sprite renderers are not turned into draw lists.
+    engine.Extension<RenderSystem>().buildWithoutDevice = false;
     engine.clock.SetFixed(START_UNIX);
     // The campaign plays on a record of its own; a save it starts from is only read.
     MemoryStore& store = UseMemoryStore(engine);

@@ -14,6 +14,7 @@
 #include "platform/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/json/Json.h"
+#include "platform/render/RenderSystem.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
 #include "sim/ReferenceBot.h"
@@ -121,6 +122,8 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     Engine& engine = h.engine();
     engine.resources.SetRoot(root);
     engine.random.SetSeed(options.seed);
+    // Nobody looks at these frames: the sprite renderers are not turned into draw lists.
+    engine.Extension<RenderSystem>().buildWithoutDevice = false;
     // The battle plays on a record of its own, never on the player's save.
     UseMemoryStore(engine);
     DataController::Create();
