@@ -17,6 +17,7 @@ test_pkgs=(
   mono-devel
   python3
   xvfb
+  faketime
 )
 
 want=("${game_pkgs[@]}")

@@ -1,7 +1,5 @@
 #include "home/HomeScene.h"
 
-#include <exception>
-
 #include "content/LocalizeController.h"
 #include "core/GameLook.h"
 #include "core/Particle.h"
@@ -167,12 +165,8 @@ void HomeScene::OnTouchedExitGameButton(GameObject* widget) {
     if (widget)
         PlaySmallParticle(widget->transform.position());
     // The game ends here, so everything since the last save moment is written first.
-    try {
-        PlayerDataController::Instance().DataSaveToBinary();
+    if (PlayerDataController::Instance().DataSaveToBinary())
         Log::Info("Progress saved (exit button)");
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Saving the progress failed (exit button): ") + e.what());
-    }
     engine().device.Quit();
 }
 

@@ -1,13 +1,17 @@
 #include "platform/Clock.h"
 
-#include <chrono>
+#include <time.h>
+
 #include <cmath>
 
 namespace ks {
 
 double Clock::SystemUnixNow() {
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double>(now).count();
+    // Seconds and nanoseconds apart: the standard clock counts nanoseconds in 64 bits, which
+    // runs out in the year 2262, long before the dates a record can hold.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double Clock::UnixNow() const {

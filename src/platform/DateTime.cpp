@@ -41,6 +41,13 @@ int64_t LocalUtcOffsetSeconds(int64_t unixSeconds) {
 }
 
 DateTime DateTime::FromUnixSeconds(double seconds, DateTimeKind kind) {
+    // A clock set outside the years 1 to 9999 gives the nearest date a record can hold.
+    constexpr double lowest = -static_cast<double>(UNIX_EPOCH_TICKS) / TICKS_PER_SECOND;
+    constexpr double highest = static_cast<double>(MAX_TICKS - UNIX_EPOCH_TICKS) / TICKS_PER_SECOND;
+    if (!(seconds > lowest))
+        return {0, kind};
+    if (!(seconds < highest))
+        return {MAX_TICKS, kind};
     return {UNIX_EPOCH_TICKS + static_cast<int64_t>(std::llround(seconds * TICKS_PER_SECOND)),
             kind};
 }

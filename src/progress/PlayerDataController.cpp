@@ -7,6 +7,7 @@
 #include "content/DataController.h"
 #include "core/SystemLanguage.h"
 #include "platform/Log.h"
+#include "progress/PlayerDataFields.h"
 #include "progress/PlayerDataStore.h"
 #include "progress/SaveFile.h"
 #include "progress/SaveSerializer.h"
@@ -32,6 +33,7 @@ void PlayerDataController::Awake() {
     }
     CreateMaterialList();
     CreateCookMasteryData();
+    RepairCookingEntries(DataController::Instance().cookDataList);
 }
 
 void PlayerDataController::OnDestroy() {
@@ -56,11 +58,24 @@ PlayerDataStore& PlayerDataController::Store() {
 
 PlayerData PlayerDataController::DataLoadFromBinary() {
     PlayerDataStore& store = Store();
+    _savesHeldOff.clear();
+    _saveFailing = false;
     try {
-        PlayerData data = SaveSerializer::Read(store.Load());
+        std::vector<std::string> repairs;
+        PlayerData data = SaveSerializer::Read(store.Load(), &repairs);
         _isFirst = false;
         Log::Info("DATALOAD");
+        // One field the game could not use costs only that field, never the whole record.
+        for (const std::string& repair : repairs)
+            Log::Warning("The save was repaired: " + repair);
         return data;
+    } catch (const SaveUnreadableError& e) {
+        // A save this run cannot read may still be a good one: nothing is moved or written
+        // over, so the progress is all there once the file can be read again.
+        Log::Info(std::string("NULL or FIRST\n") + e.what());
+        HoldOffSaves(std::string("the save file cannot be read (") + e.what() + ")");
+        _isFirst = true;
+        return PlayerData();
     } catch (const std::exception& e) {
         Log::Info(std::string("NULL or FIRST\n") + e.what());
     }
@@ -73,13 +88,36 @@ PlayerData PlayerDataController::DataLoadFromBinary() {
                          " and the game starts from a fresh record");
     } catch (const std::exception& e) {
         Log::Error(std::string("The unreadable save file could not be kept aside: ") + e.what());
+        HoldOffSaves("the unreadable save file could not be kept aside");
     }
     _isFirst = true;
     return PlayerData();
 }
 
-void PlayerDataController::DataSaveToBinary() {
-    Store().Save(SaveSerializer::Write(playerData));
+void PlayerDataController::HoldOffSaves(const std::string& why) {
+    _savesHeldOff = why;
+    Log::Error("The game plays from a fresh record and will not save it: " + why);
+}
+
+bool PlayerDataController::DataSaveToBinary() {
+    if (!_savesHeldOff.empty())
+        return false;
+    try {
+        Store().Save(SaveSerializer::Write(playerData));
+    } catch (const std::exception& e) {
+        // The record stays as it is in memory and the next save moment writes it whole
+        // again, so one failed write (a full disk, a folder that takes no file) loses nothing
+        // that a later one cannot still save.
+        Log::Error(std::string("Saving the progress failed; the next save moment tries again: ") +
+                   e.what());
+        _saveFailing = true;
+        return false;
+    }
+    if (_saveFailing) {
+        Log::Info("Progress saved again");
+        _saveFailing = false;
+    }
+    return true;
 }
 
 std::string PlayerDataController::CurrentThemeNum() const {
@@ -146,6 +184,33 @@ void PlayerDataController::CreateMaterialList(const std::map<std::string, UnitDa
         if (number % 2 != 0)
             continue;
         AddMaterialList(std::to_string(number), 0);
+    }
+}
+
+void PlayerDataController::RepairCookingEntries(const std::map<std::string, CookData>& dishes) {
+    // A saved dish keeps its own copy of the recipe; a text lost from that copy is taken
+    // from the dish of the same number, and a dish nobody knows any more leaves its counter
+    // empty rather than cooking for no time and selling for nothing.
+    for (auto& [counter, entry] : playerData.nowCookingList) {
+        if (!entry)
+            continue;
+        CookData& saved = entry->cookData;
+        auto known = dishes.find(saved.number);
+        bool whole = true;
+        for (const auto& field : CookDataFields()) {
+            std::string& text = saved.*field.member;
+            if (!text.empty())
+                continue;
+            if (known != dishes.end() && !(known->second.*field.member).empty())
+                text = known->second.*field.member;
+            else
+                whole = false;
+        }
+        if (!whole) {
+            Log::Warning("The dish on counter " + std::to_string(counter) +
+                         " lost part of its recipe; the counter is empty again");
+            entry.reset();
+        }
     }
 }
 

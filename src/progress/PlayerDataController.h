@@ -34,11 +34,17 @@ public:
     /// Going to the background saves too, since a phone may end the game there unseen.
     void OnApplicationPause(bool paused) override;
 
-    /// The load step: the saved record, or a fresh one when there is no usable save (an
-    /// unreadable one is kept aside first). Sets isFirst().
+    /// The load step: the saved record, with any field the game cannot use set to its fresh
+    /// value, or a fresh record when there is no usable save. A damaged save is kept aside
+    /// first; one this run cannot read at all is left alone and no save is written over it.
+    /// Sets isFirst().
     PlayerData DataLoadFromBinary();
-    /// The save step; errors reach the caller and the save stays as it was.
-    void DataSaveToBinary();
+    /// The save step: the whole record. Whether it reached the store; a failure is logged,
+    /// leaves the old save as it was, and the next save moment tries again.
+    bool DataSaveToBinary();
+    /// Why this run writes no save (empty when it does): the save it found could not be
+    /// read, so writing would replace progress that may still be there.
+    const std::string& savesHeldOff() const { return _savesHeldOff; }
 
     /// The chosen theme and stage of the battle ("1", "01" when the record names none).
     std::string CurrentThemeNum() const;
@@ -97,13 +103,20 @@ public:
     void CreateCookMasteryData();
     void CreateCookMasteryData(const std::map<std::string, CookData>& dishes);
 
+    /// Fills the texts a saved cooking entry lost from the dish of the same number; an
+    /// entry the content cannot complete is emptied.
+    void RepairCookingEntries(const std::map<std::string, CookData>& dishes);
+
     /// The language a device language gives (the device numbering: Japanese 22, Korean 23).
     static LocalType LocalTypeFor(int systemLanguage);
 
 private:
     /// The engine's store; the save file in the data folder unless one was chosen before.
     PlayerDataStore& Store();
+    void HoldOffSaves(const std::string& why);
     bool _isFirst = false;
+    std::string _savesHeldOff;
+    bool _saveFailing = false;
 };
 
 }  // namespace ks

@@ -1,16 +1,24 @@
 #include "progress/PlayerDataStore.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "progress/SaveFile.h"
 
 namespace ks {
 
 std::vector<uint8_t> SaveFileStore::Load() {
-    SaveFile::CreateIfMissing(_path);
-    return SaveFile::ReadAll(_path);
+    if (auto bytes = SaveFile::ReadIfExists(_path))
+        return std::move(*bytes);
+    // A first run leaves an empty save behind. A folder that takes no file still lets the
+    // game play; each save moment then says that it cannot save.
+    if (!SaveFile::CreateIfMissing(_path))
+        Log::Warning("cannot create " + _path + ": " + std::strerror(errno));
+    return {};
 }
 
 void SaveFileStore::Save(std::span<const uint8_t> bytes) {

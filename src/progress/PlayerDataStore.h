@@ -18,7 +18,8 @@ class Engine;
 class PlayerDataStore {
 public:
     virtual ~PlayerDataStore() = default;
-    /// The saved bytes, none when nothing was saved yet; throws when they cannot be read.
+    /// The saved bytes, none when nothing was saved yet. SaveUnreadableError when a save is
+    /// there that this run cannot read; another error when it is not a save at all.
     virtual std::vector<uint8_t> Load() = 0;
     /// Replaces the saved bytes; throws, with the old save as it was, when it cannot.
     virtual void Save(std::span<const uint8_t> bytes) = 0;

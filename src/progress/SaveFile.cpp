@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -31,39 +32,44 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 void SaveFile::WriteAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of this writer's own, so that two games (or a game and the tool) saving into one
+    // folder never write into each other's temporary file.
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         throw SystemError("cannot create", temp);
+    auto fail = [&](const char* what, const std::string& name) {
+        auto error = SystemError(what, name);
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temp.c_str());
+        return error;
+    };
+    // The new save keeps the old one's permissions (a fresh one is readable by all, as an
+    // ordinary file is); the temporary file starts private.
+    struct stat old {};
+    mode_t mode =
+        ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 07777 : 0644;
+    if (::fchmod(fd, mode) != 0)
+        throw fail("cannot set the permissions of", temp);
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            auto error = SystemError("cannot write", temp);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            throw error;
+            throw fail("cannot write", temp);
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        auto error = SystemError("cannot flush", temp);
-        ::close(fd);
-        ::unlink(temp.c_str());
-        throw error;
-    }
-    if (::close(fd) != 0) {
-        auto error = SystemError("cannot close", temp);
-        ::unlink(temp.c_str());
-        throw error;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        auto error = SystemError("cannot replace", path);
-        ::unlink(temp.c_str());
-        throw error;
-    }
+    if (::fsync(fd) != 0)
+        throw fail("cannot flush", temp);
+    int closing = fd;
+    fd = -1;
+    if (::close(closing) != 0)
+        throw fail("cannot close", temp);
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+        throw fail("cannot replace", path);
     // The rename itself reaches the device with the folder; a folder that cannot be
     // opened for this still holds the new save.
     int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -73,39 +79,62 @@ void SaveFile::WriteAtomically(const std::string& path, std::span<const uint8_t>
     }
 }
 
-std::vector<uint8_t> SaveFile::ReadAll(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw SystemError("cannot open", path);
+std::optional<std::vector<uint8_t>> SaveFile::ReadIfExists(const std::string& path) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw SaveUnreadableError(SystemError("cannot open", path).what());
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw SaveUnreadableError(SystemError("cannot look at", path).what());
+    if (!S_ISREG(st.st_mode))
+        throw SaveUnreadableError(path + " is not a regular file");
+    if (static_cast<uint64_t>(st.st_size) > MAX_SIZE)
+        throw std::runtime_error(path + " is larger than any save (" + std::to_string(MAX_SIZE) +
+                                 " bytes)");
     std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
     uint8_t buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            auto error = SystemError("cannot read", path);
-            ::close(fd);
-            throw error;
+            throw SaveUnreadableError(SystemError("cannot read", path).what());
         }
         if (n == 0)
             break;
-        if (bytes.size() + static_cast<size_t>(n) > MAX_SIZE) {
-            ::close(fd);
+        // The file may grow while it is read (another game saving over it in place).
+        if (bytes.size() + static_cast<size_t>(n) > MAX_SIZE)
             throw std::runtime_error(path + " is larger than any save (" +
                                      std::to_string(MAX_SIZE) + " bytes)");
-        }
         bytes.insert(bytes.end(), buf, buf + n);
     }
-    ::close(fd);
     return bytes;
 }
 
-void SaveFile::CreateIfMissing(const std::string& path) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+std::vector<uint8_t> SaveFile::ReadAll(const std::string& path) {
+    auto bytes = ReadIfExists(path);
+    if (!bytes) {
+        errno = ENOENT;
+        throw SystemError("cannot open", path);
+    }
+    return std::move(*bytes);
+}
+
+bool SaveFile::CreateIfMissing(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
-        throw SystemError("cannot create", path);
+        return errno == EEXIST;
     ::close(fd);
+    return true;
 }
 
 std::string SaveFile::KeepAside(const std::string& path, const DateTime& now) {

@@ -337,7 +337,7 @@ private:
 
 }  // namespace
 
-PlayerData SaveSerializer::Read(std::span<const uint8_t> bytes) {
+PlayerData SaveSerializer::Read(std::span<const uint8_t> bytes, std::vector<std::string>*) {
     Graph g = Graph::Parse(bytes);
     return RecordReader(g).ReadRoot();
 }

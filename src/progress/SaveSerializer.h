@@ -24,7 +24,8 @@ public:
 
     /// Reads one record; SaveFormatError for anything that is not exactly the record's shape.
     /// Any library name is accepted for the game's module.
-    static PlayerData Read(std::span<const uint8_t> bytes);
+    static PlayerData Read(std::span<const uint8_t> bytes,
+                           std::vector<std::string>* repairs = nullptr);
     static std::vector<uint8_t> Write(const PlayerData& data);
 
     /// The bucket count the platform's dictionary uses for this many entries: the smallest

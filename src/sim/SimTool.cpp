@@ -17,6 +17,8 @@
 #include "platform/render/RenderSystem.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
+#include "progress/SaveFile.h"
+#include "progress/SaveSerializer.h"
 #include "sim/ReferenceBot.h"
 #include "towers/TowerController.h"
 #include "towers/scene/TowerBattleScene.h"
@@ -77,6 +79,12 @@ bool SimTool::Parse(const std::vector<std::string>& args, Options& out, std::str
                 }
                 out.levels[k] = static_cast<int>(n);
             }
+            out.levelsGiven = true;
+        } else if (a == "--save") {
+            const std::string* v = value("--save");
+            if (!v)
+                return false;
+            out.save = *v;
         } else if (a == "--resources") {
             const std::string* v = value("--resources");
             if (!v)
@@ -124,8 +132,18 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     engine.random.SetSeed(options.seed);
     // Nobody looks at these frames: the sprite renderers are not turned into draw lists.
     engine.Extension<RenderSystem>().buildWithoutDevice = false;
-    // The battle plays on a record of its own, never on the player's save.
-    UseMemoryStore(engine);
+    // The battle plays on a record of its own, never on the player's save; a save it
+    // starts from is only read.
+    MemoryStore& store = UseMemoryStore(engine);
+    if (!options.save.empty()) {
+        try {
+            store.bytes = SaveFile::ReadAll(options.save);
+            SaveSerializer::Read(store.bytes);
+        } catch (const std::exception& e) {
+            error = "cannot start from the save " + options.save + ": " + e.what();
+            return false;
+        }
+    }
     DataController::Create();
     if (!DataController::Instance().stageDataList.count(options.stage)) {
         error = "stage " + options.stage + " is not in the content";
@@ -134,10 +152,12 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     PlayerData& record = PlayerDataController::Instance().playerData;
     record.currentThemeNum = options.stage.substr(1, 1);
     record.currentStageNum = options.stage.substr(2);
-    record.knifeLevel = options.levels[0];
-    record.spicyLevel = options.levels[1];
-    record.sauceLevel = options.levels[2];
-    record.machineLevel = options.levels[3];
+    if (options.levelsGiven || options.save.empty()) {
+        record.knifeLevel = options.levels[0];
+        record.spicyLevel = options.levels[1];
+        record.sauceLevel = options.levels[2];
+        record.machineLevel = options.levels[3];
+    }
     // Silver earned is what the record's lifetime counters gain in this battle.
     const int64_t earnedBefore =
         int64_t{record.totalBountySilverCash} + record.totalSellTowerSilverCash;

@@ -9,12 +9,14 @@
 namespace ks {
 
 struct SimTool {
-    static constexpr const char* USAGE = "sim STAGE [--seed N] [--levels K,S,SA,M]";
+    static constexpr const char* USAGE = "sim STAGE [--seed N] [--levels K,S,SA,M] [--save FILE]";
 
     struct Options {
         std::string stage;  // "4101"
         uint64_t seed = 1;
         int levels[4] = {0, 0, 0, 0};  // knife, spicy, sauce, machine
+        bool levelsGiven = false;      // else the save's levels, or none without a save
+        std::string save;              // a save to start from, only read; else a fresh record
         std::string resourceRoot;
     };
     /// Reads the arguments; false with a message naming what was wrong.

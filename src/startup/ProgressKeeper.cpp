@@ -1,6 +1,5 @@
 #include "startup/ProgressKeeper.h"
 
-#include <exception>
 #include <string>
 
 #include "platform/Log.h"
@@ -21,14 +20,11 @@ bool ProgressKeeper::SaveNow(std::string_view why) {
     // Only a live record is saved; a service that was never made has nothing to lose.
     if (!PlayerDataController::Exists())
         return false;
-    try {
-        PlayerDataController::Instance().DataSaveToBinary();
-        Log::Info("Progress saved (" + std::string(why) + ")");
-        return true;
-    } catch (const std::exception& e) {
-        Log::Error("Saving the progress failed (" + std::string(why) + "): " + e.what());
+    // A failed save is logged by the service, and the next save moment tries again.
+    if (!PlayerDataController::Instance().DataSaveToBinary())
         return false;
-    }
+    Log::Info("Progress saved (" + std::string(why) + ")");
+    return true;
 }
 
 }  // namespace ks

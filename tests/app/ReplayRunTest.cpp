@@ -2,11 +2,7 @@
 // replays under replays/ end in the record their summaries describe, every time, and a
 // file the game cannot use ends it before the save is touched.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,67 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "app/GameProcess.h"
 #include "app/ReplayFile.h"
 #include "app/ReplaySummary.h"
-
-extern char** environ;
 
 namespace ks {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::path(testing::TempDir()) / "ks-replay-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-};
+using test::ReadText;
+using test::TempDir;
 
 /// The game started with these arguments, its console written to a file.
-class GameRun {
-public:
-    GameRun(const std::vector<std::string>& args, std::string console) : _console(console) {
-        std::vector<std::string> argv = {KS_GAME};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> raw;
-        for (auto& a : argv)
-            raw.push_back(a.data());
-        raw.push_back(nullptr);
-        posix_spawn_file_actions_t io;
-        posix_spawn_file_actions_init(&io);
-        posix_spawn_file_actions_addopen(&io, 1, _console.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_adddup2(&io, 1, 2);
-        if (posix_spawn(&_pid, KS_GAME, &io, nullptr, raw.data(), environ) != 0)
-            _pid = -1;
-        posix_spawn_file_actions_destroy(&io);
-    }
-    /// Waits for the game to end: its exit status (-1 when it did not run or end normally).
-    int Wait() {
-        int status = 0;
-        if (_pid < 0 || waitpid(_pid, &status, 0) != _pid || !WIFEXITED(status))
-            return -1;
-        return WEXITSTATUS(status);
-    }
-    std::string Console() const { return ReadText(_console); }
-
-private:
-    std::string _console;
-    pid_t _pid = -1;
+struct GameRun : test::GameRun {
+    GameRun(const std::vector<std::string>& args, std::string console)
+        : test::GameRun(KS_GAME, args, std::move(console)) {}
 };
 
 std::vector<std::string> CommittedReplays() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "ProgressFixture.h"
@@ -142,6 +145,38 @@ TEST_F(PlayerDataControllerTest, AnAbsentCounterEntrySurvivesSaveAndLoad) {
     EXPECT_EQ(again.playerData.goldCash, 321);
 }
 
+TEST_F(PlayerDataControllerTest, ACookingEntryThatLostPartOfItsRecipeIsCompletedOrEmptied) {
+    const CookData soup{"6002", "F6002", "TomatoSoup", "2102|2108", "3|1", "90", "300", "0"};
+    const DateTime started{test::LOCAL_TICKS, DateTimeKind::Local};
+    CookData lost = soup;
+    lost.name = lost.time = "";
+    CookData unknownAndLost = soup;
+    unknownAndLost.number = "6999";
+    unknownAndLost.sellPrice = "";
+    CookData retired = soup;  // a dish the content no longer has cooks from its own copy
+    retired.number = "6999";
+    PlayerData saved;
+    saved.nowCookingList = {{0, CookSaveData(started, lost)},
+                            {1, CookSaveData(started, unknownAndLost)},
+                            {2, CookSaveData(started, retired)},
+                            {3, std::nullopt}};
+    std::filesystem::create_directories(folder.root / "data");
+    test::WriteBytes(SaveFile(), SaveSerializer::Write(saved));
+    DataController::Instance().cookDataList["6002"] = soup;
+
+    LogCapture log;
+    const auto& cooking = Start().playerData.nowCookingList;
+    ASSERT_EQ(cooking.size(), 4u);
+    ASSERT_TRUE(cooking.at(0));
+    EXPECT_EQ(cooking.at(0)->cookData, soup);
+    EXPECT_EQ(cooking.at(0)->startTime, started);
+    EXPECT_FALSE(cooking.at(1)) << "nothing to complete it from";
+    EXPECT_TRUE(log.Contains("counter 1 lost part of its recipe"));
+    ASSERT_TRUE(cooking.at(2));
+    EXPECT_EQ(cooking.at(2)->cookData, retired);
+    EXPECT_FALSE(cooking.at(3));
+}
+
 TEST_F(PlayerDataControllerTest, TheEndStepSavesTheRecord) {
     Start().EarnGold(40);
     PlayerDataController& again = Restart();
@@ -213,18 +248,65 @@ TEST_F(PlayerDataControllerTest, CurrencyOperationsMoveBalancesAndCounters) {
     EXPECT_EQ(p.totalUseMaterialCount, 6);
 }
 
-TEST_F(PlayerDataControllerTest, AFailingSaveLeavesTheOldFileAndReportsTheError) {
+// While it is alive, files this process writes cannot grow past `bytes`: a write past it
+// fails as one onto a full disk does, whoever runs the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        _signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_old);
+        rlimit small = _old;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _signal);
+    }
+
+private:
+    rlimit _old{};
+    void (*_signal)(int) = nullptr;
+};
+
+TEST_F(PlayerDataControllerTest, AFailedSaveLosesNothingAndTheNextSaveMomentWritesIt) {
     PlayerDataController& c = Start();
     c.playerData.goldCash = 1;
-    c.DataSaveToBinary();
-    auto before = test::ReadBytes(SaveFile());
-    // A folder where the temporary file would go makes the write fail.
-    std::filesystem::create_directories(SaveFile().string() + ".tmp");
+    ASSERT_TRUE(c.DataSaveToBinary());
+    const auto before = test::ReadBytes(SaveFile());
     c.playerData.goldCash = 2;
-    EXPECT_THROW(c.DataSaveToBinary(), std::runtime_error);
-    EXPECT_EQ(test::ReadBytes(SaveFile()), before);
+    {
+        FileSizeLimit full(64);
+        LogCapture log;
+        EXPECT_FALSE(c.DataSaveToBinary());
+        EXPECT_TRUE(log.Contains("Saving the progress failed"))
+            << testing::PrintToString(log.Lines());
+    }
+    EXPECT_EQ(test::ReadBytes(SaveFile()), before) << "the old save is as it was";
+    EXPECT_EQ(folder.Files("data"), std::vector<std::string>{"Save.vesk"})
+        << "nothing half-written";
     EXPECT_EQ(c.playerData.goldCash, 2) << "the record in memory is unchanged";
-    std::filesystem::remove(SaveFile().string() + ".tmp");
+
+    LogCapture log;
+    EXPECT_TRUE(c.DataSaveToBinary());
+    EXPECT_TRUE(log.Contains("Progress saved again"));
+    EXPECT_EQ(SaveSerializer::Read(test::ReadBytes(SaveFile())).goldCash, 2);
+}
+
+TEST_F(PlayerDataControllerTest, ASaveThatCannotBeReadIsNeitherMovedNorWrittenOver) {
+    // Not a regular file: the game plays from a fresh record and leaves it where it is.
+    std::filesystem::create_directories(SaveFile() / "inside");
+    LogCapture log;
+    NewEngine();
+    PlayerDataController& c = Start();
+    EXPECT_TRUE(c.isFirst());
+    EXPECT_NE(c.savesHeldOff(), "");
+    EXPECT_TRUE(log.Contains("is not a regular file")) << testing::PrintToString(log.Lines());
+    c.playerData.goldCash = 5;
+    EXPECT_FALSE(c.DataSaveToBinary());
+    harness.reset();  // the end step does not save either
+    EXPECT_TRUE(std::filesystem::is_directory(SaveFile() / "inside"));
+    EXPECT_EQ(folder.Files("data"), std::vector<std::string>{"Save.vesk"});
 }
 
 // Damaged saves: each starts a fresh record, and the file is kept aside untouched.

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/json/Json.h"
+#include "progress/SaveFile.h"
+#include "progress/SaveSerializer.h"
 #include "sim/SimTool.h"
 
 namespace ks {
@@ -53,6 +58,37 @@ TEST(SimTool, SameSeedPlaysTheSameBattleByteForByte) {
     for (const char* key : {"life", "kills", "fails", "bestCombo", "silverEarned", "silverSpent",
                             "towersBuilt", "upgrades", "rewards", "frames", "gameSeconds"})
         EXPECT_NE(first.find(std::string("\"") + key + "\": "), std::string::npos) << key;
+}
+
+// A battle from a save plays with the save's tool levels (unless --levels says otherwise) and
+// leaves the file as it was; a save it cannot use is an error, not a fresh record.
+TEST(SimTool, ABattleFromASavePlaysWithItsToolLevels) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("ks_sim_save_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string save = (folder / "Save.vesk").string();
+    PlayerData strong;
+    strong.knifeLevel = strong.spicyLevel = strong.sauceLevel = strong.machineLevel = 30;
+    const auto bytes = SaveSerializer::Write(strong);
+    SaveFile::WriteAtomically(save, bytes);
+    std::ofstream(folder / "garbage") << "not a save";
+
+    std::string fromSave, levelled, plain, err;
+    ASSERT_EQ(SimTool::Command({"4230", "--seed", "7", "--save", save}, fromSave, err), 0) << err;
+    ASSERT_EQ(SimTool::Command({"4230", "--seed", "7", "--levels", "30,30,30,30"}, levelled, err),
+              0);
+    ASSERT_EQ(SimTool::Command({"4230", "--seed", "7"}, plain, err), 0);
+    EXPECT_EQ(fromSave, levelled);
+    EXPECT_NE(fromSave, plain);
+    EXPECT_EQ(SaveFile::ReadAll(save), bytes);
+
+    for (const std::string& bad : {(folder / "missing").string(), (folder / "garbage").string()}) {
+        std::string out;
+        err.clear();
+        EXPECT_EQ(SimTool::Command({"4101", "--save", bad}, out, err), 1) << bad;
+        EXPECT_NE(err.find("cannot start from the save " + bad), std::string::npos) << err;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Writes and reads save records with the platform's own binary serializer, so the game's
 // reader and writer can be checked against it.
-//   SaveInterop write CASE FILE   writes the record of CASE (fresh, full, shared)
+//   SaveInterop write CASE FILE   writes the record of CASE (fresh, full, shared, holes)
 //   SaveInterop check CASE FILE   reads FILE and compares it field for field with CASE
 //   SaveInterop bench N           times N writes and reads of the full record
 using System;
@@ -77,11 +77,26 @@ static class SaveInterop {
         return p;
     }
 
+    // The full record with holes the platform writes without complaint: fields that hold
+    // no map, a counter whose entry has no recipe, a recipe missing a text, a language
+    // number no build knows, and four counter flags instead of six.
+    static PlayerData Holes() {
+        var p = Full();
+        p.materialList = null;
+        p.cookMasteryList = null;
+        p.nowCookingList[0].cookData = null;
+        p.nowCookingList[3].cookData.time = null;
+        p.localType = (LocalType)7;
+        p.unlockedTableNumber = new bool[] { true, false, true, true };
+        return p;
+    }
+
     static PlayerData Case(string name) {
         switch (name) {
             case "fresh": return new PlayerData();
             case "full": return Full();
             case "shared": return Shared();
+            case "holes": return Holes();
         }
         throw new ArgumentException("unknown case " + name);
     }
