@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "progress/SaveFile.h"
 
 namespace ks {
 
@@ -429,20 +430,23 @@ ReplayError::ReplayError(int line, const std::string& message)
     : std::runtime_error(message), _line(line) {}
 
 std::optional<SaveFingerprint> SaveFingerprint::OfFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Read the way the game reads its save, so a pipe or a folder in its place never holds
+    // the session: what the game cannot read has no fingerprint.
+    std::optional<std::vector<uint8_t>> bytes;
+    try {
+        bytes = SaveFile::ReadIfExists(path);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!bytes)
         return std::nullopt;
     SaveFingerprint f;
     f.hash = 0xcbf29ce484222325ull;
-    char buf[1 << 14];
-    while (in) {
-        in.read(buf, sizeof buf);
-        for (std::streamsize i = 0; i < in.gcount(); ++i) {
-            f.hash ^= static_cast<unsigned char>(buf[i]);
-            f.hash *= 0x100000001b3ull;
-        }
-        f.size += static_cast<uint64_t>(in.gcount());
+    for (uint8_t b : *bytes) {
+        f.hash ^= b;
+        f.hash *= 0x100000001b3ull;
     }
+    f.size = bytes->size();
     return f;
 }
 
