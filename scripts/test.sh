@@ -14,7 +14,9 @@ bash "$root/scripts/format.sh" --check || status=1
 
 # The fuzz targets: a clang build of their own, instrumented with ASan and UBSan, each run
 # briefly on its corpus (kept between runs in build/fuzz/corpus). KS_FUZZ_SECONDS changes
-# the time per target.
+# the time per target. An allocation out of proportion to an input fails the run: no single
+# one past 64 MB, no process past 1 GB. The save reader takes inputs up to 64 KiB, so a
+# blow-up shows past the base its own check allows.
 fuzz="$build/fuzz"
 seconds=${KS_FUZZ_SECONDS:-20}
 if command -v clang++ >/dev/null 2>&1; then
@@ -26,8 +28,13 @@ if command -v clang++ >/dev/null 2>&1; then
     cmake --build "$fuzz" --parallel "$(nproc)" --target $targets
     for t in $targets; do
       mkdir -p "$fuzz/corpus/$t"
+      extra=()
+      case $t in
+        fuzz_save_reader) extra=(-max_len=65536) ;;
+      esac
       echo "Fuzzing $t for $seconds s"
       if ! "$fuzz/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 \
+          -rss_limit_mb=1024 -malloc_limit_mb=64 ${extra[@]+"${extra[@]}"} \
           -artifact_prefix="$fuzz/$t-" "$fuzz/corpus/$t" >"$fuzz/$t.log" 2>&1; then
         tail -n 40 "$fuzz/$t.log"
         echo "FAILED: fuzz target $t found a fault (input kept as $fuzz/$t-*)"

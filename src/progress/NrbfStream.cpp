@@ -1,6 +1,8 @@
 #include "progress/NrbfStream.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace ks::nrbf {
@@ -142,14 +144,13 @@ public:
         : _p(bytes.data()),
           _n(bytes.size()),
           _limits(limits),
-          _slotBudget(bytes.size()),
           _g(bytes.size()),
-          _classes(_g.arena.get()),
+          _budget(_g.budget.get()),
+          _classes(_budget),
           _arena(_g.arena.get()) {
+        _budget->At(&_i);
         // A record takes a dozen bytes at least; this spares most regrowing.
-        size_t guess = std::min<size_t>(bytes.size() / 24 + 8, 1024);
-        _g.objects.reserve(guess);
-        _g._byId.reserve(guess);
+        _g.objects.reserve(std::min<size_t>(bytes.size() / 24 + 8, 1024));
         _classes.reserve(32);
     }
 
@@ -158,6 +159,8 @@ public:
         if (ReadByte("the stream header") !=
             static_cast<uint8_t>(RecordType::SerializedStreamHeader))
             throw FormatError("not a save stream: the header record is missing", at);
+        if (_n > UINT32_MAX)
+            throw FormatError("a stream of " + std::to_string(_n) + " bytes is no save", at);
         _g.rootId = ReadInt32("the root id");
         ReadInt32("the header id");
         at = _i;
@@ -182,9 +185,12 @@ public:
         }
         if (_i != _n)
             throw FormatError("unexpected bytes after the end record", _i);
+        IndexIds();
         if (_g.rootId == 0 || !_g.FindById(_g.rootId))
             throw FormatError("the root object " + std::to_string(_g.rootId) + " is never written",
                               1);
+        CheckUnfolded();
+        _budget->At(nullptr);
         return std::move(_g);
     }
 
@@ -269,10 +275,12 @@ private:
         Value v;
         v.kind = Value::Kind::Primitive;
         v.primitive = t;
-        v.offset = _i;
+        v.offset = Offset(_i);
         v.bits = ReadLE(PrimitiveSize(t), PrimitiveTypeName(t));
         return v;
     }
+    // Offsets fit in 32 bits: longer streams are refused before the first record.
+    static uint32_t Offset(size_t at) { return static_cast<uint32_t>(at); }
 
     void ReadLibrary(size_t at) {
         int32_t id = ReadInt32("a library id");
@@ -286,20 +294,36 @@ private:
                               at);
     }
 
+    Object NewObject(Object::Kind kind, RecordType record, size_t at) {
+        Object o;
+        o.kind = kind;
+        o.record = record;
+        o.offset = Offset(at);
+        return o;
+    }
+    // Room for `count` values, reserved before they are read: the caller has checked the
+    // count against what the record can hold, and the budget refuses the rest.
+    ValueList NewValues(size_t count, size_t at, const char* what) {
+        if (count == 0)
+            return {};
+        if (count > _budget->Left() / sizeof(Value))
+            throw FormatError(std::string(what) + " claim more elements than the stream can hold",
+                              at);
+        auto* data = static_cast<Value*>(_arena->allocate(count * sizeof(Value), alignof(Value)));
+        std::uninitialized_default_construct_n(data, count);
+        return {data, count};
+    }
     size_t AddObject(Object o) {
         if (o.id == 0)
             throw FormatError("object id 0 is not allowed", o.offset);
-        if (_g._byId.count(o.id))
-            throw FormatError("object id " + std::to_string(o.id) + " is used twice", o.offset);
-        _g._byId[o.id] = _g.objects.size();
-        _g.objects.push_back(std::move(o));
+        _g.objects.push_back(o);
         return _g.objects.size() - 1;
     }
     Value InlineValue(size_t index, size_t at) {
         Value v;
         v.kind = Value::Kind::Inline;
         v.bits = index;
-        v.offset = at;
+        v.offset = Offset(at);
         return v;
     }
 
@@ -368,7 +392,7 @@ private:
                     throw FormatError("bad null count", at);
                 nullRun = n;
                 Value v;
-                v.offset = at;
+                v.offset = Offset(at);
                 return v;
             }
             return ReadRecordBody(type, at, depth, true);
@@ -384,7 +408,7 @@ private:
                     break;
                 {
                     Value v;
-                    v.offset = at;
+                    v.offset = Offset(at);
                     return v;
                 }
             case RecordType::MemberReference: {
@@ -393,7 +417,7 @@ private:
                 Value v;
                 v.kind = Value::Kind::Reference;
                 v.bits = static_cast<uint32_t>(ReadInt32("a reference id"));
-                v.offset = at;
+                v.offset = Offset(at);
                 return v;
             }
             case RecordType::MemberPrimitiveTyped: {
@@ -401,22 +425,17 @@ private:
                     break;
                 PrimitiveType t = ReadPrimitiveType("a primitive type");
                 Value v = ReadPrimitive(t);
-                v.offset = at;
+                v.offset = Offset(at);
                 return v;
             }
             case RecordType::BinaryObjectString: {
-                Object o(_arena);
-                o.kind = Object::Kind::String;
-                o.record = type;
-                o.offset = at;
+                Object o = NewObject(Object::Kind::String, type, at);
                 o.id = ReadInt32("a string id");
                 o.text = ReadString("a string");
-                return InlineValue(AddObject(std::move(o)), at);
+                return InlineValue(AddObject(o), at);
             }
             case RecordType::ClassWithId: {
-                Object o(_arena);
-                o.record = type;
-                o.offset = at;
+                Object o = NewObject(Object::Kind::Class, type, at);
                 o.id = ReadInt32("an object id");
                 size_t metaAt = _i;
                 int32_t meta = ReadInt32("a class id");
@@ -426,15 +445,13 @@ private:
                                           std::to_string(meta) + " that was not declared before",
                                       metaAt);
                 o.classInfo = it->second;
-                return ReadMembers(std::move(o), depth);
+                return ReadMembers(o, depth);
             }
             case RecordType::SystemClassWithMembers:
             case RecordType::ClassWithMembers:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes: {
-                Object o(_arena);
-                o.record = type;
-                o.offset = at;
+                Object o = NewObject(Object::Kind::Class, type, at);
                 o.id = ReadInt32("an object id");
                 bool typed = type == RecordType::SystemClassWithMembersAndTypes ||
                              type == RecordType::ClassWithMembersAndTypes;
@@ -448,13 +465,10 @@ private:
                 if (!_classes.emplace(o.id, info).second)
                     throw FormatError("object id " + std::to_string(o.id) + " is used twice", at);
                 o.classInfo = info;
-                return ReadMembers(std::move(o), depth);
+                return ReadMembers(o, depth);
             }
             case RecordType::BinaryArray: {
-                Object o(_arena);
-                o.kind = Object::Kind::Array;
-                o.record = type;
-                o.offset = at;
+                Object o = NewObject(Object::Kind::Array, type, at);
                 o.id = ReadInt32("an array id");
                 size_t kindAt = _i;
                 uint8_t arrayKind = ReadByte("an array kind");
@@ -473,31 +487,25 @@ private:
                 o.elementPrimitive = mt.primitive;
                 o.elementClassName = mt.className;
                 if (mt.binaryType == BinaryType::Primitive)
-                    return ReadPrimitiveElements(std::move(o), length, at);
-                return ReadElements(std::move(o), length, depth, at);
+                    return ReadPrimitiveElements(o, length, at);
+                return ReadElements(o, length, depth, at);
             }
             case RecordType::ArraySinglePrimitive: {
-                Object o(_arena);
-                o.kind = Object::Kind::Array;
-                o.record = type;
-                o.offset = at;
+                Object o = NewObject(Object::Kind::Array, type, at);
                 o.id = ReadInt32("an array id");
                 size_t length = ReadCount("array length", 0);
                 o.elementType = BinaryType::Primitive;
                 o.elementPrimitive = ReadPrimitiveType("an array element type");
-                return ReadPrimitiveElements(std::move(o), length, at);
+                return ReadPrimitiveElements(o, length, at);
             }
             case RecordType::ArraySingleObject:
             case RecordType::ArraySingleString: {
-                Object o(_arena);
-                o.kind = Object::Kind::Array;
-                o.record = type;
-                o.offset = at;
+                Object o = NewObject(Object::Kind::Array, type, at);
                 o.id = ReadInt32("an array id");
                 size_t length = ReadCount("array length", 0);
                 o.elementType =
                     type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
-                return ReadElements(std::move(o), length, depth, at);
+                return ReadElements(o, length, depth, at);
             }
             default:
                 break;
@@ -508,24 +516,24 @@ private:
     Value ReadMembers(Object o, int depth) {
         const ClassInfo& info = *o.classInfo;
         size_t at = o.offset;
-        o.values.reserve(info.memberNames.size());
-        for (size_t k = 0; k < info.memberNames.size(); ++k) {
+        size_t count = info.memberNames.size();
+        // Every member takes a byte at least, however the class declares it.
+        if (count > Left())
+            throw FormatError("object " + std::to_string(o.id) + " has " + std::to_string(count) +
+                                  " members, more than the stream can hold",
+                              at);
+        o.values = NewValues(count, at, "class members");
+        for (size_t k = 0; k < count; ++k) {
             if (info.typed && info.memberTypes[k].binaryType == BinaryType::Primitive) {
-                o.values.push_back(ReadPrimitive(info.memberTypes[k].primitive));
+                o.values._data[k] = ReadPrimitive(info.memberTypes[k].primitive);
             } else {
                 size_t nullRun = 0;
-                o.values.push_back(ReadValueRecord(depth + 1, false, nullRun));
+                o.values._data[k] = ReadValueRecord(depth + 1, false, nullRun);
             }
         }
         // Members written in place are listed before their holder; values point at
         // objects by index, so the order does not matter.
-        return InlineValue(AddObject(std::move(o)), at);
-    }
-
-    void Spend(size_t slots, size_t at) {
-        if (slots > _slotBudget)
-            throw FormatError("arrays claim more elements than the stream can hold", at);
-        _slotBudget -= slots;
+        return InlineValue(AddObject(o), at);
     }
 
     Value ReadPrimitiveElements(Object o, size_t length, size_t at) {
@@ -535,53 +543,186 @@ private:
         if (static_cast<uint64_t>(length) * size > Left())
             throw FormatError(
                 "array length " + std::to_string(length) + " is more than the stream can hold", at);
-        Spend(length, at);
-        o.values.reserve(length);
+        o.values = NewValues(length, at, "arrays");
         for (size_t k = 0; k < length; ++k)
-            o.values.push_back(ReadPrimitive(o.elementPrimitive));
-        return InlineValue(AddObject(std::move(o)), at);
+            o.values._data[k] = ReadPrimitive(o.elementPrimitive);
+        return InlineValue(AddObject(o), at);
     }
 
     Value ReadElements(Object o, size_t length, int depth, size_t at) {
-        Spend(length, at);
-        // No reserve from the claimed length: runs of nulls make it cheap to claim, so the
-        // elements grow as they are actually read.
-        while (o.values.size() < length) {
+        // A run of nulls makes a long array cheap to write, so the claimed length is only
+        // bounded by the memory the stream may take; what it does take is reserved at once.
+        o.values = NewValues(length, at, "arrays");
+        Value* out = o.values._data;
+        size_t k = 0;
+        while (k < length) {
             size_t nullRun = 0;
             Value v = ReadValueRecord(depth + 1, true, nullRun);
             if (nullRun) {
-                if (nullRun > length - o.values.size())
+                if (nullRun > length - k)
                     throw FormatError("a run of nulls goes past the end of its array", v.offset);
-                o.values.insert(o.values.end(), nullRun, v);
+                std::fill_n(out + k, nullRun, v);
+                k += nullRun;
             } else {
-                o.values.push_back(v);
+                out[k++] = v;
             }
         }
-        return InlineValue(AddObject(std::move(o)), at);
+        return InlineValue(AddObject(o), at);
     }
+
+    // Ids are checked once the stream is read: a table when they are dense, as writers
+    // number them from 1; sorted pairs otherwise.
+    void IndexIds() {
+        const auto& objects = _g.objects;
+        if (objects.empty())
+            return;
+        int64_t low = INT32_MAX, high = INT32_MIN;
+        for (const Object& o : objects) {
+            low = std::min<int64_t>(low, o.id);
+            high = std::max<int64_t>(high, o.id);
+        }
+        uint64_t span = static_cast<uint64_t>(high - low) + 1;
+        _g._denseIds = span <= 4 * objects.size() + 64;
+        auto twice = [&](const Object& second) {
+            throw FormatError("object id " + std::to_string(second.id) + " is used twice",
+                              second.offset);
+        };
+        if (_g._denseIds) {
+            _g._firstId = static_cast<int32_t>(low);
+            _g._byIdTable.assign(span, 0);
+            for (size_t k = 0; k < objects.size(); ++k) {
+                uint32_t& slot = _g._byIdTable[static_cast<size_t>(objects[k].id - low)];
+                if (slot != 0) {
+                    const Object& first = objects[slot - 1];
+                    twice(first.offset > objects[k].offset ? first : objects[k]);
+                }
+                slot = static_cast<uint32_t>(k + 1);
+            }
+            return;
+        }
+        auto& sorted = _g._byIdSorted;
+        sorted.reserve(objects.size());
+        for (size_t k = 0; k < objects.size(); ++k)
+            sorted.push_back({objects[k].id, static_cast<uint32_t>(k)});
+        std::sort(sorted.begin(), sorted.end(),
+                  [&](const Graph::IdSlot& a, const Graph::IdSlot& b) {
+                      return a.id != b.id ? a.id < b.id
+                                          : objects[a.index].offset < objects[b.index].offset;
+                  });
+        for (size_t k = 1; k < sorted.size(); ++k)
+            if (sorted[k].id == sorted[k - 1].id)
+                twice(objects[sorted[k].index]);
+    }
+
+    // A reader walks the graph from the root as a tree, so an object reached along two
+    // paths is read twice: a few references can stand for far more than the stream holds
+    // (one long text reached from every text member, one dish from every table). What a
+    // walk would meet is added up, every reached object as a text's worth of room plus
+    // its own text, and kept within the budget's size. A loop counts once; the save
+    // reader refuses the shapes that have one.
+    void CheckUnfolded() {
+        const auto& objects = _g.objects;
+        constexpr uint64_t UNSEEN = UINT64_MAX, OPEN = UINT64_MAX - 1;
+        const uint64_t limit = _budget->Limit();
+        std::pmr::vector<uint64_t> reached(objects.size(), UNSEEN, _budget);
+        struct Frame {
+            size_t object;
+            size_t next;
+            uint64_t sum;
+        };
+        std::pmr::vector<Frame> stack(_budget);
+        auto cost = [&](size_t k) { return REACHED_COST + objects[k].text.size(); };
+        auto child = [&](const Value& v) -> const Object* {
+            if (v.kind == Value::Kind::Inline)
+                return &objects[v.bits];
+            if (v.kind == Value::Kind::Reference)
+                return _g.FindById(v.AsInt32());
+            return nullptr;
+        };
+        size_t root = static_cast<size_t>(_g.FindById(_g.rootId) - objects.data());
+        reached[root] = OPEN;
+        stack.push_back({root, 0, cost(root)});
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            const ValueList& values = objects[f.object].values;
+            if (f.next < values.size()) {
+                const Object* c = child(values[f.next++]);
+                if (!c)
+                    continue;
+                size_t k = static_cast<size_t>(c - objects.data());
+                if (reached[k] == UNSEEN) {
+                    reached[k] = OPEN;
+                    stack.push_back({k, 0, cost(k)});
+                } else if (reached[k] != OPEN) {
+                    f.sum = std::min(f.sum + reached[k], limit + 1);
+                }
+                continue;
+            }
+            uint64_t sum = f.sum;
+            reached[f.object] = sum;
+            stack.pop_back();
+            if (!stack.empty())
+                stack.back().sum = std::min(stack.back().sum + sum, limit + 1);
+        }
+        if (reached[root] > limit)
+            throw FormatError(
+                "the objects reached from the root come to more than a save of this size can hold",
+                objects[root].offset);
+    }
+
+    static constexpr uint64_t REACHED_COST = 32;
 
     const uint8_t* _p;
     size_t _n;
     size_t _i = 0;
     Limits _limits;
-    size_t _slotBudget;
     Graph _g;
+    MemoryBudget* _budget;
     std::pmr::unordered_map<int32_t, const ClassInfo*> _classes;
     std::pmr::memory_resource* _arena;
 };
 
+MemoryBudget::MemoryBudget(size_t streamSize)
+    : _limit(streamSize > (SIZE_MAX - BASE) / PER_BYTE ? SIZE_MAX : streamSize * PER_BYTE + BASE) {}
+
+void* MemoryBudget::do_allocate(size_t bytes, size_t alignment) {
+    if (bytes > Left())
+        throw FormatError("the records take more memory than a save of this size can hold",
+                          _at ? *_at : 0);
+    void* p = std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    _used += bytes;
+    return p;
+}
+
+void MemoryBudget::do_deallocate(void* p, size_t bytes, size_t alignment) {
+    std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
+    _used -= bytes;
+}
+
 Graph::Graph(size_t streamSize)
-    : arena(std::make_unique<std::pmr::monotonic_buffer_resource>(
-          std::min<size_t>(streamSize * 2, 64 * 1024) + 1024)),
-      _byId(arena.get()) {}
+    : budget(std::make_unique<MemoryBudget>(streamSize)),
+      arena(std::make_unique<std::pmr::monotonic_buffer_resource>(
+          std::min<size_t>(streamSize * 2, 64 * 1024) + 1024, budget.get())),
+      libraries(budget.get()),
+      objects(budget.get()),
+      classes(budget.get()),
+      _byIdTable(budget.get()),
+      _byIdSorted(budget.get()) {}
 
 Graph Graph::Parse(std::span<const uint8_t> bytes, const Limits& limits) {
     return Parser(bytes, limits).Run();
 }
 
 const Object* Graph::FindById(int32_t id) const {
-    auto it = _byId.find(id);
-    return it == _byId.end() ? nullptr : &objects[it->second];
+    if (_denseIds) {
+        uint64_t k = static_cast<uint64_t>(static_cast<int64_t>(id) - _firstId);
+        if (k >= _byIdTable.size() || _byIdTable[k] == 0)
+            return nullptr;
+        return &objects[_byIdTable[k] - 1];
+    }
+    auto it = std::lower_bound(_byIdSorted.begin(), _byIdSorted.end(), id,
+                               [](const IdSlot& s, int32_t want) { return s.id < want; });
+    return it == _byIdSorted.end() || it->id != id ? nullptr : &objects[it->index];
 }
 
 const Object& Graph::Root() const {

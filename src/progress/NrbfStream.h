@@ -4,7 +4,8 @@
 // makes anything from a type name it reads: the names stay text for the save reader to
 // check. Texts in the graph are views into the bytes it was read from, which must outlive
 // it. It refuses anything malformed with a message naming what and the byte offset,
-// keeps every allocation within what the remaining bytes can hold, and bounds nesting.
+// keeps what it holds within a few times the stream's size (counts are checked against
+// the bytes left and the memory budget), and bounds nesting.
 
 #include <cstddef>
 #include <cstdint>
@@ -84,10 +85,10 @@ const char* BinaryTypeName(BinaryType type);
 
 /// The declared type of one class member (only when the class record carries types).
 struct MemberType {
+    std::string_view className;  // SystemClass and Class
+    int32_t libraryId = 0;       // Class
     BinaryType binaryType = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray
-    std::string_view className;                     // SystemClass and Class
-    int32_t libraryId = 0;                          // Class
 };
 
 /// The shape of a class as its first record declares it; later records share it.
@@ -102,13 +103,13 @@ struct ClassInfo {
 };
 
 /// A member or array element: null, a primitive, an object written in place, or a
-/// reference to an object by its id.
+/// reference to an object by its id. Kept to 16 bytes: a save may hold millions.
 struct Value {
     enum class Kind : uint8_t { Null, Primitive, Inline, Reference };
     Kind kind = Kind::Null;
     PrimitiveType primitive = PrimitiveType::None;
-    uint64_t bits = 0;  // primitive bytes, little-endian; also the id or object index
-    size_t offset = 0;  // where the value starts in the stream
+    uint32_t offset = 0;  // where the value starts in the stream
+    uint64_t bits = 0;    // primitive bytes, little-endian; also the id or object index
 
     bool AsBool() const { return bits != 0; }
     int32_t AsInt32() const { return static_cast<int32_t>(static_cast<uint32_t>(bits)); }
@@ -116,41 +117,102 @@ struct Value {
     float AsSingle() const;
 };
 
+/// The values of one object, in the graph's arena: read like a vector, sized once.
+class ValueList {
+public:
+    ValueList() = default;
+    ValueList(Value* data, size_t size) : _data(data), _size(size) {}
+
+    size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    const Value* data() const { return _data; }
+    const Value* begin() const { return _data; }
+    const Value* end() const { return _data + _size; }
+    const Value& operator[](size_t k) const { return _data[k]; }
+    const Value& at(size_t k) const {
+        if (k >= _size)
+            throw std::out_of_range("value " + std::to_string(k) + " of " + std::to_string(_size));
+        return _data[k];
+    }
+    const Value& front() const { return _data[0]; }
+    const Value& back() const { return _data[_size - 1]; }
+    operator std::span<const Value>() const { return {_data, _size}; }
+
+private:
+    friend class Parser;
+    Value* _data = nullptr;
+    size_t _size = 0;
+};
+
 struct Object {
     enum class Kind : uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
-    int32_t id = 0;
-    size_t offset = 0;
     RecordType record = RecordType::ClassWithId;
-    const ClassInfo* classInfo = nullptr;  // Class
-    std::string_view text;                 // String (UTF-8)
     // Arrays: the element type as declared, then the elements. Class members are in
     // `values` too, in member order.
     BinaryType elementType = BinaryType::Object;
     PrimitiveType elementPrimitive = PrimitiveType::None;
+    int32_t id = 0;
+    uint32_t offset = 0;
+    const ClassInfo* classInfo = nullptr;  // Class
+    std::string_view text;                 // String (UTF-8)
     std::string_view elementClassName;
-    std::pmr::vector<Value> values;
+    ValueList values;
 
-    explicit Object(std::pmr::memory_resource* arena) : values(arena) {}
+    Object() = default;
+    explicit Object(std::pmr::memory_resource*) {}
 };
 
 struct Limits {
     int maxDepth = 32;
 };
 
+/// Counts what the graph holds and refuses to hold more than its stream can account
+/// for: a few bytes of input must never claim megabytes (a run of nulls, an empty
+/// string, a class with no members are all cheaper to write than to keep).
+class MemoryBudget : public std::pmr::memory_resource {
+public:
+    /// Room for `streamSize` bytes of an honest save: a few times the bytes, plus a
+    /// base that small saves never come near.
+    explicit MemoryBudget(size_t streamSize);
+
+    size_t Limit() const { return _limit; }
+    size_t Used() const { return _used; }
+    size_t Left() const { return _limit - _used; }
+    /// Where the reader is, for the message when the budget runs out.
+    void At(const size_t* offset) { _at = offset; }
+
+    static constexpr size_t PER_BYTE = 2;
+    static constexpr size_t BASE = 4u << 20;
+
+private:
+    void* do_allocate(size_t bytes, size_t alignment) override;
+    void do_deallocate(void* p, size_t bytes, size_t alignment) override;
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    size_t _limit;
+    size_t _used = 0;
+    const size_t* _at = nullptr;
+};
+
 /// The whole stream as records.
 class Graph {
 public:
-    /// Reads a stream from its header to its end record; FormatError when it is malformed.
+    /// Reads a stream from its header to its end record; FormatError when it is malformed
+    /// or would take more memory than a save of its size can hold.
     static Graph Parse(std::span<const uint8_t> bytes, const Limits& limits = {});
     explicit Graph(size_t streamSize);
 
+    // Everything below is counted against the budget, which outlives it.
+    std::unique_ptr<MemoryBudget> budget;
     // Member lists and elements live in one arena per stream, freed with the graph.
     std::unique_ptr<std::pmr::monotonic_buffer_resource> arena;
     int32_t rootId = 0;
-    std::map<int32_t, std::string_view> libraries;
-    std::vector<Object> objects;
-    std::deque<ClassInfo> classes;
+    std::pmr::map<int32_t, std::string_view> libraries;
+    std::pmr::vector<Object> objects;
+    std::pmr::deque<ClassInfo> classes;
 
     /// The object a value stands for; FormatError when it is null, a primitive, or a
     /// reference to an id the stream never defines.
@@ -159,7 +221,16 @@ public:
     const Object* FindById(int32_t id) const;
 
 private:
-    std::pmr::unordered_map<int32_t, size_t> _byId;
+    // Object indexes by id: a table from the smallest id when the ids are dense (as
+    // writers number them), else (id, index) pairs sorted by id.
+    struct IdSlot {
+        int32_t id;
+        uint32_t index;
+    };
+    bool _denseIds = true;
+    int32_t _firstId = 0;
+    std::pmr::vector<uint32_t> _byIdTable;  // index + 1, 0 where no object has the id
+    std::pmr::vector<IdSlot> _byIdSorted;
     friend class Parser;
 };
 
