@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "ProgressFixture.h"
 #include "progress/NrbfStream.h"
 #include "progress/SaveSerializer.h"
+#include "progress/SaveTool.h"
 
 namespace ks {
 namespace {
@@ -334,6 +336,23 @@ TEST(SaveSalvage, ManyBrokenPairsAreCountedNotListed) {
     EXPECT_EQ(got.materialList.at("2000"), 0);
     ASSERT_EQ(repairs.size(), 9u) << testing::PrintToString(repairs);
     EXPECT_EQ(repairs.back(), "21 more repairs to materialList are not listed");
+}
+
+TEST(SaveSalvage, DumpPrintsTheRepairsAndTheRecord) {
+    test::ScratchFolder folder;
+    auto b = SaveSerializer::Write(test::FullRecord());
+    const Graph g = Graph::Parse(b);
+    Splice(b, g, RootValue(g, "materialList"), {OBJECT_NULL});
+    const auto path = (folder.root / "Save.vesk").string();
+    test::WriteBytes(path, b);
+
+    std::string out, err;
+    ASSERT_EQ(SaveTool::Command({"dump", path}, out, err), 0) << err;
+    EXPECT_EQ(err.rfind("repaired: materialList is null at byte ", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    JsonValue j = JsonParse(out);
+    EXPECT_TRUE(j.At("materialList").Members().empty());
+    EXPECT_EQ(j.At("goldCash").AsInt64(), -56);
 }
 
 }  // namespace
