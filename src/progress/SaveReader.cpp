@@ -1,8 +1,14 @@
 // Reading a save: the object stream parsed into a graph, then the player record taken
-// from it by its known shape, refusing anything else with the byte it found there.
+// from it field by field. A stream that parses and holds a PlayerData record always gives
+// a record: a player keeps the progress a damaged field does not touch.
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string_view>
+#include <unordered_set>
 
 #include "progress/PlayerDataFields.h"
 #include "progress/SaveSerializer.h"
@@ -69,27 +75,159 @@ std::string Printable(std::string_view name) {
     return s;
 }
 
+// "at byte N", the way a refused save names its place.
+std::string AtByte(const std::string& what, size_t offset) {
+    return what + " at byte " + std::to_string(offset);
+}
+
+// What a salvaged field holds instead, as the end of a repair line.
+std::string Instead(const PlayerData::Text& t) {
+    return t ? "\"" + *t + "\" is used" : "no text is used";
+}
+std::string Instead(bool b) {
+    return b ? "true is used" : "false is used";
+}
+std::string Instead(int32_t n) {
+    return std::to_string(n) + " is used";
+}
+std::string Instead(float f) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, f).ptr;
+    return std::string(text, end) + " is used";
+}
+std::string Instead(const DateTime& d) {
+    return d == DateTime{} ? "the zero date-time is used" : d.ToIsoString() + " is used";
+}
+std::string Instead(LocalType t) {
+    return std::string(LocalTypeName(t)) + " is used";
+}
+std::string Instead(const std::array<bool, PlayerData::TABLE_COUNT>&) {
+    return "the fresh counter flags are used";
+}
+template <class K, class V>
+std::string Instead(const std::map<K, V>&) {
+    return "an empty map is used";
+}
+
+// A salvaged field takes its fresh value, except the language: a save that cannot tell
+// it falls back to English, the game's language for any device it does not know.
+template <class T>
+const T& Salvaged(const T& fresh) {
+    return fresh;
+}
+const LocalType& Salvaged(const LocalType&) {
+    static constexpr LocalType UNKNOWN_LANGUAGE = LocalType::English;
+    return UNKNOWN_LANGUAGE;
+}
+
+// The repair lines of one read. A map with thousands of broken pairs must not flood the
+// log, so each field lists a few and counts the rest.
+class RepairLog {
+public:
+    static constexpr size_t LINES_PER_FIELD = 8;
+
+    explicit RepairLog(std::vector<std::string>* out) : _out(out) {}
+
+    void Begin(const char* field) {
+        _field = field;
+        _listed = _unlisted = 0;
+    }
+    void Add(std::string line) {
+        if (!_out)
+            return;
+        if (_listed == LINES_PER_FIELD) {
+            ++_unlisted;
+            return;
+        }
+        _out->push_back(std::move(line));
+        ++_listed;
+    }
+    void End() {
+        if (_out && _unlisted)
+            _out->push_back(std::to_string(_unlisted) + " more repairs to " + _field +
+                            " are not listed");
+    }
+
+private:
+    std::vector<std::string>* _out;
+    const char* _field = "";
+    size_t _listed = 0;
+    size_t _unlisted = 0;
+};
+
 class RecordReader {
 public:
-    explicit RecordReader(const Graph& g) : _g(g) {}
+    RecordReader(const Graph& g, std::vector<std::string>* repairs) : _g(g), _log(repairs) {}
 
+    // Only a root that is no PlayerData record is refused; every field is then taken by
+    // name, and one the record cannot use is salvaged with a line saying so.
     PlayerData ReadRoot() {
         const Object& root = _g.Root();
         if (root.kind != Object::Kind::Class)
             throw FormatError("the root object is not a class record", root.offset);
+        if (root.classInfo->name != "PlayerData")
+            throw FormatError(
+                "expected a PlayerData record, found \"" + Printable(root.classInfo->name) + "\"",
+                root.offset);
         auto fields = PlayerDataFields();
-        ExpectClass(root, "PlayerData", fields.size());
         PlayerData data;
         for (size_t k = 0; k < fields.size(); ++k) {
             const char* name = fields[k].name;
-            ExpectMemberName(root, k, name);
-            std::visit([&](auto member) { ReadField(root, k, name, data.*member); },
+            _log.Begin(name);
+            std::visit([&](auto member) { ReadRootField(root, k, name, data, member); },
                        fields[k].member);
+            _log.End();
         }
         return data;
     }
 
 private:
+    const PlayerData& Fresh() {
+        if (!_fresh)
+            _fresh.emplace();
+        return *_fresh;
+    }
+
+    template <class T>
+    void ReadRootField(const Object& root, size_t k, const char* name, PlayerData& data,
+                       T PlayerData::*member) {
+        T& out = data.*member;
+        size_t at = Find(root, k, name);
+        if (at == MISSING) {
+            out = Salvaged(Fresh().*member);
+            _log.Add(AtByte(std::string(name) + " is missing from the record", root.offset) + "; " +
+                     Instead(out));
+            return;
+        }
+        try {
+            ReadField(root, at, name, out);
+        } catch (const FormatError& e) {
+            out = Salvaged(Fresh().*member);
+            _log.Add(std::string(e.what()) + "; " + Instead(out));
+        }
+    }
+
+    static constexpr size_t MISSING = SIZE_MAX;
+
+    // Where a member is: at its own place normally, else wherever the class lists it (the
+    // first time), MISSING when nowhere. A class is searched once per member, as many
+    // counters may refer to one large record.
+    size_t Find(const Object& o, size_t k, std::string_view name) {
+        const auto& names = o.classInfo->memberNames;
+        if (k < names.size() && names[k] == name) [[likely]]
+            return k;
+        return Search(o, name);
+    }
+    size_t Search(const Object& o, std::string_view name) {
+        const auto& names = o.classInfo->memberNames;
+        auto [it, added] = _moved.try_emplace({o.classInfo, name}, MISSING);
+        if (added)
+            for (size_t i = 0; i < names.size() && it->second == MISSING; ++i)
+                if (names[i] == name)
+                    it->second = i;
+        return it->second;
+    }
+
     void ExpectClass(const Object& o, std::string_view name, size_t members) {
         if (o.kind != Object::Kind::Class)
             throw FormatError("expected a " + std::string(name) + " record", o.offset);
@@ -111,12 +249,14 @@ private:
     }
 
     // A primitive member of the given type, declared as such when the class has types.
-    const Value& Primitive(const Object& o, size_t k, const char* name, PrimitiveType t) {
+    // `role` says which part of `name` it is ("key", "value") in a message.
+    const Value& Primitive(const Object& o, size_t k, const char* name, PrimitiveType t,
+                           const char* role = "") {
         const Value& v = o.values[k];
         if (o.classInfo->typed) {
             const auto& mt = o.classInfo->memberTypes[k];
             if (mt.binaryType != BinaryType::Primitive || mt.primitive != t)
-                throw FormatError(std::string(name) + " is declared " +
+                throw FormatError(std::string(name) + role + " is declared " +
                                       (mt.binaryType == BinaryType::Primitive
                                            ? nrbf::PrimitiveTypeName(mt.primitive)
                                            : nrbf::BinaryTypeName(mt.binaryType)) +
@@ -124,41 +264,52 @@ private:
                                   o.offset);
         }
         if (v.kind != Value::Kind::Primitive || v.primitive != t)
-            throw FormatError(std::string(name) + " is not a " + nrbf::PrimitiveTypeName(t),
+            throw FormatError(std::string(name) + role + " is not a " + nrbf::PrimitiveTypeName(t),
                               v.offset);
         return v;
     }
     // A member that is an object (or null); primitives declared for it are refused.
-    const Value& ObjectMember(const Object& o, size_t k, const char* name) {
+    const Value& ObjectMember(const Object& o, size_t k, const char* name, const char* role = "") {
         if (o.classInfo->typed) {
             auto bt = o.classInfo->memberTypes[k].binaryType;
             if (bt == BinaryType::Primitive)
                 throw FormatError(
-                    std::string(name) + " is declared a primitive, expected an object", o.offset);
+                    std::string(name) + role + " is declared a primitive, expected an object",
+                    o.offset);
         }
         const Value& v = o.values[k];
         if (v.kind == Value::Kind::Primitive)
-            throw FormatError(std::string(name) + " is a primitive, expected an object", v.offset);
+            throw FormatError(std::string(name) + role + " is a primitive, expected an object",
+                              v.offset);
         return v;
     }
 
-    std::optional<std::string> Text(const Object& o, size_t k, const char* name) {
+    std::optional<std::string> Text(const Object& o, size_t k, const char* name,
+                                    const char* role = "") {
         if (o.classInfo->typed) {
             auto bt = o.classInfo->memberTypes[k].binaryType;
             if (bt != BinaryType::String && bt != BinaryType::Object)
-                throw FormatError(std::string(name) + " is declared " + nrbf::BinaryTypeName(bt) +
-                                      ", expected String",
+                throw FormatError(std::string(name) + role + " is declared " +
+                                      nrbf::BinaryTypeName(bt) + ", expected String",
                                   o.offset);
         }
         const Value& v = o.values[k];
         if (v.kind == Value::Kind::Null)
             return std::nullopt;
         if (v.kind == Value::Kind::Primitive)
-            throw FormatError(std::string(name) + " is not text", v.offset);
+            throw FormatError(std::string(name) + role + " is not text", v.offset);
         const Object& s = _g.Resolve(v, name);
         if (s.kind != Object::Kind::String)
-            throw FormatError(std::string(name) + " is not text", v.offset);
+            throw FormatError(std::string(name) + role + " is not text", v.offset);
         return std::string(s.text);
+    }
+
+    DateTime Date(const Value& v, const char* name) {
+        uint64_t kind = v.bits >> 62;
+        int64_t ticks = static_cast<int64_t>(v.bits & ((uint64_t{1} << 62) - 1));
+        if (kind > 2 || ticks > DateTime::MAX_TICKS)
+            throw FormatError(std::string(name) + " is not a valid date-time", v.offset);
+        return {ticks, static_cast<DateTimeKind>(kind)};
     }
 
     void ReadField(const Object& o, size_t k, const char* name, PlayerData::Text& out) {
@@ -172,106 +323,154 @@ private:
     }
     void ReadField(const Object& o, size_t k, const char* name, float& out) {
         const Value& v = Primitive(o, k, name, PrimitiveType::Single);
-        out = v.AsSingle();
-        if (!std::isfinite(out))
+        if (!std::isfinite(v.AsSingle()))
             throw FormatError(std::string(name) + " is not a finite number", v.offset);
+        out = v.AsSingle();
     }
     void ReadField(const Object& o, size_t k, const char* name, DateTime& out) {
-        const Value& v = Primitive(o, k, name, PrimitiveType::DateTime);
-        uint64_t kind = v.bits >> 62;
-        int64_t ticks = static_cast<int64_t>(v.bits & ((uint64_t{1} << 62) - 1));
-        if (kind > 2 || ticks > DateTime::MAX_TICKS)
-            throw FormatError(std::string(name) + " is not a valid date-time", v.offset);
-        out = {ticks, static_cast<DateTimeKind>(kind)};
+        out = Date(Primitive(o, k, name, PrimitiveType::DateTime), name);
     }
     void ReadField(const Object& o, size_t k, const char* name, LocalType& out) {
         const Object& e = _g.Resolve(ObjectMember(o, k, name), name);
-        ExpectClass(e, "LocalType", 1);
-        ExpectMemberName(e, 0, "value__");
-        const Value& v = Primitive(e, 0, "localType", PrimitiveType::Int32);
+        if (e.kind != Object::Kind::Class || e.classInfo->name != "LocalType")
+            throw FormatError(std::string(name) + " is not a LocalType record", e.offset);
+        size_t at = Find(e, 0, "value__");
+        if (at == MISSING)
+            throw FormatError(std::string(name) + " has no value__", e.offset);
+        const Value& v = Primitive(e, at, name, PrimitiveType::Int32);
         int32_t n = v.AsInt32();
         if (n < 0 || n > 2)
-            throw FormatError("localType " + std::to_string(n) + " is not a language", v.offset);
+            throw FormatError(std::string(name) + " " + std::to_string(n) + " is not a language",
+                              v.offset);
         out = static_cast<LocalType>(n);
     }
+    // A flag list of another length still gives the counters it has; the others keep
+    // their fresh flags.
     void ReadField(const Object& o, size_t k, const char* name,
                    std::array<bool, PlayerData::TABLE_COUNT>& out) {
         const Object& a = _g.Resolve(ObjectMember(o, k, name), name);
         if (a.kind != Object::Kind::Array || a.elementType != BinaryType::Primitive ||
             a.elementPrimitive != PrimitiveType::Boolean)
             throw FormatError(std::string(name) + " is not an array of bools", a.offset);
-        if (a.values.size() != out.size())
-            throw FormatError(std::string(name) + " has " + std::to_string(a.values.size()) +
-                                  " counters, expected " + std::to_string(out.size()),
-                              a.offset);
         for (size_t i = 0; i < out.size(); ++i)
-            out[i] = a.values[i].AsBool();
+            out[i] = i < a.values.size() ? a.values[i].AsBool() : Fresh().unlockedTableNumber[i];
+        if (a.values.size() != out.size())
+            _log.Add(AtByte(std::string(name) + " has " + std::to_string(a.values.size()) +
+                                (a.values.size() == 1 ? " counter" : " counters") + ", expected " +
+                                std::to_string(out.size()),
+                            a.offset) +
+                     (a.values.size() < out.size() ? "; the missing counters keep their fresh flags"
+                                                   : "; the extra ones are dropped"));
     }
     void ReadField(const Object& o, size_t k, const char* name,
                    std::map<std::string, int32_t>& out) {
         ReadDictionary(o, k, name, "System.String", "System.Int32", [&](const Object& pair) {
             auto key = KeyText(pair, name);
-            int32_t count = Primitive(pair, 1, name, PrimitiveType::Int32).AsInt32();
+            int32_t count = Primitive(pair, 1, name, PrimitiveType::Int32, " value").AsInt32();
             if (!out.emplace(key, count).second)
-                throw FormatError(std::string(name) + " has the key \"" + key + "\" twice",
-                                  pair.offset);
+                DropTwice(name, "\"" + Printable(key) + "\"", pair.offset);
         });
     }
     void ReadField(const Object& o, size_t k, const char* name, std::map<std::string, float>& out) {
         ReadDictionary(o, k, name, "System.String", "System.Single", [&](const Object& pair) {
             auto key = KeyText(pair, name);
-            const Value& v = Primitive(pair, 1, name, PrimitiveType::Single);
+            const Value& v = Primitive(pair, 1, name, PrimitiveType::Single, " value");
             float value = v.AsSingle();
             if (!std::isfinite(value))
                 throw FormatError(std::string(name) + " holds a number that is not finite",
                                   v.offset);
             if (!out.emplace(key, value).second)
-                throw FormatError(std::string(name) + " has the key \"" + key + "\" twice",
-                                  pair.offset);
+                DropTwice(name, "\"" + Printable(key) + "\"", pair.offset);
         });
     }
+    // A null entry is a counter that was emptied, not damage.
     void ReadField(const Object& o, size_t k, const char* name,
                    std::map<int32_t, std::optional<CookSaveData>>& out) {
         ReadDictionary(o, k, name, "System.Int32", "CookSaveData", [&](const Object& pair) {
-            int32_t key = Primitive(pair, 0, name, PrimitiveType::Int32).AsInt32();
-            const Value& v = ObjectMember(pair, 1, name);
+            int32_t key = Primitive(pair, 0, name, PrimitiveType::Int32, " key").AsInt32();
+            if (out.count(key)) {
+                DropTwice(name, std::to_string(key), pair.offset);
+                return;
+            }
+            const Value& v = ObjectMember(pair, 1, name, " value");
             std::optional<CookSaveData> entry;
             if (v.kind != Value::Kind::Null)
-                entry = ReadCookSaveData(_g.Resolve(v, name));
-            if (!out.emplace(key, std::move(entry)).second)
-                throw FormatError(
-                    std::string(name) + " has the key " + std::to_string(key) + " twice",
-                    pair.offset);
+                entry = ReadCookSaveData(_g.Resolve(v, name), name, key);
+            out.emplace(key, std::move(entry));
         });
     }
 
+    void DropTwice(const char* name, const std::string& key, size_t offset) {
+        _log.Add(AtByte(std::string(name) + " has the key " + key + " twice", offset) +
+                 "; the later pair is dropped");
+    }
+
     std::string KeyText(const Object& pair, const char* name) {
-        auto key = Text(pair, 0, name);
+        auto key = Text(pair, 0, name, " key");
         if (!key)
             throw FormatError(std::string(name) + " has a null key", pair.offset);
         return *key;
     }
 
-    CookSaveData ReadCookSaveData(const Object& o) {
-        ExpectClass(o, "CookSaveData", 2);
-        ExpectMemberName(o, 0, "startTime");
-        ExpectMemberName(o, 1, "cookData");
+    // A dish whose record is lost leaves its counter empty rather than losing the counter;
+    // a lost start time or recipe text is refilled by the game.
+    std::optional<CookSaveData> ReadCookSaveData(const Object& o, const char* name, int32_t key) {
+        auto where = [&] { return std::string(name) + " counter " + std::to_string(key) + ": "; };
+        if (o.kind != Object::Kind::Class || o.classInfo->name != "CookSaveData")
+            throw FormatError(where() + "the entry is not a CookSaveData record", o.offset);
         CookSaveData entry;
-        ReadField(o, 0, "startTime", entry.startTime);
-        const Object& dish = _g.Resolve(ObjectMember(o, 1, "cookData"), "cookData");
+        if (size_t at = Find(o, 0, "startTime"); at != MISSING) {
+            try {
+                entry.startTime =
+                    Date(Primitive(o, at, "startTime", PrimitiveType::DateTime), "startTime");
+            } catch (const FormatError& e) {
+                _log.Add(where() + e.what() + "; " + Instead(DateTime{}));
+            }
+        } else {
+            _log.Add(where() + AtByte("startTime is missing", o.offset) + "; " +
+                     Instead(DateTime{}));
+        }
+        size_t at = Find(o, 1, "cookData");
+        if (at == MISSING) {
+            _log.Add(where() + AtByte("cookData is missing", o.offset) +
+                     "; the counter is left empty");
+            return std::nullopt;
+        }
+        const Object* dish = nullptr;
+        try {
+            dish = &_g.Resolve(ObjectMember(o, at, "cookData"), "cookData");
+            if (dish->kind != Object::Kind::Class || dish->classInfo->name != "CookData")
+                throw FormatError("cookData is not a CookData record", dish->offset);
+        } catch (const FormatError& e) {
+            _log.Add(where() + e.what() + "; the counter is left empty");
+            return std::nullopt;
+        }
         auto fields = CookDataFields();
-        ExpectClass(dish, "CookData", fields.size());
         for (size_t i = 0; i < fields.size(); ++i) {
-            ExpectMemberName(dish, i, fields[i].name);
-            auto text = Text(dish, i, fields[i].name);
-            if (!text)
-                throw FormatError(std::string("cookData.") + fields[i].name + " is null",
-                                  dish.offset);
-            entry.cookData.*fields[i].member = std::move(*text);
+            const char* field = fields[i].name;
+            std::optional<std::string> text;
+            std::string fault;
+            if (size_t m = Find(*dish, i, field); m != MISSING) {
+                try {
+                    text = Text(*dish, m, field);
+                    if (!text)
+                        fault = AtByte(std::string("cookData.") + field + " is null",
+                                       dish->values[m].offset);
+                } catch (const FormatError& e) {
+                    fault = std::string("cookData.") + e.what();
+                }
+            } else {
+                fault = AtByte(std::string("cookData.") + field + " is missing", dish->offset);
+            }
+            if (!fault.empty())
+                _log.Add(where() + fault + "; \"\" is used");
+            entry.cookData.*fields[i].member = text ? std::move(*text) : std::string();
         }
         return entry;
     }
 
+    // A map whose own shape is wrong throws (the caller empties it); a single pair the
+    // record cannot use is dropped with a line and the rest are kept.
     template <class OnPair>
     void ReadDictionary(const Object& owner, size_t k, const char* name, std::string_view keyType,
                         std::string_view valueType, OnPair onPair) {
@@ -312,34 +511,55 @@ private:
                               pairs.offset);
         if (hashSize == 0 && !pairs.values.empty())
             throw FormatError(std::string(name) + " has pairs but a HashSize of 0", hash.offset);
-        // The pairs share one class record; its name and members are checked once.
-        const nrbf::ClassInfo* checked = nullptr;
+        // The pairs share one class record; its name and members are checked once. A stream
+        // may give them several, each checked once as well.
+        const nrbf::ClassInfo* last = nullptr;
+        std::unordered_set<const nrbf::ClassInfo*> others;
         for (const Value& element : pairs.values) {
-            const Object& pair = _g.Resolve(element, name);
-            if (pair.kind == Object::Kind::Class && pair.classInfo == checked) {
-                onPair(pair);
+            if (element.kind == Value::Kind::Null) {
+                _log.Add(AtByte(std::string(name) + " holds a null pair", element.offset) +
+                         "; it is dropped");
                 continue;
             }
-            if (pair.kind != Object::Kind::Class ||
-                !MatchGeneric(pair.classInfo->name, PAIR, {keyType, valueType}, ""))
-                throw FormatError(std::string(name) + " holds something that is not its pair",
-                                  pair.offset);
-            ExpectClass(pair, pair.classInfo->name, 2);
-            ExpectMemberName(pair, 0, "key");
-            ExpectMemberName(pair, 1, "value");
-            checked = pair.classInfo;
-            onPair(pair);
+            const Object* pair = nullptr;
+            try {
+                pair = &_g.Resolve(element, name);
+            } catch (const FormatError& e) {
+                _log.Add(std::string(e.what()) + "; that pair is dropped");
+                continue;
+            }
+            if (pair->kind != Object::Kind::Class ||
+                (pair->classInfo != last && !others.count(pair->classInfo))) {
+                if (pair->kind != Object::Kind::Class ||
+                    !MatchGeneric(pair->classInfo->name, PAIR, {keyType, valueType}, ""))
+                    throw FormatError(std::string(name) + " holds something that is not its pair",
+                                      pair->offset);
+                ExpectClass(*pair, pair->classInfo->name, 2);
+                ExpectMemberName(*pair, 0, "key");
+                ExpectMemberName(*pair, 1, "value");
+                if (last)
+                    others.insert(last);
+                last = pair->classInfo;
+            }
+            try {
+                onPair(*pair);
+            } catch (const FormatError& e) {
+                _log.Add(std::string(e.what()) + "; that pair is dropped");
+            }
         }
     }
 
     const Graph& _g;
+    std::optional<PlayerData> _fresh;  // made on the first repair
+    RepairLog _log;
+    std::map<std::pair<const nrbf::ClassInfo*, std::string_view>, size_t> _moved;
 };
 
 }  // namespace
 
-PlayerData SaveSerializer::Read(std::span<const uint8_t> bytes, std::vector<std::string>*) {
+PlayerData SaveSerializer::Read(std::span<const uint8_t> bytes, std::vector<std::string>* repairs) {
     Graph g = Graph::Parse(bytes);
-    return RecordReader(g).ReadRoot();
+    return RecordReader(g, repairs).ReadRoot();
 }
 
 }  // namespace ks

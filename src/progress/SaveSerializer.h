@@ -22,8 +22,11 @@ public:
     static constexpr const char* GAME_LIBRARY =
         "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-    /// Reads one record; SaveFormatError for anything that is not exactly the record's shape.
-    /// Any library name is accepted for the game's module.
+    /// Reads one record. SaveFormatError only when the stream does not parse or its root is
+    /// not a PlayerData record; any field the record can do without that is missing, of
+    /// another type or out of range is salvaged (its fresh value, an emptied counter, a
+    /// dropped map pair), with one English line per repair in `repairs` when given. A clean
+    /// save gives no lines. Any library name is accepted for the game's module.
     static PlayerData Read(std::span<const uint8_t> bytes,
                            std::vector<std::string>* repairs = nullptr);
     static std::vector<uint8_t> Write(const PlayerData& data);

@@ -263,12 +263,16 @@ int SaveTool::Command(const std::vector<std::string>& args, std::string& out, st
             err = std::string(e.what()) + "\n";
             return 1;
         }
+        std::vector<std::string> repairs;
         try {
-            out = JsonWrite(ToJson(SaveSerializer::Read(bytes)), 2) + "\n";
+            out = JsonWrite(ToJson(SaveSerializer::Read(bytes, &repairs)), 2) + "\n";
         } catch (const std::exception& e) {
             err = args[1] + " is not a readable save: " + e.what() + "\n";
             return 1;
         }
+        // A salvaged save is still dumped: the lines say what the game will load instead.
+        for (const std::string& line : repairs)
+            err += "repaired: " + line + "\n";
         return 0;
     }
     if (args.size() == 3 && args[0] == "write") {

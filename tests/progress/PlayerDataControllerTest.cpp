@@ -316,11 +316,6 @@ struct Damage {
     const char* message;  // part of the logged reason
 };
 
-size_t FindText(const std::vector<uint8_t>& bytes, const std::string& text) {
-    auto it = std::search(bytes.begin(), bytes.end(), text.begin(), text.end());
-    return static_cast<size_t>(it - bytes.begin());
-}
-
 const Damage DAMAGES[] = {
     {"truncated",
      [](std::vector<uint8_t> b) {
@@ -342,24 +337,6 @@ const Damage DAMAGES[] = {
          return b;
      },
      "more than the stream can hold"},
-    {"reference loop",
-     [](std::vector<uint8_t> b) {
-         // materialList refers back to the record that holds it.
-         auto g = nrbf::Graph::Parse(b);
-         size_t at = g.Root().values[17].offset;
-         b[at + 1] = 1, b[at + 2] = 0, b[at + 3] = 0, b[at + 4] = 0;
-         return b;
-     },
-     "materialList is not a dictionary"},
-    {"wrong member type",
-     [](std::vector<uint8_t> b) {
-         // diamondCash declared as a float: after the 72 member kinds come the primitive
-         // types of viewIntro, sfxMute, bgmMute, then diamondCash.
-         size_t types = FindText(b, "floatData10") + 11;
-         b[types + 72 + 3] = static_cast<uint8_t>(nrbf::PrimitiveType::Single);
-         return b;
-     },
-     "diamondCash is declared Single, expected Int32"},
 };
 
 TEST_F(PlayerDataControllerTest, DamagedSaveGivesAFreshRecordAndIsKeptAside) {

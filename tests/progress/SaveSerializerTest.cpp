@@ -92,7 +92,8 @@ TEST(SaveSerializer, AnyLibraryNameIsAcceptedForTheGameModule) {
     EXPECT_EQ(test::FirstDifference(test::FullRecord(), SaveSerializer::Read(bytes)), "");
 }
 
-// A record's stream with one thing changed, and what the reader must say about it.
+// A record's stream with one thing changed so that no record can be taken from it (it does
+// not parse, or its root is not the record), and what the reader must say about it.
 struct Refusal {
     const char* name;
     void (*change)(std::vector<uint8_t>& bytes, const Graph& g);
@@ -109,6 +110,8 @@ const Refusal REFUSALS[] = {
      "ends inside the stream header at byte 0"},
     {"trailing bytes", [](std::vector<uint8_t>& b, const Graph&) { b.push_back(0); },
      "after the end record"},
+    {"wrong header", [](std::vector<uint8_t>& b, const Graph&) { b[0] = 'P'; },
+     "not a save stream: the header record is missing at byte 0"},
     {"missing end", [](std::vector<uint8_t>& b, const Graph&) { b.pop_back(); },
      "the stream ends inside a record"},
     {"cut inside a text",
@@ -127,25 +130,14 @@ const Refusal REFUSALS[] = {
          *(at + 7) = 'D';
      },
      "expected a PlayerData record, found \"PlayerDDta\""},
-    {"reference to nothing",
+    {"root a string",
      [](std::vector<uint8_t>& b, const Graph& g) {
-         Poke32(b, g.Root().values[17].offset + 1, 999);
+         auto text = std::find_if(g.objects.begin(), g.objects.end(),
+                                  [](const Object& o) { return o.kind == Object::Kind::String; });
+         ASSERT_NE(text, g.objects.end());
+         Poke32(b, 1, text->id);
      },
-     "materialList refers to object 999 that the stream never writes"},
-    {"counter array too short",
-     [](std::vector<uint8_t>& b, const Graph& g) {
-         const auto& arr = g.Resolve(g.Root().values[20], "");
-         Poke32(b, arr.offset + 5, 5);
-         // Keep the stream aligned: drop one element byte.
-         b.erase(b.begin() + static_cast<long>(arr.offset + 10));
-     },
-     "unlockedTableNumber has 5 counters, expected 6"},
-    {"language out of range",
-     [](std::vector<uint8_t>& b, const Graph& g) {
-         const auto& e = g.Resolve(g.Root().values[19], "");
-         Poke32(b, e.values[0].offset, 7);
-     },
-     "localType 7 is not a language"},
+     "the root object is not a class record"},
     {"duplicate id",
      [](std::vector<uint8_t>& b, const Graph& g) {
          Poke32(b, g.Resolve(g.Root().values[18], "").offset + 1, g.Root().values[17].AsInt32());
