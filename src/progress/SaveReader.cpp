@@ -388,6 +388,15 @@ private:
                    std::map<int32_t, std::optional<CookSaveData>>& out) {
         ReadDictionary(o, k, name, "System.Int32", "CookSaveData", [&](const Object& pair) {
             int32_t key = Primitive(pair, 0, name, PrimitiveType::Int32, " key").AsInt32();
+            // The kitchen has its six counters and no others: an entry for any other can never
+            // cook, and thousands of them would cost a whole dish's room each.
+            if (key < 0 || key >= static_cast<int32_t>(PlayerData::TABLE_COUNT)) {
+                _log.Add(AtByte(std::string(name) + " has an entry for counter " +
+                                    std::to_string(key) + ", which the kitchen does not have",
+                                pair.offset) +
+                         "; the pair is dropped");
+                return;
+            }
             if (out.count(key)) {
                 DropTwice(name, std::to_string(key), pair.offset);
                 return;

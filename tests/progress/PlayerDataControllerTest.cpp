@@ -116,6 +116,22 @@ TEST_F(PlayerDataControllerTest, SavedValuesSurviveTheSetUpAndTheVersionIsRenewe
               (std::map<std::string, float>{{"6001", 2.5f}, {"6002", 0}}));
 }
 
+TEST_F(PlayerDataControllerTest, AFieldTheGameCannotUseCostsOnlyThatField) {
+    PlayerData saved;
+    saved.goldCash = 777;
+    saved.localType = static_cast<LocalType>(7);  // a language no build knows
+    std::filesystem::create_directories(folder.root / "data");
+    test::WriteBytes(SaveFile(), SaveSerializer::Write(saved));
+    LogCapture log;
+    PlayerDataController& c = Start();
+    EXPECT_FALSE(c.isFirst());
+    EXPECT_EQ(c.playerData.goldCash, 777);
+    EXPECT_EQ(c.playerData.localType, LocalType::English);
+    EXPECT_TRUE(log.Contains("The save was repaired: localType"))
+        << testing::PrintToString(log.Lines());
+    EXPECT_EQ(folder.Files("data"), std::vector<std::string>{"Save.vesk"}) << "nothing kept aside";
+}
+
 TEST_F(PlayerDataControllerTest, AnEmptySavedMapIsFilledWithZeroEntries) {
     PlayerData saved;
     std::filesystem::create_directories(folder.root / "data");

@@ -61,6 +61,24 @@ TEST_F(SaveInterop, RecordsWrittenByThePlatformLoadFieldForField) {
     }
 }
 
+// The platform writes a field that holds no map, a counter whose entry has no recipe and
+// the like without complaint; such a save loads with the rest of its progress.
+TEST_F(SaveInterop, APlatformSaveWithHolesLoadsWithItsOtherProgress) {
+    auto path = folder.root / "holes.vesk";
+    ASSERT_EQ(RunProgram("write holes \"" + path.string() + "\""), 0) << Stderr();
+    std::vector<std::string> repairs;
+    PlayerData got = SaveSerializer::Read(test::ReadBytes(path), &repairs);
+    PlayerData want = test::FullRecord();
+    want.materialList.clear();
+    want.cookMasteryList.clear();
+    want.nowCookingList[0] = std::nullopt;
+    want.nowCookingList[3]->cookData.time = "";
+    want.localType = LocalType::English;
+    want.unlockedTableNumber = {true, false, true, true, false, false};
+    EXPECT_EQ(test::FirstDifference(want, got), "");
+    EXPECT_EQ(repairs.size(), 6u) << testing::PrintToString(repairs);
+}
+
 TEST_F(SaveInterop, OurFilesLoadOnThePlatformFieldForField) {
     for (const auto& c : CASES) {
         SCOPED_TRACE(c.name);

@@ -355,9 +355,9 @@ TEST(SaveMemory, ABigHonestSaveStillReads) {
 }
 
 // An entry of no dish takes 14 bytes in the file and a whole dish's room in the record:
-// thirty thousand of them pass the graph's allowance and read into 33 times their size.
-// The record reader has to bound the entries before this can hold.
-TEST(SaveMemory, DISABLED_EmptyTablesByTheThousandReadInProportion) {
+// thirty thousand of them pass the graph's allowance, so the record reader keeps only the
+// kitchen's own counters.
+TEST(SaveMemory, EmptyTablesByTheThousandReadInProportion) {
     std::vector<uint8_t> bytes = EmptyTables(30000);
     Outcome o = MeasureRead(bytes);
     EXPECT_LE(o.peak, PER_BYTE * bytes.size() + BASE)

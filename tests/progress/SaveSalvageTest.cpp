@@ -206,6 +206,17 @@ const Salvage SALVAGES[] = {
      },
      "nowCookingList counter 3: cookData is not a CookData record",
      [](PlayerData& p) { p.nowCookingList[3] = std::nullopt; }},
+    {"entry for a counter the kitchen does not have",
+     [](auto& b, const Graph& g) {
+         const Object& pairs = Member(g, Member(g, g.Root(), "nowCookingList"), "KeyValuePairs");
+         for (const Value& v : pairs.values) {
+             const Object& pair = g.Resolve(v, "pair");
+             if (pair.values[0].AsInt32() == 5)
+                 Poke32(b, pair.values[0].offset, 9);
+         }
+     },
+     "an entry for counter 9, which the kitchen does not have",
+     [](PlayerData& p) { p.nowCookingList.erase(5); }},
     {"null recipe text",
      [](auto& b, const Graph& g) {
          Splice(b, g, MemberValue(Member(g, CookingEntry(g, 0), "cookData"), "name"),
