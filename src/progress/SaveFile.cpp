@@ -37,7 +37,7 @@ void SaveFile::WriteAtomically(const std::string& path, std::span<const uint8_t>
     std::string temp = path + ".tmp-XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
-        throw SystemError("cannot create", temp);
+        throw SystemError("cannot create a file beside", path);
     auto fail = [&](const char* what, const std::string& name) {
         auto error = SystemError(what, name);
         if (fd >= 0)
