@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,6 +80,20 @@ constexpr uid_t PLAYER = 65534;
 bool RunAsPlayer() {
     return geteuid() == 0;
 }
+// Whether that user can start the game here: not when the checkout lies in a folder only
+// its owner may open, or when the machine does not let root change user.
+bool PlayerCanStartTheGame() {
+    pid_t pid = fork();
+    if (pid == 0) {
+        const char* resources = std::getenv("KS_RESOURCES");
+        bool ok = setgroups(0, nullptr) == 0 && setgid(PLAYER) == 0 && setuid(PLAYER) == 0 &&
+                  access(KS_GAME, X_OK) == 0 && (!resources || access(resources, R_OK | X_OK) == 0);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
 void HandOver(const fs::path& root) {
     if (!RunAsPlayer())
         return;
@@ -123,8 +141,14 @@ const Surrounding SURROUNDINGS[] = {
 };
 
 TEST(SaveSurroundings, EachComesUpWithTheSavedProgressOrLeavesTheSaveAlone) {
+    const bool playerCanStart = !RunAsPlayer() || PlayerCanStartTheGame();
+    std::string skipped;
     for (const Surrounding& s : SURROUNDINGS) {
         SCOPED_TRACE(s.name);
+        if (s.asPlayer && !playerCanStart) {
+            skipped += std::string(skipped.empty() ? "" : ", ") + s.name;
+            continue;
+        }
         TempDir dir;
         const fs::path data = dir.path / "data";
         fs::create_directories(data);
@@ -169,6 +193,12 @@ TEST(SaveSurroundings, EachComesUpWithTheSavedProgressOrLeavesTheSaveAlone) {
         if (type != fs::file_type::not_found)
             want = {"Save.vesk"};
         EXPECT_EQ(left, want) << "no temporary or kept-aside file";
+    }
+    if (!skipped.empty()) {
+        // Run as root, these need the user nobody to reach the game and its resources.
+        testing::Test::RecordProperty("skipped", skipped);
+        std::cout << "[ SKIPPED  ] as user " << PLAYER
+                  << ", who cannot start the game here: " << skipped << "\n";
     }
 }
 
