@@ -180,6 +180,10 @@ struct FromJsonVisitor {
             auto r = std::from_chars(k.data(), k.data() + k.size(), counter);
             if (r.ec != std::errc() || r.ptr != k.data() + k.size() || k.empty())
                 throw JsonError("key \"" + k + "\" is not a counter number");
+            // The game keeps only its own counters' entries; a save is not written with others.
+            if (counter < 0 || counter >= PlayerData::TABLE_COUNT)
+                throw JsonError("counter " + k + " is not one of the kitchen's " +
+                                std::to_string(PlayerData::TABLE_COUNT));
             m[counter] = Keyed(k, [&]() -> std::optional<CookSaveData> {
                 if (e.IsNull())
                     return std::nullopt;

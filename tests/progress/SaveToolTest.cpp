@@ -100,6 +100,8 @@ TEST_F(SaveToolTest, BadInputGivesOneMessageAndWritesNothing) {
         {"bad language", with("localType", JsonValue("French")), "localType: \"French\" is not"},
         {"bad counter key", with("nowCookingList", JsonParse(R"({"one": null})")),
          "key \"one\" is not a counter number"},
+        {"counter the kitchen does not have", with("nowCookingList", JsonParse(R"({"6": null})")),
+         "counter 6 is not one of the kitchen's 6"},
         {"dish field missing",
          with(
              "nowCookingList",
