@@ -12,9 +12,9 @@
 #include "battle/UnitController.h"
 #include "battle/scene/BattleScene.h"
 #include "content/LocalizeController.h"
+#include "core/ScreenCamera.h"
 #include "core/TimeController.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
 #include "services/StandInAdvertService.h"
@@ -24,26 +24,17 @@ namespace {
 
 // The language of the pictures: KS_SCREEN_LANGUAGE=en, ko or ja (English when unset),
 // so each screen can be looked at in all three.
-LocalType ScreenLanguage() {
-    const char* env = std::getenv("KS_SCREEN_LANGUAGE");
-    const std::string code = env ? env : "en";
-    return code == "ko"   ? LocalType::Korean
-           : code == "ja" ? LocalType::Japanese
-                          : LocalType::English;
-}
+using test::ScreenLanguage;
 
 class BattleScreens : public test::BattleTest {
 protected:
-    std::unique_ptr<SdlBackend> backend;
+    test::ScreenCamera camera;
     GameScene* scene = nullptr;
 
     void SetUp() override {
         BattleTest::SetUp();
         LocalizeController::Create();
-        SdlBackendOptions o;
-        o.headless = true;
-        backend = SdlBackend::Create(engine(), o);
-        ASSERT_TRUE(backend);
+        ASSERT_TRUE(camera.Open(engine()));
         // A seaside stage whose first wave brings all three kinds of movers.
         record().localType = ScreenLanguage();
         record().currentThemeNum = "3";
@@ -61,14 +52,10 @@ protected:
         scene = engine().FindObjectOfType<GameScene>();
     }
     void TearDown() override {
-        backend.reset();
+        camera.Close();
         BattleTest::TearDown();
     }
-    void Shot(const std::string& file) {
-        harness->Step();
-        backend->Present(engine());
-        EXPECT_TRUE(backend->SaveScreenshot(engine(), file));
-    }
+    void Shot(const std::string& file) { EXPECT_TRUE(camera.Shot(*harness, file)) << file; }
     void Tap(const std::string& path) {
         Rect r = ScreenBounds(*engine().Find(path)->GetComponent<RectTransform>());
         harness->TapScreen(r.Center());

@@ -4,31 +4,24 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
-#include "platform/sdl/SdlBackend.h"
+#include "core/ScreenCamera.h"
 
 namespace ks {
 namespace {
 
 class HomeScreens : public test::HomeTest {
 protected:
-    std::unique_ptr<SdlBackend> backend;
+    test::ScreenCamera camera;
 
     void SetUp() override {
         HomeTest::SetUp();
-        SdlBackendOptions o;
-        o.headless = true;
-        backend = SdlBackend::Create(engine(), o);
-        ASSERT_TRUE(backend);
+        ASSERT_TRUE(camera.Open(engine()));
     }
     void TearDown() override {
-        backend.reset();
+        camera.Close();
         HomeTest::TearDown();
     }
-    void Shot(const std::string& file) {
-        harness->Step();
-        backend->Present(engine());
-        EXPECT_TRUE(backend->SaveScreenshot(engine(), file));
-    }
+    void Shot(const std::string& file) { EXPECT_TRUE(camera.Shot(*harness, file)) << file; }
     /// A player on theme 3, stage 12, with some money, in the given language.
     void Player(LocalType language) {
         record().localType = language;

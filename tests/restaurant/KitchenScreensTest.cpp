@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "KitchenFixture.h"
-#include "platform/sdl/SdlBackend.h"
+#include "core/ScreenCamera.h"
 
 namespace ks::test {
 namespace {
@@ -20,25 +20,19 @@ void PrintTo(const Language& l, std::ostream* os) {
 
 class KitchenScreens : public KitchenTest, public ::testing::WithParamInterface<Language> {
 protected:
-    std::unique_ptr<SdlBackend> backend;
+    test::ScreenCamera camera;
 
     void TearDown() override {
-        backend.reset();
+        camera.Close();
         KitchenTest::TearDown();
     }
     void OpenDrawn() {
         record().localType = GetParam().type;
         Open();
-        SdlBackendOptions o;
-        o.headless = true;
-        backend = SdlBackend::Create(engine(), o);
-        ASSERT_TRUE(backend);
+        ASSERT_TRUE(camera.Open(engine()));
     }
     void Shot(const std::string& name) {
-        harness->Step();
-        backend->Present(engine());
-        EXPECT_TRUE(backend->SaveScreenshot(engine(),
-                                            "kitchen-" + name + "-" + GetParam().suffix + ".png"));
+        EXPECT_TRUE(camera.Shot(*harness, "kitchen-" + name + "-" + GetParam().suffix + ".png"));
     }
 };
 

@@ -5,7 +5,7 @@
 #include "battle/DebuffController.h"
 #include "battle/Unit.h"
 #include "content/LocalizeController.h"
-#include "platform/sdl/SdlBackend.h"
+#include "core/ScreenCamera.h"
 #include "towers/TowerAttackEffect.h"
 
 namespace ks::test {
@@ -13,17 +13,11 @@ namespace {
 
 // The language of the pictures: KS_SCREEN_LANGUAGE=en, ko or ja (English when unset),
 // so each screen can be looked at in all three.
-LocalType ScreenLanguage() {
-    const char* env = std::getenv("KS_SCREEN_LANGUAGE");
-    const std::string code = env ? env : "en";
-    return code == "ko"   ? LocalType::Korean
-           : code == "ja" ? LocalType::Japanese
-                          : LocalType::English;
-}
+using test::ScreenLanguage;
 
 class TowerScreens : public TowerBattleTest {
 protected:
-    std::unique_ptr<SdlBackend> backend;
+    test::ScreenCamera camera;
     void SetUp() override {
         stage = "03";  // five of every material
         TowerBattleTest::SetUp();
@@ -31,20 +25,13 @@ protected:
     void BeforeScene() override {
         record().localType = ScreenLanguage();
         LocalizeController::Create();
-        SdlBackendOptions o;
-        o.headless = true;
-        backend = SdlBackend::Create(engine(), o);
-        ASSERT_TRUE(backend);
+        ASSERT_TRUE(camera.Open(engine()));
     }
     void TearDown() override {
-        backend.reset();
+        camera.Close();
         TowerBattleTest::TearDown();
     }
-    void Shot(const std::string& file) {
-        harness->Step();
-        backend->Present(engine());
-        EXPECT_TRUE(backend->SaveScreenshot(engine(), file)) << file;
-    }
+    void Shot(const std::string& file) { EXPECT_TRUE(camera.Shot(*harness, file)) << file; }
     /// A free slot of that column that shows on the screen.
     TowerZone* VisibleZone(float column) {
         for (TowerZone* z : engine().FindObjectsOfType<TowerZone>()) {

@@ -3,8 +3,8 @@
 // the PNGs go to the working folder.
 
 #include "HomeOverlayFixture.h"
+#include "core/ScreenCamera.h"
 #include "home/StoryController.h"
-#include "platform/sdl/SdlBackend.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/ui/Dropdown.h"
 
@@ -15,23 +15,14 @@ const char* LANGUAGE_NAMES[] = {"en", "ko", "ja"};
 
 class OverlayScreens : public test::HomeOverlayTest {
 protected:
-    std::unique_ptr<SdlBackend> backend;
+    test::ScreenCamera camera;
 
-    void BeforeScene() override {
-        SdlBackendOptions o;
-        o.headless = true;
-        backend = SdlBackend::Create(engine(), o);
-        ASSERT_TRUE(backend);
-    }
+    void BeforeScene() override { ASSERT_TRUE(camera.Open(engine())); }
     void TearDown() override {
-        backend.reset();
+        camera.Close();
         HomeOverlayTest::TearDown();
     }
-    void Shot(const std::string& file) {
-        harness->Step();
-        backend->Present(engine());
-        EXPECT_TRUE(backend->SaveScreenshot(engine(), file));
-    }
+    void Shot(const std::string& file) { EXPECT_TRUE(camera.Shot(*harness, file)) << file; }
     void Language(int language) {
         home->localizeDropDown->SetValue(language);
         harness->Step();
