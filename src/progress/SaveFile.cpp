@@ -111,7 +111,7 @@ std::optional<std::vector<uint8_t>> SaveFile::ReadIfExists(const std::string& pa
         }
         if (n == 0)
             break;
-        // The file may grow while it is read (another game saving over it in place).
+        // The file may still grow while it is read, if something else writes into it.
         if (bytes.size() + static_cast<size_t>(n) > MAX_SIZE)
             throw std::runtime_error(path + " is larger than any save (" +
                                      std::to_string(MAX_SIZE) + " bytes)");
