@@ -463,13 +463,10 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
 }
 
 bool BenchTool::Run(const Options& options, std::string& report, std::string& error) {
-    std::string root =
-        options.resourceRoot.empty() ? Resources::FindResourceRoot("") : options.resourceRoot;
-    std::error_code ec;
-    if (options.name != "save" && (root.empty() || !std::filesystem::is_directory(root, ec))) {
-        error = "no resources folder found (set KS_RESOURCES or pass --resources DIR)";
+    // A bench on broken content would time something other than the game.
+    std::string root;
+    if (options.name != "save" && !PlayingResources(options.resourceRoot, root, error))
         return false;
-    }
     Log::SetConsole(false);
     struct ConsoleBack {
         ~ConsoleBack() { Log::SetConsole(true); }

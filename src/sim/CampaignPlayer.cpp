@@ -1,4 +1,5 @@
 #include "sim/CampaignPlayer.h"
+#include "sim/ToolCommand.h"
 
 #include <algorithm>
 #include <array>
@@ -75,12 +76,9 @@ CampaignPlayer::CampaignPlayer(const CampaignTool::Options& options) : _o(option
 CampaignPlayer::~CampaignPlayer() = default;
 
 bool CampaignPlayer::Open(std::string& error) {
-    std::string root = _o.resourceRoot.empty() ? Resources::FindResourceRoot("") : _o.resourceRoot;
-    std::error_code ec;
-    if (root.empty() || !std::filesystem::is_directory(root, ec)) {
-        error = "no resources folder found (set KS_RESOURCES)";
+    std::string root;
+    if (!PlayingResources(_o.resourceRoot, root, error))
         return false;
-    }
     _h = std::make_unique<HeadlessHarness>(GameSettings(), DT);
     Engine& engine = _h->engine();
     engine.resources.SetRoot(root);

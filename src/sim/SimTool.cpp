@@ -114,13 +114,9 @@ bool SimTool::Parse(const std::vector<std::string>& args, Options& out, std::str
 }
 
 bool SimTool::Run(const Options& options, std::string& json, std::string& error) {
-    std::string root =
-        options.resourceRoot.empty() ? Resources::FindResourceRoot("") : options.resourceRoot;
-    std::error_code ec;
-    if (root.empty() || !std::filesystem::is_directory(root, ec)) {
-        error = "no resources folder found (set KS_RESOURCES or pass --resources DIR)";
+    std::string root;
+    if (!PlayingResources(options.resourceRoot, root, error))
         return false;
-    }
     // The battle's own log lines are not the tool's output.
     Log::SetConsole(false);
     struct ConsoleBack {

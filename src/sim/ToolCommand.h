@@ -3,8 +3,12 @@
 // when they are wrong), run, and print one result (exit 1 with the reason when it fails).
 
 #include <charconv>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "content/ContentCheck.h"
+#include "platform/Resources.h"
 
 namespace ks {
 
@@ -13,6 +17,29 @@ inline bool ParseInt(const std::string& text, long long lo, long long hi, long l
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end && out >= lo && out <= hi;
+}
+
+/// The resources a playing command plays on: the folder given, else the one the game finds.
+/// False with the reason when there is none, or when its tables do not read whole or do not
+/// agree: a battle played on part of the content would be reported as if it were the game's.
+inline bool PlayingResources(const std::string& given, std::string& root, std::string& error) {
+    root = given.empty() ? Resources::FindResourceRoot("") : given;
+    std::error_code ec;
+    if (root.empty() || !std::filesystem::is_directory(root, ec)) {
+        error = "no resources folder found (set KS_RESOURCES or pass --resources DIR)";
+        return false;
+    }
+    ContentCheckOptions check;
+    check.resourceRoot = root;
+    check.checkFiles = false;
+    auto problems = ContentCheck::Run(check);
+    if (!problems.empty()) {
+        error = "the content under " + root + " has " + std::to_string(problems.size()) +
+                (problems.size() == 1 ? " problem" : " problems") +
+                ", the first: " + problems.front().ToString() + " (content check lists them all)";
+        return false;
+    }
+    return true;
 }
 
 /// Runs a command whose Tool offers Options, Parse(args, options, error) and

@@ -8,6 +8,8 @@
 #include "platform/json/Json.h"
 #include "progress/SaveFile.h"
 #include "progress/SaveSerializer.h"
+#include "sim/BenchTool.h"
+#include "sim/CampaignTool.h"
 #include "sim/SimTool.h"
 
 namespace ks {
@@ -89,6 +91,39 @@ TEST(SimTool, ABattleFromASavePlaysWithItsToolLevels) {
         EXPECT_NE(err.find("cannot start from the save " + bad), std::string::npos) << err;
     }
     std::filesystem::remove_all(folder);
+}
+
+// A playing command on content whose tables do not read whole refuses to play, rather than
+// reporting a battle on part of the content as if it were the game's.
+TEST(SimTool, PlayingCommandsRefuseBrokenContent) {
+    namespace fs = std::filesystem;
+    const char* real = std::getenv("KS_RESOURCES");
+    ASSERT_TRUE(real);
+    const fs::path root = fs::temp_directory_path() / ("ks_broken_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const auto& entry : fs::directory_iterator(real))
+        if (entry.path().filename() != "Datas")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    fs::copy(fs::path(real) / "Datas", root / "Datas");
+    std::ofstream(root / "Datas" / "WaveData.csv", std::ios::app) << "9999,\"unterminated\n";
+
+    const std::vector<
+        std::pair<int (*)(const std::vector<std::string>&, std::string&, std::string&),
+                  std::vector<std::string>>>
+        commands = {
+            {SimTool::Command, {"4101", "--resources", root.string()}},
+            {CampaignTool::Command, {"--until", "4101", "--resources", root.string()}},
+            {BenchTool::Command, {"frame", "--frames", "2", "--resources", root.string()}},
+        };
+    for (const auto& [command, args] : commands) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        std::string out, err;
+        EXPECT_EQ(command(args, out, err), 1) << out;
+        EXPECT_NE(err.find("WaveData"), std::string::npos) << err;
+        EXPECT_NE(err.find("content check"), std::string::npos) << err;
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace
