@@ -384,18 +384,12 @@ BenchTool::Summary BenchTool::Summarize(std::vector<double> samples) {
 bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* name) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = std::string(name) + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
+        auto value = [&] { return OptionValue(args, i, error); };
         long long n = 0;
         if (a == "--json") {
             out.json = true;
         } else if (a == "--stage") {
-            const std::string* v = value("--stage");
+            const std::string* v = value();
             if (!v)
                 return false;
             if (v->size() != 4 || (*v)[0] != '4' || !ParseInt(*v, 4101, 4999, n)) {
@@ -405,7 +399,7 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
             }
             out.stage = *v;
         } else if (a == "--towers") {
-            const std::string* v = value("--towers");
+            const std::string* v = value();
             if (!v)
                 return false;
             if (*v == "none")
@@ -419,7 +413,7 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
                 return false;
             }
         } else if (a == "--units" || a == "--frames") {
-            const std::string* v = value(a.c_str());
+            const std::string* v = value();
             if (!v)
                 return false;
             long long hi = a == "--units" ? MAX_UNITS : MAX_FRAMES;
@@ -430,7 +424,7 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
             }
             (a == "--units" ? out.units : out.frames) = static_cast<int>(n);
         } else if (a == "--resources") {
-            const std::string* v = value("--resources");
+            const std::string* v = value();
             if (!v)
                 return false;
             out.resourceRoot = *v;

@@ -19,7 +19,6 @@
 #include "platform/ui/RectTransform.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
-#include "progress/SaveFile.h"
 #include "restaurant/CookPage.h"
 #include "restaurant/CookingTable.h"
 #include "restaurant/KitchenCounter.h"
@@ -88,18 +87,8 @@ bool CampaignPlayer::Open(std::string& error) {
     engine.clock.SetFixed(START_UNIX);
     // The campaign plays on a record of its own; a save it starts from is only read.
     MemoryStore& store = UseMemoryStore(engine);
-    if (!_o.save.empty()) {
-        try {
-            store.bytes = SaveFile::ReadAll(_o.save);
-        } catch (const std::exception& e) {
-            error = e.what();
-            return false;
-        }
-        if (store.bytes.empty()) {
-            error = "cannot read the save " + _o.save;
-            return false;
-        }
-    }
+    if (!_o.save.empty() && !StartFromSave(store, _o.save, error))
+        return false;
     engine.SetBuildList({
         {"Title", "Scenes/Title", BuildTitleScene},
         {"Home", "Scenes/Home", [](Engine& e) { BuildHomeScene(e); }},

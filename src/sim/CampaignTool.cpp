@@ -29,13 +29,7 @@ const char* const LAST_STAGE = "30";
 bool CampaignTool::Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
+        auto value = [&] { return OptionValue(args, i, error); };
         long long n = 0;
         if (a == "--seed") {
             const std::string* v = value();

@@ -2,7 +2,6 @@
 #include "sim/ToolCommand.h"
 
 #include <charconv>
-#include <filesystem>
 #include <map>
 
 #include "battle/GameEndRewardPanel.h"
@@ -11,14 +10,11 @@
 #include "core/GameSettings.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/json/Json.h"
 #include "platform/render/RenderSystem.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
-#include "progress/SaveFile.h"
-#include "progress/SaveSerializer.h"
 #include "sim/ReferenceBot.h"
 #include "towers/TowerController.h"
 #include "towers/scene/TowerBattleScene.h"
@@ -36,15 +32,9 @@ constexpr int DECISION_FRAMES = 15;
 bool SimTool::Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* name) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = std::string(name) + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
+        auto value = [&] { return OptionValue(args, i, error); };
         if (a == "--seed") {
-            const std::string* v = value("--seed");
+            const std::string* v = value();
             long long n = 0;
             if (!v)
                 return false;
@@ -54,7 +44,7 @@ bool SimTool::Parse(const std::vector<std::string>& args, Options& out, std::str
             }
             out.seed = static_cast<uint64_t>(n);
         } else if (a == "--levels") {
-            const std::string* v = value("--levels");
+            const std::string* v = value();
             if (!v)
                 return false;
             std::vector<std::string> parts;
@@ -81,12 +71,12 @@ bool SimTool::Parse(const std::vector<std::string>& args, Options& out, std::str
             }
             out.levelsGiven = true;
         } else if (a == "--save") {
-            const std::string* v = value("--save");
+            const std::string* v = value();
             if (!v)
                 return false;
             out.save = *v;
         } else if (a == "--resources") {
-            const std::string* v = value("--resources");
+            const std::string* v = value();
             if (!v)
                 return false;
             out.resourceRoot = *v;
@@ -131,15 +121,8 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     // The battle plays on a record of its own, never on the player's save; a save it
     // starts from is only read.
     MemoryStore& store = UseMemoryStore(engine);
-    if (!options.save.empty()) {
-        try {
-            store.bytes = SaveFile::ReadAll(options.save);
-            SaveSerializer::Read(store.bytes);
-        } catch (const std::exception& e) {
-            error = "cannot start from the save " + options.save + ": " + e.what();
-            return false;
-        }
-    }
+    if (!options.save.empty() && !StartFromSave(store, options.save, error))
+        return false;
     DataController::Create();
     if (!DataController::Instance().stageDataList.count(options.stage)) {
         error = "stage " + options.stage + " is not in the content";

@@ -9,6 +9,9 @@
 
 #include "content/ContentCheck.h"
 #include "platform/Resources.h"
+#include "progress/PlayerDataStore.h"
+#include "progress/SaveFile.h"
+#include "progress/SaveSerializer.h"
 
 namespace ks {
 
@@ -17,6 +20,31 @@ inline bool ParseInt(const std::string& text, long long lo, long long hi, long l
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end && out >= lo && out <= hi;
+}
+
+/// The value after the option args[i], with i moved on to it; nullptr with the reason when
+/// the arguments end there.
+inline const std::string* OptionValue(const std::vector<std::string>& args, size_t& i,
+                                      std::string& error) {
+    if (i + 1 >= args.size()) {
+        error = args[i] + " needs a value";
+        return nullptr;
+    }
+    return &args[++i];
+}
+
+/// Puts the save at `path` into a command's record in memory, which the command then plays
+/// on: the file itself is only read. False with the reason when it is not a save the game
+/// would load, so a command never reports a fresh record's play as the save's.
+inline bool StartFromSave(MemoryStore& store, const std::string& path, std::string& error) {
+    try {
+        store.bytes = SaveFile::ReadAll(path);
+        SaveSerializer::Read(store.bytes);
+    } catch (const std::exception& e) {
+        error = "cannot start from the save " + path + ": " + e.what();
+        return false;
+    }
+    return true;
 }
 
 /// The resources a playing command plays on: the folder given, else the one the game finds.

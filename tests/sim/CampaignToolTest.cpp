@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/json/Json.h"
 #include "sim/CampaignTool.h"
@@ -48,6 +52,15 @@ TEST(CampaignTool, AMissingSaveIsAnErrorNotAFreshStart) {
     std::string out, err;
     EXPECT_EQ(CampaignTool::Command({"--save", "/nonexistent/Save.vesk"}, out, err), 1);
     EXPECT_NE(err.find("/nonexistent/Save.vesk"), std::string::npos) << err;
+    // Nor is a file that is no save: the game would start that player afresh.
+    const std::string garbage =
+        (std::filesystem::temp_directory_path() / ("ks_not_a_save_" + std::to_string(::getpid())))
+            .string();
+    std::ofstream(garbage) << "not a save";
+    err.clear();
+    EXPECT_EQ(CampaignTool::Command({"--save", garbage, "--until", "4101"}, out, err), 1);
+    EXPECT_NE(err.find("cannot start from the save " + garbage), std::string::npos) << err;
+    std::filesystem::remove(garbage);
 }
 
 std::vector<std::string> Lines(const CampaignTool::Result& r) {
