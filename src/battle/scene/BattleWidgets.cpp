@@ -20,15 +20,10 @@ Text* BattleWidgets::Label(const std::string& name, GameObject* parent, const st
 Button* BattleWidgets::Btn(const std::string& name, GameObject* parent, const std::string& sprite,
                            Vec2 anchor, Vec2 pos, Vec2 size,
                            std::function<void(GameObject*)> onPress) {
-    auto ref = std::make_shared<Ref<GameObject>>();
-    Button* b = UiBuilder::Btn(name, parent, sprite, anchor, pos, size, [ref, onPress] {
-        if (!*ref)
-            return;
+    return UiBuilder::Btn(name, parent, sprite, anchor, pos, size, [onPress](GameObject* self) {
         SoundController::Instance().PlayInterfaceSound(GameSounds::TAP);
-        onPress(ref->Get());
+        onPress(self);
     });
-    *ref = b->gameObject();
-    return b;
 }
 
 std::string Say(const std::string& key, const std::string& fallback) {

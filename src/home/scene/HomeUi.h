@@ -37,17 +37,6 @@ struct HomeUi : UiBuilder {
         home.labelList.push_back({t, key});
         return t;
     }
-    /// A button whose press gets the button's object; skipped once the object is gone.
-    Button* Btn(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
-                Vec2 pos, Vec2 size, std::function<void(GameObject*)> onPress) const {
-        auto ref = std::make_shared<Ref<GameObject>>();
-        Button* b = UiBuilder::Btn(name, parent, sprite, anchor, pos, size, [ref, onPress] {
-            if (*ref)
-                onPress(ref->Get());
-        });
-        *ref = b->gameObject();
-        return b;
-    }
     /// A picture that takes no touches.
     Image* Pic(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
                Vec2 pos, Vec2 size, bool keepAspect = true) const {

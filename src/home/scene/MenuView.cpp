@@ -27,7 +27,7 @@ SwitchRow Switch(const OverlayUi& ui, GameObject* board, const char* name, const
     SwitchRow s;
     s.label = ui.Label("Label", row, "", Look::TEXT_BODY, Look::OUTLINE, {0.5f, 0.5f}, {-75, 0},
                        {380, 100}, TextAnchor::MiddleLeft);
-    Button* track = ui.Tap("Switch", row, HomeMenu::TRACK_ON, {0.5f, 0.5f}, {270, 0}, {190, 88},
+    Button* track = ui.Btn("Switch", row, HomeMenu::TRACK_ON, {0.5f, 0.5f}, {270, 0}, {190, 88},
                            std::move(onTouch));
     s.track = static_cast<Image*>(track->targetGraphic.Get());
     s.knob = ui.Pic("Knob", track->gameObject(), "Sprites/UI/Switch/Knob", {40, 4}, {88, 88})
@@ -84,7 +84,7 @@ void BuildMenuPanel(const OverlayUi& ui, GameObject* layer, HomeMenu& menu, Home
     // The build in small print, for a player reporting a fault.
     ui.Label("Version", board, PlayerDataController::VERSION, Look::TEXT_CAPTION, Look::GREY,
              {0.5f, 0}, {0, 70}, {760, 50});
-    Button* close = ui.Tap("Close", board, "Sprites/UI/Button/RoundRed", {1, 1}, {-70, -70},
+    Button* close = ui.Btn("Close", board, "Sprites/UI/Button/RoundRed", {1, 1}, {-70, -70},
                            {130, 140}, [m](GameObject*) { m->OnTouchCloseHomeMenuButton(); });
     ui.Pic("Icon", close->gameObject(), "Sprites/UI/Icon/Close", {0, 6}, {76, 76});
 }
@@ -104,12 +104,12 @@ Button* BuildShopPanel(const OverlayUi& ui, GameObject* layer, ShopPage& shop) {
     shop.offerText =
         ui.Para("OfferText", board, "", Look::TEXT_BODY, Look::OUTLINE, {0, -270}, {800, 120});
     ShopPage* s = &shop;
-    Button* advert = ui.Tap("AdsButton", board, "Sprites/UI/Button/WideGreen", {0.5f, 0.5f},
+    Button* advert = ui.Btn("AdsButton", board, "Sprites/UI/Button/WideGreen", {0.5f, 0.5f},
                             {0, -420}, {560, 170}, [s](GameObject*) { s->OnTouchAdsButton(); });
     ui.Pic("Icon", advert->gameObject(), "Sprites/UI/Icon/Advert", {-170, 8}, {100, 100});
     shop.watchText = ui.Label("Label", advert->gameObject(), "", Look::TEXT_BUTTON, Look::CREAM,
                               {0.5f, 0.5f}, {50, 8}, {330, 100});
-    Button* close = ui.Tap("Close", board, "Sprites/UI/Button/RoundRed", {1, 1}, {-70, -70},
+    Button* close = ui.Btn("Close", board, "Sprites/UI/Button/RoundRed", {1, 1}, {-70, -70},
                            {130, 140}, [s](GameObject*) { s->OnTouchExitButton(); });
     ui.Pic("Icon", close->gameObject(), "Sprites/UI/Icon/Close", {0, 6}, {76, 76});
     return advert;

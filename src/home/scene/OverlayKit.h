@@ -49,17 +49,6 @@ struct OverlayUi : UiBuilder {
         img->raycastTarget = false;
         return img;
     }
-    /// The press hands over the button's object, and is skipped once it is gone.
-    Button* Tap(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
-                Vec2 pos, Vec2 size, std::function<void(GameObject*)> onPress) const {
-        auto ref = std::make_shared<Ref<GameObject>>();
-        Button* b = UiBuilder::Btn(name, parent, sprite, anchor, pos, size, [ref, onPress] {
-            if (*ref)
-                onPress(ref->Get());
-        });
-        *ref = b->gameObject();
-        return b;
-    }
 };
 
 /// A hidden full-screen layer of an overlay, dimming what lies beneath and taking its taps.

@@ -108,14 +108,14 @@ void BuildStoryPage(const OverlayUi& ui, GameObject* page, StoryController& stor
         const float y = 440.0f - 400.0f * static_cast<float>(n / 2);
         const std::string index = std::to_string(n);
         Button* cover =
-            ui.Tap(index, board, STORY + "Chapter" + index + "/Cover", {0.5f, 0.5f}, {x, y + 30},
+            ui.Btn(index, board, STORY + "Chapter" + index + "/Cover", {0.5f, 0.5f}, {x, y + 30},
                    {420, 263}, [s](GameObject* w) { s->OnTouchAnimationPlayButton(w); });
         Text* name = ui.Para("Name", cover->gameObject(), "", Look::TEXT_CAPTION, Look::OUTLINE,
                              {0, -180}, {430, 90});
         label(name, "M01" + index);
     }
     HomeScene* h = &home;
-    Button* close = ui.Tap("Close", board, "Sprites/UI/Button/WideRed", {0.5f, 0.5f}, {0, -690},
+    Button* close = ui.Btn("Close", board, "Sprites/UI/Button/WideRed", {0.5f, 0.5f}, {0, -690},
                            {420, 150}, [h](GameObject* w) { h->OnTouchedOffStoryPageButton(w); });
     label(ui.Label("Label", close->gameObject(), "", Look::TEXT_BUTTON, Look::CREAM, {0.5f, 0.5f},
                    {0, 8}, {380, 100}),

@@ -53,7 +53,7 @@ void BuildToolTables(const OverlayUi& ui, GameObject* page, UpgradePage& upgrade
             ui.Pic("Light", slot, BASE + "Light", {0, 30}, {270, 270})->gameObject();
         UpgradePage* p = &upgrade;
         Select select = SELECT[i];
-        Button* table = ui.Tap("Table", slot, BASE + "Table" + TABLE_NAMES[i], {0.5f, 0.5f}, {0, 0},
+        Button* table = ui.Btn("Table", slot, BASE + "Table" + TABLE_NAMES[i], {0.5f, 0.5f}, {0, 0},
                                {240, 300}, [p, select](GameObject* w) { (p->*select)(w); });
         // The tint of the page shows which table is chosen, not the button's own state.
         table->normalColor = table->pressedColor = Color::White();
@@ -109,7 +109,7 @@ ContentBoard* BuildContentBoard(const OverlayUi& ui, GameObject* page, UpgradePa
     b->nextAdditionalSpecialPower = special.next;
 
     UpgradePage* p = &upgrade;
-    Button* buy = ui.Tap("UpgradeButton", board, "Sprites/UI/Button/WideGreen", {0.5f, 0.5f},
+    Button* buy = ui.Btn("UpgradeButton", board, "Sprites/UI/Button/WideGreen", {0.5f, 0.5f},
                          {0, -335}, {520, 170}, [p](GameObject* w) { p->OnTouchLevelUpButton(w); });
     b->coinImage =
         ui.Pic("Coin", buy->gameObject(), "Sprites/UI/Icon/GoldCoin", {-110, 8}, {90, 90});

@@ -3,6 +3,7 @@
 // a button. Scenes build their screens with these instead of each writing its own.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Engine.h"
@@ -71,6 +72,18 @@ struct UiBuilder {
         auto* b = img->gameObject()->AddComponent<Button>();
         b->targetGraphic = img;
         b->onClick.AddListener(std::move(onPress));
+        return b;
+    }
+    /// A button whose press gets the button's object, and is skipped once the object is
+    /// gone (a press that lands in the frame its screen is taken down).
+    Button* Btn(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
+                Vec2 pos, Vec2 size, std::function<void(GameObject*)> onPress) const {
+        auto self = std::make_shared<Ref<GameObject>>();
+        Button* b = Btn(name, parent, sprite, anchor, pos, size, [self, onPress] {
+            if (*self)
+                onPress(self->Get());
+        });
+        *self = b->gameObject();
         return b;
     }
     /// A bare rectangle filling its parent, `margin` kept clear on every side.
