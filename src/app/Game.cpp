@@ -42,9 +42,7 @@ void InstallGame(Engine& engine, const LaunchOptions& options) {
     auto battle = [start](Engine& e) {
         if (!start->second.empty()) {
             DataController::Create();  // before the record, whose stock lists every material
-            PlayerData& record = PlayerDataController::Instance().playerData;
-            record.currentThemeNum = start->first;
-            record.currentStageNum = start->second;
+            PlayerDataController::Instance().SelectStage(start->first, start->second);
             start->second.clear();
         }
         BuildTowerBattle(e);

@@ -152,7 +152,7 @@ void GameScene::GetSilver(int32_t addSilver) {
 bool GameScene::UseSilver(int32_t useSilver) {
     if (_silverCoin < useSilver)
         return false;
-    PlayerDataController::Instance().playerData.totalUseSilverCash += useSilver;
+    PlayerDataController::Instance().CountUsedSilver(useSilver);
     _silverCoin -= useSilver;
     ShowHPAndMoney();
     CheckEnoughSilver();

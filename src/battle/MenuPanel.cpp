@@ -43,7 +43,7 @@ void MenuPanel::OnTouchBGMButton(GameObject* widget) {
     _bgmMove = true;
     _bgmDt = 0;
     bool mute = _bgmDir == SoundOnOff::On;
-    PlayerDataController::Instance().playerData.bgmMute = mute;
+    PlayerDataController::Instance().SetBgmMute(mute);
     SoundController::Instance().SetBGMMute(mute);
     _bgmDir = mute ? SoundOnOff::Off : SoundOnOff::On;
 }
@@ -53,7 +53,7 @@ void MenuPanel::OnTouchSFXButton(GameObject* widget) {
     _sfxMove = true;
     _sfxDt = 0;
     bool mute = _sfxDir == SoundOnOff::On;
-    PlayerDataController::Instance().playerData.sfxMute = mute;
+    PlayerDataController::Instance().SetSfxMute(mute);
     SoundController::Instance().SetEffectMute(mute);
     _sfxDir = mute ? SoundOnOff::Off : SoundOnOff::On;
 }

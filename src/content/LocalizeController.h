@@ -3,7 +3,6 @@
 // player's language (0 English, 1 Korean, 2 Japanese). A key that is not in the table
 // answers with the key itself.
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -28,10 +27,10 @@ public:
     /// The key's text in a given language; any language other than the three gives the key.
     std::string GetText(const std::string& key, int localType) const;
 
-    /// Where the current language comes from (the player record, once progress is up).
-    void SetLanguageSource(std::function<int()> source) { _languageSource = std::move(source); }
-    bool HasLanguageSource() const { return static_cast<bool>(_languageSource); }
-    int CurrentLanguage() const { return _languageSource ? _languageSource() : ENGLISH; }
+    /// The player's language, told by the player record when it loads and when the player
+    /// changes it; English until then.
+    void SetLanguage(int localType) { _language = localType; }
+    int CurrentLanguage() const { return _language; }
 
     /// Adds the rows of a language table in order; placeholder rows ("-" in "EN") are skipped.
     static void ReadLanguageTable(const RowTable& table, std::map<std::string, LocalizeData>& out);
@@ -39,7 +38,7 @@ public:
     static void ReadLanguageTable(const CSVSheet& table, std::map<std::string, LocalizeData>& out);
 
 private:
-    std::function<int()> _languageSource;
+    int _language = ENGLISH;
 };
 
 }  // namespace ks

@@ -134,7 +134,7 @@ void ContentBoard::CheckEnoughMoneyForUpgrade() {
         OffButton();
         return;
     }
-    if (record.goldCash < upgradePrice)
+    if (!PlayerDataController::Instance().CanUseGold(upgradePrice))
         OffButton();
     else
         OnButton();

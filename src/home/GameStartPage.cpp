@@ -81,7 +81,7 @@ void GameStartPage::CheckStageAllClear() {
     PlayerDataController& progress = PlayerDataController::Instance();
     if (progress.clearState != PlayerDataController::GameClearState::Clear)
         return;
-    PlayerData& record = progress.playerData;
+    const PlayerData& record = progress.playerData;
     const int maxTheme = FieldAsInt(record.maxClearThemeNum, "1");
     const int curTheme = FieldAsInt(record.currentThemeNum, "1");
     const int maxStage = FieldAsInt(record.maxClearStageNum, "01");
@@ -101,14 +101,14 @@ void GameStartPage::CheckStageAllClear() {
             }
             newStage = 3;
         }
-        record.maxClearThemeNum = std::to_string(newTheme);
-        record.maxClearStageNum = Function::IntToDigitString(newStage, 2);
-        record.currentStageNum = Function::IntToDigitString(newStage, 2);
+        progress.SetFurthestStage(std::to_string(newTheme),
+                                  Function::IntToDigitString(newStage, 2));
+        progress.SelectStageNum(Function::IntToDigitString(newStage, 2));
         GrantMilestoneDiamonds(maxStage);
     } else {
         // A stage behind the furthest one was replayed.
         const int next = curStage == STAGES_PER_THEME ? 3 : curStage + 1;
-        record.currentStageNum = Function::IntToDigitString(next, 2);
+        progress.SelectStageNum(Function::IntToDigitString(next, 2));
     }
     progress.clearState = PlayerDataController::GameClearState::Wait;
     SetStageNumber();

@@ -37,9 +37,9 @@ void HomeMenu::InitMenuPanel() {
 void HomeMenu::OnTouchBGMButton(GameObject* widget) {
     if (widget && homeScene)
         homeScene->PlaySmallParticle(widget->transform.position());
-    PlayerData& record = PlayerDataController::Instance().playerData;
-    record.bgmMute = !record.bgmMute;
-    _bgmMute = record.bgmMute;
+    auto& progress = PlayerDataController::Instance();
+    progress.SetBgmMute(!progress.playerData.bgmMute);
+    _bgmMute = progress.playerData.bgmMute;
     _bgmMove = true;
     SoundController::Instance().SetBGMMute(_bgmMute);
     _bgmDir = _bgmMute ? SoundOnOff::Off : SoundOnOff::On;
@@ -49,9 +49,9 @@ void HomeMenu::OnTouchBGMButton(GameObject* widget) {
 void HomeMenu::OnTouchSFXButton(GameObject* widget) {
     if (widget && homeScene)
         homeScene->PlaySmallParticle(widget->transform.position());
-    PlayerData& record = PlayerDataController::Instance().playerData;
-    record.sfxMute = !record.sfxMute;
-    _sfxMute = record.sfxMute;
+    auto& progress = PlayerDataController::Instance();
+    progress.SetSfxMute(!progress.playerData.sfxMute);
+    _sfxMute = progress.playerData.sfxMute;
     _sfxMove = true;
     SoundController::Instance().SetEffectMute(_sfxMute);
     _sfxDir = _sfxMute ? SoundOnOff::Off : SoundOnOff::On;

@@ -51,7 +51,7 @@ void HomeScene::Start() {
 
 void HomeScene::InitHomeScene() {
     TimeController::Instance().InitTimeController();
-    PlayerData& record = PlayerDataController::Instance().playerData;
+    const PlayerData& record = PlayerDataController::Instance().playerData;
     localTypeValue = static_cast<int32_t>(record.localType);
     if (localizeDropDown) {
         localizeDropDown->SetValueWithoutNotify(localTypeValue);

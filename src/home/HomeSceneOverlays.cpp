@@ -12,9 +12,8 @@ namespace ks {
 
 void HomeScene::OnChangedLocalizeType(int value) {
     // The options are English, Korean, Japanese: an option's index is its language.
-    PlayerData& record = PlayerDataController::Instance().playerData;
-    record.localType = static_cast<LocalType>(value);
-    Log::Info(std::string("TYPE CHANGE : ") + LocalTypeName(record.localType));
+    PlayerDataController::Instance().SetLanguage(static_cast<LocalType>(value));
+    Log::Info(std::string("TYPE CHANGE : ") + LocalTypeName(static_cast<LocalType>(value)));
     ChangeLanguageData();
     ChangeOverlayLanguageData();
     ChangeFont();

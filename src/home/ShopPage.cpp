@@ -15,7 +15,7 @@ void ShopPage::OnTouchAdsButton() {
         return;
     // The gold reaches the save with the next save; the money bar shows it next frame.
     adsController->ShowAdForReward([] {
-        PlayerDataController::Instance().playerData.goldCash += ADVERT_GOLD;
+        PlayerDataController::Instance().EarnGoldUncounted(ADVERT_GOLD);
         Log::Info("GET GOLD");
     });
 }

@@ -50,13 +50,12 @@ bool StageReach::IsStageWon(int theme, int stage) const {
 // --- the choice ---
 
 bool StageChoice::ChooseStage(int theme, int stage) {
-    PlayerData& record = PlayerDataController::Instance().playerData;
-    if (!StageReach::Of(record).IsStageReached(theme, stage))
+    auto& progress = PlayerDataController::Instance();
+    if (!StageReach::Of(progress.playerData).IsStageReached(theme, stage))
         return false;
     // The battle builds its stage key from these two texts: the theme unpadded, the
     // stage with two digits.
-    record.currentThemeNum = std::to_string(theme);
-    record.currentStageNum = Function::IntToDigitString(stage, 2);
+    progress.SelectStage(std::to_string(theme), Function::IntToDigitString(stage, 2));
     if (page) {
         page->SetStageNumber();
         page->SetMaterialUnit();

@@ -61,7 +61,7 @@ void UpgradePage::TurnOnTableLight(int index) {
 }
 
 bool UpgradePage::EnoughGoldForUpgrade(int price) const {
-    return PlayerDataController::Instance().playerData.goldCash >= price;
+    return PlayerDataController::Instance().CanUseGold(price);
 }
 
 void UpgradePage::OnTouchLevelUpButton(GameObject* widget) {
@@ -104,12 +104,9 @@ void UpgradePage::UpgradeMachineLevel() {
 }
 
 void UpgradePage::UpgradeLevel(ContentType type) {
-    auto& progress = PlayerDataController::Instance();
-    int32_t& level = progress.playerData.*InfoOf(type).level;
-    if (level >= GlobalConstant::TOWER_UPGRADE_MAX_LEVEL)
+    if (!PlayerDataController::Instance().TryBuyToolLevel(InfoOf(type).level,
+                                                          contentBoard->upgradePrice))
         return;
-    ++level;
-    progress.UseGold(contentBoard->upgradePrice);
     if (upgradeAnimator)
         upgradeAnimator->Play("upgradeArrowAnimation");
 }

@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "content/DataController.h"
+#include "content/LocalizeController.h"
+#include "core/GlobalConstant.h"
 #include "core/SystemLanguage.h"
 #include "platform/Log.h"
 #include "progress/PlayerDataFields.h"
@@ -34,6 +36,8 @@ void PlayerDataController::Awake() {
     CreateMaterialList();
     CreateCookMasteryData();
     RepairCookingEntries(DataController::Instance().cookDataList);
+    // The texts speak the record's language from the moment it is loaded.
+    TellLanguage();
 }
 
 void PlayerDataController::OnDestroy() {
@@ -128,9 +132,12 @@ std::string PlayerDataController::CurrentStageNum() const {
     return playerData.currentStageNum.value_or("01");
 }
 
-void PlayerDataController::UseDiamond(int32_t dia) {
+bool PlayerDataController::TryUseDiamond(int32_t dia) {
+    if (!CanUseDiamond(dia))
+        return false;
     playerData.diamondCash -= dia;
     playerData.totalUseDiaCash += dia;
+    return true;
 }
 
 void PlayerDataController::BuyDiamond(int32_t dia) {
@@ -145,14 +152,78 @@ void PlayerDataController::GetDiamond(int32_t dia) {
     playerData.totalEarnDiaCash += dia;
 }
 
-void PlayerDataController::UseGold(int32_t gold) {
+bool PlayerDataController::TryUseGold(int32_t gold) {
+    if (!CanUseGold(gold))
+        return false;
     playerData.goldCash -= gold;
     playerData.totalUseGoldCash += gold;
+    return true;
 }
 
 void PlayerDataController::EarnGold(int32_t gold) {
     playerData.goldCash += gold;
     playerData.totalEarnGoldCash += gold;
+}
+
+bool PlayerDataController::CanUseMaterials(const std::vector<MaterialNeed>& needs) const {
+    for (const MaterialNeed& need : needs)
+        if (!playerData.IsEnoughUseMaterial(need.index, need.count))
+            return false;
+    return true;
+}
+
+bool PlayerDataController::TryUseMaterials(const std::vector<MaterialNeed>& needs) {
+    if (!CanUseMaterials(needs))
+        return false;
+    for (const MaterialNeed& need : needs)
+        playerData.RemoveMaterialList(need.index, need.count);
+    return true;
+}
+
+bool PlayerDataController::TryBuyToolLevel(int32_t PlayerData::*level, int32_t price) {
+    int32_t& current = playerData.*level;
+    if (current >= GlobalConstant::TOWER_UPGRADE_MAX_LEVEL || !TryUseGold(price))
+        return false;
+    ++current;
+    return true;
+}
+
+bool PlayerDataController::TryUnlockCounter(int counter, int32_t price) {
+    if (!TryUseDiamond(price))
+        return false;
+    playerData.unlockedTableNumber.at(static_cast<size_t>(counter)) = true;
+    return true;
+}
+
+void PlayerDataController::SetLanguage(LocalType language) {
+    playerData.localType = language;
+    TellLanguage();
+}
+
+void PlayerDataController::TellLanguage() const {
+    LocalizeController::Instance().SetLanguage(static_cast<int>(playerData.localType));
+}
+
+void PlayerDataController::SelectStage(std::string theme, std::string stage) {
+    playerData.currentThemeNum = std::move(theme);
+    playerData.currentStageNum = std::move(stage);
+}
+
+void PlayerDataController::SetFurthestStage(std::string theme, std::string stage) {
+    playerData.maxClearThemeNum = std::move(theme);
+    playerData.maxClearStageNum = std::move(stage);
+}
+
+void PlayerDataController::SetToolLevels(int32_t knife, int32_t spicy, int32_t sauce,
+                                         int32_t machine) {
+    playerData.knifeLevel = knife;
+    playerData.spicyLevel = spicy;
+    playerData.sauceLevel = sauce;
+    playerData.machineLevel = machine;
+}
+
+void PlayerDataController::SetCookingEntry(int32_t counter, std::optional<CookSaveData> entry) {
+    playerData.nowCookingList[counter] = std::move(entry);
 }
 
 LocalType PlayerDataController::LocalTypeFor(int systemLanguage) {

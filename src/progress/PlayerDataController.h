@@ -4,7 +4,9 @@
 // whole at the game's save moments and at the end.
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/CookData.h"
 #include "content/UnitData.h"
@@ -58,12 +60,6 @@ public:
     void AddMaterialList(const std::string& index, int32_t count) {
         playerData.AddMaterialList(index, count);
     }
-    bool IsEnoughUseMaterial(const std::string& index, int32_t count) const {
-        return playerData.IsEnoughUseMaterial(index, count);
-    }
-    void RemoveMaterialList(const std::string& index, int32_t count) {
-        playerData.RemoveMaterialList(index, count);
-    }
     int32_t GetMaterialCount(const std::string& index) const {
         return playerData.GetMaterialCount(index);
     }
@@ -75,12 +71,36 @@ public:
     }
     void GetAllMaterialForDebug() { playerData.GetAllMaterialForDebug(); }
 
-    // Money; none checks the balance, the callers do.
-    void UseDiamond(int32_t dia);
+    // Spending. Each Try checks and spends in one step and spends nothing when the stock is
+    // short; its Can twin asks the same rule, for a panel that only shows whether it may.
+    // None raises the home scene's gold change event or saves: the caller does either.
+    bool CanUseGold(int32_t gold) const { return playerData.goldCash >= gold; }
+    /// Counts towards the lifetime gold spent.
+    bool TryUseGold(int32_t gold);
+    bool CanUseDiamond(int32_t dia) const { return playerData.diamondCash >= dia; }
+    /// Counts towards the lifetime diamonds spent.
+    bool TryUseDiamond(int32_t dia);
+    /// One material of a recipe: its kind and the count needed.
+    struct MaterialNeed {
+        std::string index;
+        int32_t count = 0;
+    };
+    /// Each need is met on its own (a kind named twice is tested twice, not summed).
+    bool CanUseMaterials(const std::vector<MaterialNeed>& needs) const;
+    /// All of the needs or none.
+    bool TryUseMaterials(const std::vector<MaterialNeed>& needs);
+    /// A kitchen tool's next level for its gold price; nothing is spent at the top level.
+    bool TryBuyToolLevel(int32_t PlayerData::*level, int32_t price);
+    /// A kitchen counter unlocked for its diamond price.
+    bool TryUnlockCounter(int counter, int32_t price);
+
+    // Earning.
     void BuyDiamond(int32_t dia);
     void GetDiamond(int32_t dia);
-    void UseGold(int32_t gold);
+    /// A customer's payment; counts towards the lifetime gold earned.
     void EarnGold(int32_t gold);
+    /// The shop's advert reward: the balance grows, no lifetime total counts it.
+    void EarnGoldUncounted(int32_t gold) { playerData.goldCash += gold; }
 
     // Statistics counters.
     void CatchUnit() { ++playerData.totalUnitKillCount; }
@@ -92,6 +112,28 @@ public:
     void FailClearStage() { ++playerData.totalStageFailConut; }
     void GetMaterials(int32_t count) { playerData.totalGetMaterialCount += count; }
     void UseMaterials(int32_t count) { playerData.totalUseMaterialCount += count; }
+    // Battle silver is never saved; only these lifetime totals of it are.
+    void CountUsedSilver(int32_t silver) { playerData.totalUseSilverCash += silver; }
+    void CountSoldTowerSilver(int32_t silver) { playerData.totalSellTowerSilverCash += silver; }
+    void CountBountySilver(int32_t silver) { playerData.totalBountySilverCash += silver; }
+
+    // Settings, stages and the kitchen's counters. None saves by itself.
+    /// The text language; the language service follows it at once.
+    void SetLanguage(LocalType language);
+    void SetBgmMute(bool mute) { playerData.bgmMute = mute; }
+    void SetSfxMute(bool mute) { playerData.sfxMute = mute; }
+    void MarkIntroViewed() { playerData.viewIntro = true; }
+    /// When the last rewarded video ended, whatever its result.
+    void MarkAdvertViewed(const DateTime& at) { playerData.lastAdsViewTime = at; }
+    /// The theme and stage of the next battle, as their texts ("1", "01").
+    void SelectStage(std::string theme, std::string stage);
+    void SelectStageNum(std::string stage) { playerData.currentStageNum = std::move(stage); }
+    /// The furthest theme and stage reached.
+    void SetFurthestStage(std::string theme, std::string stage);
+    /// The four kitchen tool levels at once (the tools' set-up of a battle).
+    void SetToolLevels(int32_t knife, int32_t spicy, int32_t sauce, int32_t machine);
+    /// The dish cooking on a counter; an absent entry empties the counter but keeps its key.
+    void SetCookingEntry(int32_t counter, std::optional<CookSaveData> entry);
 
     /// The text language from the device: Korean and Japanese as they are, anything else English.
     void SetLocalType();
@@ -114,6 +156,8 @@ private:
     /// The engine's store; the save file in the data folder unless one was chosen before.
     PlayerDataStore& Store();
     void HoldOffSaves(const std::string& why);
+    /// Hands the record's language to the language service.
+    void TellLanguage() const;
     bool _isFirst = false;
     std::string _savesHeldOff;
     bool _saveFailing = false;

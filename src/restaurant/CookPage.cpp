@@ -38,11 +38,10 @@ void CookPage::OnAllRecipeButton() {
 }
 
 void CookPage::OnTouchCookingStartButton(GameObject* widget) {
-    if (!cookingTable || !cookingTable->foodData || !cookingTable->IsEnoughMaterials())
+    if (!cookingTable || !cookingTable->foodData || !cookingTable->TryUseMaterials())
         return;
     if (homeScene && widget)
         homeScene->PlaySmallParticle(widget->transform.position());
-    cookingTable->UseMaterials();
     if (_kitchenPage)
         _kitchenPage->SetCooking(*cookingTable->foodData);
     OnTouchExitButton(nullptr);

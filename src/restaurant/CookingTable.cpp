@@ -64,17 +64,20 @@ void CookingTable::SetMaterials(const std::vector<std::string>& materials,
     }
 }
 
-bool CookingTable::IsEnoughMaterials() const {
+std::vector<PlayerDataController::MaterialNeed> CookingTable::Needs() const {
+    std::vector<PlayerDataController::MaterialNeed> needs;
     for (const auto& slot : needMaterials)
-        if (slot && slot->IsOnTable() && !slot->UseableMaterial())
-            return false;
-    return true;
+        if (slot && slot->IsOnTable())
+            needs.push_back({slot->materialIndex, slot->materialCount});
+    return needs;
 }
 
-void CookingTable::UseMaterials() {
-    for (auto& slot : needMaterials)
-        if (slot && slot->IsOnTable())
-            slot->UseMaterial();
+bool CookingTable::IsEnoughMaterials() const {
+    return PlayerDataController::Instance().CanUseMaterials(Needs());
+}
+
+bool CookingTable::TryUseMaterials() {
+    return PlayerDataController::Instance().TryUseMaterials(Needs());
 }
 
 void CookingTable::SetCookingTime() {

@@ -8,6 +8,7 @@
 
 #include "content/CookData.h"
 #include "platform/Engine.h"
+#include "progress/PlayerDataController.h"
 
 namespace ks {
 
@@ -38,9 +39,13 @@ public:
                       const std::vector<std::string>& counts);
     /// Every material on the table is in stock (a table with none counts as enough).
     bool IsEnoughMaterials() const;
-    void UseMaterials();
+    /// Takes the table's materials out of the stock, all of them or, when one is short, none.
+    bool TryUseMaterials();
     void SetCookingTime();
     static std::vector<std::string> GetStringList(const std::string& text);
+
+private:
+    std::vector<PlayerDataController::MaterialNeed> Needs() const;
 };
 
 }  // namespace ks

@@ -79,7 +79,7 @@ void KitchenCounter::Update() {
 }
 
 void KitchenCounter::CheckEnoughDiaForUnlock() {
-    const bool enough = PlayerDataController::Instance().playerData.diamondCash >= unlockPrice;
+    const bool enough = PlayerDataController::Instance().CanUseDiamond(unlockPrice);
     if (unlockPriceText)
         unlockPriceText->color = enough ? Color::White() : Look::TOMATO;
     if (lockButton)
@@ -87,12 +87,9 @@ void KitchenCounter::CheckEnoughDiaForUnlock() {
 }
 
 void KitchenCounter::OnTouchUnlockButton() {
-    auto& progress = PlayerDataController::Instance();
-    if (progress.playerData.diamondCash < unlockPrice)
+    if (!PlayerDataController::Instance().TryUnlockCounter(counterNumber, unlockPrice))
         return;
-    progress.UseDiamond(unlockPrice);
     UnlockCounter();
-    progress.playerData.unlockedTableNumber.at(static_cast<size_t>(counterNumber)) = true;
 }
 
 void KitchenCounter::UnlockCounter() {

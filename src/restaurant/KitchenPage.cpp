@@ -155,12 +155,11 @@ void KitchenPage::SetCooking(const CookData& data) {
 }
 
 void KitchenPage::AddCookDataInPlayerData(const CookSaveData& data) {
-    PlayerDataController::Instance().playerData.nowCookingList[_selectedNumber] = data;
+    PlayerDataController::Instance().SetCookingEntry(_selectedNumber, data);
 }
 
 void KitchenPage::RemoveCookDataInPlayerData(const KitchenCounter& counter) {
-    PlayerDataController::Instance().playerData.nowCookingList[counter.counterNumber] =
-        std::nullopt;
+    PlayerDataController::Instance().SetCookingEntry(counter.counterNumber, std::nullopt);
 }
 
 void KitchenPage::EndCooking(const CookData& data) {

@@ -55,14 +55,4 @@ void NeedFoodMaterial::SetMaterialInfo(const std::optional<std::string>& unitNum
         slashText->text = "/";
 }
 
-bool NeedFoodMaterial::UseableMaterial() const {
-    if (!materialOnTable)
-        return false;
-    return PlayerDataController::Instance().IsEnoughUseMaterial(materialIndex, materialCount);
-}
-
-void NeedFoodMaterial::UseMaterial() {
-    PlayerDataController::Instance().RemoveMaterialList(materialIndex, materialCount);
-}
-
 }  // namespace ks

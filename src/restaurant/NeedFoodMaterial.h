@@ -36,10 +36,6 @@ public:
     void InitInfo();
     /// Shows a material of the recipe (none: the slot stays empty).
     void SetMaterialInfo(const std::optional<std::string>& unitNumber, const std::string& count);
-    /// On the table and the stock holds the count needed.
-    bool UseableMaterial() const;
-    /// Takes the needed count out of the stock.
-    void UseMaterial();
     bool IsOnTable() const { return materialOnTable; }
     void PutMaterialOntheTable(bool onTable) { materialOnTable = onTable; }
 };

@@ -63,7 +63,7 @@ void RewardAdsController::OnAdsDidFinish(const std::string&, ShowResult result) 
             }
             break;
     }
-    PlayerDataController::Instance().playerData.lastAdsViewTime = engine().clock.Now();
+    PlayerDataController::Instance().MarkAdvertViewed(engine().clock.Now());
     SetButton(false);
 }
 

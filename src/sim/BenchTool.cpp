@@ -103,12 +103,11 @@ struct Field {
         waveKey = BusiestWave(c, stageKey, units);
         if (o.units > 0)
             units = o.units;
-        PlayerData& record = PlayerDataController::Instance().playerData;
-        record.currentThemeNum = stageKey.substr(1, 1);
-        record.currentStageNum = stageKey.substr(2);
-        record.knifeLevel = record.spicyLevel = record.sauceLevel = record.machineLevel = 50;
+        PlayerDataController& progress = PlayerDataController::Instance();
+        progress.SelectStage(stageKey.substr(1, 1), stageKey.substr(2));
+        progress.SetToolLevels(50, 50, 50, 50);
         // Logic only: no draw list and no effect sounds.
-        record.sfxMute = true;
+        progress.SetSfxMute(true);
         // As the home menu leaves the service for a player who muted effects.
         SoundController::Instance().SetEffectMute(true);
         e.Extension<RenderSystem>().buildWithoutDevice = false;

@@ -52,7 +52,7 @@ const char* const COOK_PAGE = "Canvas/Overlay/CookPage/";
 // The upgrade page's tables, in the order the policy breaks ties.
 const std::array<const char*, 4> TABLES = {"Knife", "Sauce", "Spicy", "Machine"};
 
-int32_t& LevelOf(PlayerData& r, int table) {
+int32_t LevelOf(const PlayerData& r, int table) {
     switch (table) {
         case 0:
             return r.knifeLevel;
@@ -65,7 +65,7 @@ int32_t& LevelOf(PlayerData& r, int table) {
     }
 }
 
-PlayerData& Record() {
+const PlayerData& Record() {
     return PlayerDataController::Instance().playerData;
 }
 
@@ -300,7 +300,7 @@ int CampaignPlayer::Upgrade() {
     int bought = 0;
     Tap("Canvas/UIRoot/Tabs/UpgradeTab");
     _h->Advance(1);  // the strip slides over
-    PlayerData& r = Record();
+    const PlayerData& r = Record();
     auto* button = _h->engine().Find(std::string(UPGRADES) + "Board/UpgradeButton");
     for (int guard = 0; button && guard < 400; ++guard) {
         // The lowest tool first; the first in table order among equals.

@@ -150,10 +150,10 @@ bool ReferenceBot::BuildSomewhere() {
     float best = -1;
     for (size_t i = 0; i < m.creatableTowerList.size(); ++i) {
         const TowerData& d = _controller.Record(m.creatableTowerList[i]);
+        if (!m.stock.CanCreate(d))
+            continue;
         int stock =
             m.stock.remainMatarialList[static_cast<size_t>(MaterialStock::SlotOfType(d.type))];
-        if (stock < d.cost)
-            continue;
         float score = static_cast<float>(stock) * 10 + Strength(d);
         if (score > best)
             best = score, choice = static_cast<int>(i);
@@ -202,7 +202,7 @@ bool ReferenceBot::LevelUpOne() {
         SamplePath();
     for (const Ref<Tower>& r : _controller.towers()) {
         Tower* t = r.Get();
-        if (!t || t->isElite || !m.stock.IsMaterialEnoughToLevelUp(t->status) || !t->towerZone)
+        if (!t || t->isElite || !m.stock.CanLevelUp(t->status) || !t->towerZone)
             continue;
         int c = Coverage(*t->towerZone, t->status.range);
         if (c > cover)
@@ -243,7 +243,7 @@ bool ReferenceBot::UpgradeOne() {
             if (next == "NA")
                 continue;
             const TowerData& u = _controller.Record(next);
-            worth |= _controller.materialSuppoter->stock.IsMaterialEnoughToUpgrade(u) &&
+            worth |= _controller.materialSuppoter->stock.CanUpgrade(u) &&
                      PanelRules::IsToolLevelOpen(t->status.type, u.unLockLevel, levels);
         }
         if (!worth)

@@ -128,15 +128,12 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
         error = "stage " + options.stage + " is not in the content";
         return false;
     }
-    PlayerData& record = PlayerDataController::Instance().playerData;
-    record.currentThemeNum = options.stage.substr(1, 1);
-    record.currentStageNum = options.stage.substr(2);
-    if (options.levelsGiven || options.save.empty()) {
-        record.knifeLevel = options.levels[0];
-        record.spicyLevel = options.levels[1];
-        record.sauceLevel = options.levels[2];
-        record.machineLevel = options.levels[3];
-    }
+    PlayerDataController& progress = PlayerDataController::Instance();
+    const PlayerData& record = progress.playerData;
+    progress.SelectStage(options.stage.substr(1, 1), options.stage.substr(2));
+    if (options.levelsGiven || options.save.empty())
+        progress.SetToolLevels(options.levels[0], options.levels[1], options.levels[2],
+                               options.levels[3]);
     // Silver earned is what the record's lifetime counters gain in this battle.
     const int64_t earnedBefore =
         int64_t{record.totalBountySilverCash} + record.totalSellTowerSilverCash;

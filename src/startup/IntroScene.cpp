@@ -35,7 +35,7 @@ void IntroScene::OnEndReached() {
     Log::Info("video ended");
     // Seen to its end: later starts go straight home. The flag reaches the save file
     // with the next save moment.
-    PlayerDataController::Instance().playerData.viewIntro = true;
+    PlayerDataController::Instance().MarkIntroViewed();
     SceneChanger& changer = SceneChanger::Instance();
     changer.SetNextSceneIndex(SceneIndex::HomeScene, false);
     changer.ChangeScene(SceneIndex::LoadingScene, LoadSceneMode::Single);

@@ -25,9 +25,6 @@ void TitleScene::CreateSingleton() {
     PlayerDataController::Create();
     SoundController::Create();
     LocalizeController::Create();
-    // Texts follow the language in the player's record (set from the device on a first run).
-    LocalizeController::Instance().SetLanguageSource(
-        [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
 }
 
 void TitleScene::Awake() {

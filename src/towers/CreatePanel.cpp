@@ -35,7 +35,7 @@ void CreatePanel::SetCreatePanel(TowerZone* zone) {
         b->SetBuildButtonForTower(towerController->Record(number));
         if (!b->HasPicture())
             b->HideButton();
-        else if (materials->IsMaterialEnoughToCreate(number))
+        else if (materials->CanCreate(number))
             b->UnLockButton();
         else
             b->SetMaterialLock();
@@ -47,7 +47,7 @@ void CreatePanel::OnTouchedButton_Yes(BuildButton* button) {
     if (!button || !materials || !buildSuppoter)
         return;
     if (button->lockState == BuildButton::LockState::Hidden ||
-        !materials->IsMaterialEnoughToCreate(button->number))
+        !materials->CanCreate(button->number))
         return;
     buildSuppoter->CancelMessage(false);
     // Each build button is named with its place in the creatable list.

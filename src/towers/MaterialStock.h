@@ -30,15 +30,15 @@ struct MaterialStock {
     /// tower types each; every other stage starts with five of everything.
     void InitForStage(std::string_view theme, std::string_view stage);
 
-    bool IsMaterialEnoughToCreate(const TowerData& data) const { return Has(data, data.cost); }
-    bool IsMaterialEnoughToUpgrade(const TowerData& data) const { return Has(data, data.cost); }
-    bool IsMaterialEnoughToLevelUp(const TowerData& data) const {
-        return Has(data, data.upgradeCost);
-    }
-    /// Spends without checking: every caller checks first.
-    void UseMaterialForBuild(const TowerData& data, int32_t cost) {
-        remainMatarialList[SlotOfType(data.type)] -= cost;
-    }
+    // Building a tower and upgrading into one cost the new tower's price; a level-up costs
+    // the tower's own upgrade price, all from the slot of the tower's type. Each Try spends
+    // only when the slot holds the price; its Can twin asks the same, for the panels.
+    bool CanCreate(const TowerData& data) const { return Has(data, data.cost); }
+    bool CanUpgrade(const TowerData& data) const { return Has(data, data.cost); }
+    bool CanLevelUp(const TowerData& data) const { return Has(data, data.upgradeCost); }
+    bool TryCreate(const TowerData& data) { return TrySpend(data, data.cost); }
+    bool TryUpgrade(const TowerData& data) { return TrySpend(data, data.cost); }
+    bool TryLevelUp(const TowerData& data) { return TrySpend(data, data.upgradeCost); }
     /// A bought material's arrival. A slot that already holds the most a stock can keep
     /// takes nothing: the material is lost. Returns whether it was added.
     bool AddMaterial(int slot);
@@ -46,6 +46,12 @@ struct MaterialStock {
 private:
     bool Has(const TowerData& data, int32_t amount) const {
         return remainMatarialList[SlotOfType(data.type)] >= amount;
+    }
+    bool TrySpend(const TowerData& data, int32_t amount) {
+        if (!Has(data, amount))
+            return false;
+        remainMatarialList[SlotOfType(data.type)] -= amount;
+        return true;
     }
 };
 

@@ -70,7 +70,7 @@ KitchenToolLevels TowerController::ToolLevels() const {
 }
 
 void TowerController::CountBounty(int32_t silver) {
-    PlayerDataController::Instance().playerData.totalBountySilverCash += silver;
+    PlayerDataController::Instance().CountBountySilver(silver);
 }
 
 void TowerController::InitializeManager() {
@@ -181,7 +181,8 @@ void TowerController::CreateTower() {
     if (!m)
         return;
     std::string number = m->CurrentCreateWaitTowerNumber();
-    m->UseMaterialForBuild(number, Record(number).cost);
+    if (!m->TryCreate(number))
+        return;
     Vec3 at = _firstClickObject
                   ? _firstClickObject->transform.position()
                   : (_selectTowerZone ? _selectTowerZone->transform().position() : Vec3{});
@@ -210,25 +211,23 @@ void TowerController::UpgradeTower() {
     Tower* old = selectedTower.Get();
     if (!old || upgradeTowerNumber.empty())
         return;
+    std::string number = upgradeTowerNumber;
+    if (materialSuppoter && !materialSuppoter->TryUpgrade(number))
+        return;
     _selectTowerZone = old->towerZone;
     Vec3 at = GetPositionBeforeRemoveTower(old);
-    std::string number = upgradeTowerNumber;
     CreateTower(number, at);
     Announce(GameSounds::BUILD);
     EndBuildSupport();
-    if (materialSuppoter)
-        materialSuppoter->UseMaterialForBuild(number, Record(number).cost);
     ClearSelection();
 }
 
 void TowerController::LevelUpTower() {
     Tower* tower = selectedTower.Get();
-    if (!tower)
+    if (!tower || (materialSuppoter && !materialSuppoter->TryLevelUp(tower->status.number)))
         return;
     tower->LevelUpTower();
     Announce(GameSounds::BUILD);
-    if (materialSuppoter)
-        materialSuppoter->UseMaterialForBuild(tower->status.number, tower->status.upgradeCost);
     EndBuildSupport();
     ClearSelection();
 }
@@ -238,7 +237,7 @@ void TowerController::SellTower() {
     if (!tower)
         return;
     int32_t refund = tower->status.refund;
-    PlayerDataController::Instance().playerData.totalSellTowerSilverCash += refund;
+    PlayerDataController::Instance().CountSoldTowerSilver(refund);
     if (gameScene)
         gameScene->GetSilver(refund);
     Announce(GameSounds::SELL);

@@ -14,22 +14,6 @@ int TowerMaterialSuppoter::FindTowerMaterialNumber(const std::string& towerNumbe
     return MaterialStock::SlotOfType(Record(towerNumber).type);
 }
 
-bool TowerMaterialSuppoter::IsMaterialEnoughToCreate(const std::string& towerNumber) const {
-    return stock.IsMaterialEnoughToCreate(Record(towerNumber));
-}
-
-bool TowerMaterialSuppoter::IsMaterialEnoughToUpgrade(const std::string& towerNumber) const {
-    return stock.IsMaterialEnoughToUpgrade(Record(towerNumber));
-}
-
-bool TowerMaterialSuppoter::IsMaterialEnoughToLevelUp(const std::string& towerNumber) const {
-    return stock.IsMaterialEnoughToLevelUp(Record(towerNumber));
-}
-
-void TowerMaterialSuppoter::UseMaterialForBuild(const std::string& towerNumber, int32_t cost) {
-    stock.UseMaterialForBuild(Record(towerNumber), cost);
-}
-
 void TowerMaterialSuppoter::AddMaterialForPurchase(GameObject* button) {
     // The slot does not depend on the stock: four purchases may all land on one slot.
     int slot = engine().random.Range(0, MaterialStock::SLOT_COUNT);

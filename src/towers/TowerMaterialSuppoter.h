@@ -43,10 +43,23 @@ public:
         selectedMaterialNumber = 0;
     }
     int FindTowerMaterialNumber(const std::string& towerNumber) const;
-    bool IsMaterialEnoughToCreate(const std::string& towerNumber) const;
-    bool IsMaterialEnoughToUpgrade(const std::string& towerNumber) const;
-    bool IsMaterialEnoughToLevelUp(const std::string& towerNumber) const;
-    void UseMaterialForBuild(const std::string& towerNumber, int32_t cost);
+    // The stock's rules for a tower number (see MaterialStock).
+    bool CanCreate(const std::string& towerNumber) const {
+        return stock.CanCreate(Record(towerNumber));
+    }
+    bool CanUpgrade(const std::string& towerNumber) const {
+        return stock.CanUpgrade(Record(towerNumber));
+    }
+    bool CanLevelUp(const std::string& towerNumber) const {
+        return stock.CanLevelUp(Record(towerNumber));
+    }
+    bool TryCreate(const std::string& towerNumber) { return stock.TryCreate(Record(towerNumber)); }
+    bool TryUpgrade(const std::string& towerNumber) {
+        return stock.TryUpgrade(Record(towerNumber));
+    }
+    bool TryLevelUp(const std::string& towerNumber) {
+        return stock.TryLevelUp(Record(towerNumber));
+    }
     /// One bought material: a random slot, delivered by a post box from the buy button.
     void AddMaterialForPurchase(GameObject* button);
     /// The delivery's arrival.

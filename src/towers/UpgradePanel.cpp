@@ -35,7 +35,7 @@ void UpgradePanel::PrepareUpgradeButton(BuildButton* button, const std::string& 
     bool toolOpen = PanelRules::IsToolLevelOpen(tower->status.type, target.unLockLevel, levels);
     if (!button->HasPicture())
         button->HideButton();
-    else if (toolOpen && materialSuppoter->IsMaterialEnoughToUpgrade(number))
+    else if (toolOpen && materialSuppoter->CanUpgrade(number))
         button->UnLockButton();
     else if (toolOpen)
         button->SetMaterialLock();
@@ -71,8 +71,7 @@ void UpgradePanel::SetUpgradePanel(Tower* selected) {
                     a->SetBuildButtonForLevelUp(record);
                     if (!a->HasPicture())
                         a->HideButton();
-                    else if (materialSuppoter &&
-                             materialSuppoter->IsMaterialEnoughToLevelUp(record.number))
+                    else if (materialSuppoter && materialSuppoter->CanLevelUp(record.number))
                         a->UnLockButton();
                     else
                         a->SetMaterialLock();
@@ -105,7 +104,7 @@ void UpgradePanel::SetUpgradePanel(Tower* selected) {
 void UpgradePanel::Upgrade(const std::string& number) {
     if (number.empty() || !materialSuppoter || !buildSuppoter || !towerController)
         return;
-    if (!materialSuppoter->IsMaterialEnoughToUpgrade(number))
+    if (!materialSuppoter->CanUpgrade(number))
         return;
     UpgradeBoard* board = OpenBoard();
     BuildButton* button =
@@ -130,7 +129,7 @@ void UpgradePanel::OnTouchedButton_Upgrade_2() {
 void UpgradePanel::OnTouchButton_LevelUp() {
     if (!tower || !materialSuppoter || !buildSuppoter)
         return;
-    if (!materialSuppoter->IsMaterialEnoughToLevelUp(tower->status.number))
+    if (!materialSuppoter->CanLevelUp(tower->status.number))
         return;
     buildSuppoter->CancelMessage(false);
     buildSuppoter->SetRequestPanel(ButtonType::LevelUp);

@@ -36,7 +36,7 @@ protected:
         LocalizeController::Create();
         ASSERT_TRUE(camera.Open(engine()));
         // A seaside stage whose first wave brings all three kinds of movers.
-        record().localType = ScreenLanguage();
+        PlayerDataController::Instance().SetLanguage(ScreenLanguage());
         record().currentThemeNum = "3";
         record().currentStageNum = "20";
         auto bare = [](const char* n) {

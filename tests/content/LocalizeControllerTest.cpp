@@ -22,13 +22,12 @@ TEST(LocalizeController, AnswersInTheCurrentLanguageAndFallsBackToTheKey) {
     HeadlessHarness harness{GameSettings()};
     LocalizeController& localize = LocalizeController::Instance();
     localize.localizeDataList = texts;
-    int language = LocalizeController::JAPANESE;
-    localize.SetLanguageSource([&] { return language; });
+    localize.SetLanguage(LocalizeController::JAPANESE);
     EXPECT_EQ(localize.GetText("D002"), "熟練度");
     EXPECT_EQ(localize.GetText("D003"), "D003") << "a placeholder row is absent";
     EXPECT_EQ(localize.GetText("D004"), "-") << "only the English cell marks a placeholder";
     EXPECT_EQ(localize.GetText("D999"), "D999");
-    language = LocalizeController::KOREAN;
+    localize.SetLanguage(LocalizeController::KOREAN);
     EXPECT_EQ(localize.GetText("D004"), "") << "an empty Korean cell is shown empty";
     EXPECT_EQ(localize.GetText("D002", 7), "D002") << "an unknown language gives the key";
     // Japanese text has its own face; the game's look names the fonts.

@@ -66,7 +66,7 @@ class HomeLanguage : public HomeSceneTest, public ::testing::WithParamInterface<
 
 TEST_P(HomeLanguage, LabelsAndFontsFollowTheRecordAtStartAndOnAChange) {
     const std::string tab = std::string(TABS) + "/KitchenTab/Label";
-    record().localType = GetParam().language;
+    PlayerDataController::Instance().SetLanguage(GetParam().language);
     Load();
     EXPECT_EQ(TextOf(tab), GetParam().kitchenTab);
     EXPECT_EQ(Widget(tab)->GetComponent<Text>()->fontName(), GetParam().font);

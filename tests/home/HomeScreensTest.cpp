@@ -24,7 +24,7 @@ protected:
     void Shot(const std::string& file) { EXPECT_TRUE(camera.Shot(*harness, file)) << file; }
     /// A player on theme 3, stage 12, with some money, in the given language.
     void Player(LocalType language) {
-        record().localType = language;
+        PlayerDataController::Instance().SetLanguage(language);
         record().maxClearThemeNum = record().currentThemeNum = "3";
         record().maxClearStageNum = record().currentStageNum = "12";
         record().goldCash = 1234;

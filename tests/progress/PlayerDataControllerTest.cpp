@@ -7,6 +7,7 @@
 
 #include "ProgressFixture.h"
 #include "content/DataController.h"
+#include "content/LocalizeController.h"
 #include "core/GameSettings.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -216,6 +217,8 @@ TEST_F(PlayerDataControllerTest, DeviceLanguageChoosesTheTextLanguageOnTheFirstR
         folder.root.swap(fresh.root);
         NewEngine();
         EXPECT_EQ(Start().playerData.localType, c.expected) << "device language " << c.device;
+        EXPECT_EQ(LocalizeController::Instance().CurrentLanguage(), static_cast<int>(c.expected))
+            << "the texts speak the loaded record's language";
         harness.reset();
         folder.root.swap(fresh.root);
     }
@@ -225,26 +228,113 @@ TEST_F(PlayerDataControllerTest, DeviceLanguageChoosesTheTextLanguageOnTheFirstR
     Start();
     language = 23;
     EXPECT_EQ(Restart().playerData.localType, LocalType::Japanese);
+    EXPECT_EQ(LocalizeController::Instance().CurrentLanguage(), LocalizeController::JAPANESE);
+    Start().SetLanguage(LocalType::Korean);
+    EXPECT_EQ(LocalizeController::Instance().CurrentLanguage(), LocalizeController::KOREAN)
+        << "a change reaches the texts at once";
+}
+
+// Every spending operation asks and spends by one rule: a Try spends exactly when its Can
+// twin says it may, a refused Try changes nothing, and none of them saves.
+TEST_F(PlayerDataControllerTest, SpendingChecksAndSpendsInOneStep) {
+    enum class Spend { Gold, Diamonds, Materials, ToolLevel, Counter };
+    struct Case {
+        const char* name;
+        Spend what;
+        int32_t held, price;
+        bool spent;
+    } cases[] = {
+        {"gold, more than enough", Spend::Gold, 100, 30, true},
+        {"gold, exactly enough", Spend::Gold, 30, 30, true},
+        {"gold, one short", Spend::Gold, 29, 30, false},
+        {"diamonds, more than enough", Spend::Diamonds, 5, 2, true},
+        {"diamonds, exactly enough", Spend::Diamonds, 2, 2, true},
+        {"diamonds, one short", Spend::Diamonds, 1, 2, false},
+        {"materials, more than enough", Spend::Materials, 9, 3, true},
+        {"materials, exactly enough", Spend::Materials, 3, 3, true},
+        {"materials, one short: the other kind is kept too", Spend::Materials, 2, 3, false},
+        {"a tool level, exactly its gold", Spend::ToolLevel, 40, 40, true},
+        {"a tool level, one gold short", Spend::ToolLevel, 39, 40, false},
+        {"a counter, exactly its diamonds", Spend::Counter, 3, 3, true},
+        {"a counter, one diamond short", Spend::Counter, 2, 3, false},
+    };
+    const auto savedSize = [&] {
+        return std::filesystem::exists(SaveFile()) ? std::filesystem::file_size(SaveFile()) : 0;
+    };
+    PlayerDataController& c = Start();
+    const auto sizeBefore = savedSize();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PlayerData& p = c.playerData;
+        p = PlayerData();
+        p.goldCash = p.diamondCash = k.held;
+        p.materialList = {{"4", k.held}, {"10", 1}};
+        const std::vector<PlayerDataController::MaterialNeed> recipe = {{"4", k.price}, {"10", 1}};
+        bool can = false, spent = false;
+        switch (k.what) {
+            case Spend::Gold:
+            case Spend::ToolLevel:
+                can = c.CanUseGold(k.price);
+                spent = k.what == Spend::Gold ? c.TryUseGold(k.price)
+                                              : c.TryBuyToolLevel(&PlayerData::sauceLevel, k.price);
+                break;
+            case Spend::Diamonds:
+            case Spend::Counter:
+                can = c.CanUseDiamond(k.price);
+                spent = k.what == Spend::Diamonds ? c.TryUseDiamond(k.price)
+                                                  : c.TryUnlockCounter(3, k.price);
+                break;
+            case Spend::Materials:
+                can = c.CanUseMaterials(recipe);
+                spent = c.TryUseMaterials(recipe);
+                break;
+        }
+        EXPECT_EQ(can, k.spent);
+        EXPECT_EQ(spent, k.spent);
+        const int32_t paid = k.spent ? k.price : 0;
+        const bool gold = k.what == Spend::Gold || k.what == Spend::ToolLevel;
+        const bool diamonds = k.what == Spend::Diamonds || k.what == Spend::Counter;
+        EXPECT_EQ(p.goldCash, gold ? k.held - paid : k.held);
+        EXPECT_EQ(p.totalUseGoldCash, gold ? paid : 0);
+        EXPECT_EQ(p.diamondCash, diamonds ? k.held - paid : k.held);
+        EXPECT_EQ(p.totalUseDiaCash, diamonds ? paid : 0);
+        const bool materials = k.what == Spend::Materials;
+        EXPECT_EQ(p.materialList,
+                  (std::map<std::string, int32_t>{{"4", materials ? k.held - paid : k.held},
+                                                  {"10", materials && k.spent ? 0 : 1}}));
+        EXPECT_EQ(p.totalUseMaterialCount, 0) << "the kitchen's materials keep no total";
+        EXPECT_EQ(p.sauceLevel, k.what == Spend::ToolLevel && k.spent ? 1 : 0);
+        EXPECT_EQ(p.unlockedTableNumber[3], k.what == Spend::Counter && k.spent);
+    }
+    EXPECT_EQ(savedSize(), sizeBefore) << "spending never saves by itself";
+
+    // A tool at the top level takes no more gold, however much there is.
+    c.playerData = PlayerData();
+    c.playerData.goldCash = 1000000;
+    c.playerData.knifeLevel = 50;
+    EXPECT_FALSE(c.TryBuyToolLevel(&PlayerData::knifeLevel, 10));
+    EXPECT_EQ(c.playerData.goldCash, 1000000);
+    EXPECT_EQ(c.playerData.knifeLevel, 50);
 }
 
 TEST_F(PlayerDataControllerTest, CurrencyOperationsMoveBalancesAndCounters) {
     PlayerDataController& c = Start();
     PlayerData& p = c.playerData;
     p.goldCash = 100;
-    c.UseGold(30);
-    EXPECT_EQ(p.goldCash, 70);
-    EXPECT_EQ(p.totalUseGoldCash, 30);
     c.EarnGold(5);
-    EXPECT_EQ(p.goldCash, 75);
+    EXPECT_EQ(p.goldCash, 105);
     EXPECT_EQ(p.totalEarnGoldCash, 5);
+    c.EarnGoldUncounted(100);
+    EXPECT_EQ(p.goldCash, 205);
+    EXPECT_EQ(p.totalEarnGoldCash, 5) << "the shop's advert gold counts towards no total";
 
     c.BuyDiamond(10);
-    c.GetDiamond(3);
-    c.UseDiamond(20);
-    EXPECT_EQ(p.diamondCash, -7) << "balances are not checked here";
+    c.GetDiamond(13);
+    ASSERT_TRUE(c.TryUseDiamond(20));
+    EXPECT_EQ(p.diamondCash, 3);
     EXPECT_EQ(p.totalBuyDiaCash, 10);
-    EXPECT_EQ(p.totalMissionDiaCash, 3);
-    EXPECT_EQ(p.totalEarnDiaCash, 13);
+    EXPECT_EQ(p.totalMissionDiaCash, 13);
+    EXPECT_EQ(p.totalEarnDiaCash, 23);
     EXPECT_EQ(p.totalUseDiaCash, 20);
 
     c.CatchUnit();

@@ -80,7 +80,7 @@ TEST_F(KitchenFeel, LabelsFollowTheLanguageAndItsFont) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.language));
         MakeEngine({});
-        record().localType = c.language;
+        PlayerDataController::Instance().SetLanguage(c.language);
         Open();
         auto& localize = LocalizeController::Instance();
         const int language = static_cast<int>(c.language);

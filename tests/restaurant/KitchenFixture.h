@@ -104,8 +104,6 @@ protected:
         store->bytes = std::move(saved);
         DataController::Create();
         LocalizeController::Create();
-        LocalizeController::Instance().SetLanguageSource(
-            [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
         PlayerDataController::Create();
         TimeController::Instance().InitTimeController();
         auto bare = [](const char* n) {

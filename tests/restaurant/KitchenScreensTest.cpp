@@ -27,7 +27,7 @@ protected:
         KitchenTest::TearDown();
     }
     void OpenDrawn() {
-        record().localType = GetParam().type;
+        PlayerDataController::Instance().SetLanguage(GetParam().type);
         Open();
         ASSERT_TRUE(camera.Open(engine()));
     }

@@ -100,13 +100,12 @@ TEST_F(StartupFixture, FirstRunPlaysTheIntroThenGoesHome) {
 TEST_F(StartupFixture, TextsFollowTheLanguageInThePlayersRecord) {
     h->engine().LoadScene(0);
     h->Step();
-    auto& record = PlayerDataController::Instance().playerData;
     auto& texts = LocalizeController::Instance();
-    record.localType = LocalType::Korean;
+    PlayerDataController::Instance().SetLanguage(LocalType::Korean);
     EXPECT_EQ(texts.GetText("D001"), "\xEB\xA0\x88\xEB\xB2\xA8");  // 레벨
-    record.localType = LocalType::Japanese;
+    PlayerDataController::Instance().SetLanguage(LocalType::Japanese);
     EXPECT_EQ(texts.GetText("D001"), "\xE3\x83\xAC\xE3\x83\x99\xE3\x83\xAB");  // レベル
-    record.localType = LocalType::English;
+    PlayerDataController::Instance().SetLanguage(LocalType::English);
     EXPECT_EQ(texts.GetText("D001"), "Level");
 }
 
@@ -172,9 +171,11 @@ TEST_F(StartupFixture, TitleAgainCreatesNoServiceAndReadsNothingAgain) {
 TEST_F(StartupFixture, TitleMakesTheSevenServicesInTheirOrder) {
     h->engine().LoadScene(0);
     h->Step();
+    // The record tells the language service its language as it loads, so that service is
+    // made then, before its own turn.
     const std::vector<std::string> order = {
-        "SceneChanger",         "ResourceController", "TimeController",    "DataController",
-        "PlayerDataController", "SoundController",    "LocalizeController"};
+        "SceneChanger",         "ResourceController", "TimeController", "DataController",
+        "PlayerDataController", "LocalizeController", "SoundController"};
     std::vector<std::string> seen;
     for (Component* c : h->engine().FindObjectsOfType<Component>(true)) {
         const std::string& n = c->gameObject()->name;

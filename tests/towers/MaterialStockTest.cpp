@@ -39,20 +39,48 @@ TEST(MaterialStock, FirstTwoStagesTeachTwoTowerTypesEach) {
     // On the first stage spicy and machine towers wait for bought materials.
     MaterialStock s;
     s.InitForStage("1", "01");
-    EXPECT_FALSE(s.IsMaterialEnoughToCreate(Tower("B", 1, 1)));
-    EXPECT_TRUE(s.IsMaterialEnoughToCreate(Tower("A", 10, 1)));
+    EXPECT_FALSE(s.CanCreate(Tower("B", 1, 1)));
+    EXPECT_TRUE(s.CanCreate(Tower("A", 10, 1)));
 }
 
-TEST(MaterialStock, BuildUpgradeAndLevelUpCheckTheirOwnPrice) {
-    MaterialStock s;
-    s.InitMaterialList();
-    TowerData d = Tower("C", 5, 6);
-    EXPECT_TRUE(s.IsMaterialEnoughToCreate(d));
-    EXPECT_TRUE(s.IsMaterialEnoughToUpgrade(d));
-    EXPECT_FALSE(s.IsMaterialEnoughToLevelUp(d));
-    s.UseMaterialForBuild(d, d.cost);
-    EXPECT_EQ(s.remainMatarialList, (std::array<int32_t, 4>{5, 0, 5, 5}));
-    EXPECT_FALSE(s.IsMaterialEnoughToCreate(d));
+// Each action asks and spends by the same rule: the price of the action, from the slot of
+// the tower's type, and nothing at all when the slot is short.
+TEST(MaterialStock, EachActionSpendsItsOwnPriceOnlyWhenTheSlotHoldsIt) {
+    enum Action { Create, Upgrade, LevelUp };
+    struct Case {
+        const char* name;
+        Action action;
+        int32_t held;
+        bool spent;
+    } cases[] = {
+        {"create with more than enough", Create, 9, true},
+        {"create with exactly enough", Create, 5, true},
+        {"create one short", Create, 4, false},
+        {"upgrade into with exactly enough", Upgrade, 5, true},
+        {"upgrade into one short", Upgrade, 4, false},
+        {"level-up with exactly its own price", LevelUp, 6, true},
+        {"level-up with only the build price", LevelUp, 5, false},
+    };
+    const TowerData sauce = Tower("C", 5, 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MaterialStock s;
+        s.remainMatarialList = {7, c.held, 7, 7};
+        const auto can = [&] {
+            return c.action == Create    ? s.CanCreate(sauce)
+                   : c.action == Upgrade ? s.CanUpgrade(sauce)
+                                         : s.CanLevelUp(sauce);
+        };
+        EXPECT_EQ(can(), c.spent);
+        const bool spent = c.action == Create    ? s.TryCreate(sauce)
+                           : c.action == Upgrade ? s.TryUpgrade(sauce)
+                                                 : s.TryLevelUp(sauce);
+        EXPECT_EQ(spent, c.spent);
+        const int32_t price = c.action == LevelUp ? sauce.upgradeCost : sauce.cost;
+        EXPECT_EQ(s.remainMatarialList,
+                  (std::array<int32_t, 4>{7, c.spent ? c.held - price : c.held, 7, 7}))
+            << "only the tower's own slot pays, and a refused action pays nothing";
+    }
 }
 
 TEST(MaterialStock, PurchaseIntoAFullSlotIsLost) {

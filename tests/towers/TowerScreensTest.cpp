@@ -23,7 +23,7 @@ protected:
         TowerBattleTest::SetUp();
     }
     void BeforeScene() override {
-        record().localType = ScreenLanguage();
+        PlayerDataController::Instance().SetLanguage(ScreenLanguage());
         LocalizeController::Create();
         ASSERT_TRUE(camera.Open(engine()));
     }

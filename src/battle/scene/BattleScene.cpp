@@ -30,9 +30,7 @@ namespace {
 void StartBattleServices(Engine& engine) {
     DataController::Create();
     LocalizeController::Create();
-    if (!LocalizeController::Instance().HasLanguageSource())  // a battle started directly
-        LocalizeController::Instance().SetLanguageSource(
-            [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
+    PlayerDataController::Create();  // which tells the texts their language
     RegisterBattleTemplates(engine);
     RegisterPurchaseTemplates(engine);
     TimeController::Create();

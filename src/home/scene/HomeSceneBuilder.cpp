@@ -1,7 +1,6 @@
 #include "home/scene/HomeSceneBuilder.h"
 
 #include "content/DataController.h"
-#include "content/LocalizeController.h"
 #include "core/GlobalConstant.h"
 #include "core/SoundController.h"
 #include "core/TimeController.h"
@@ -38,10 +37,6 @@ void EnsureServices() {
     PlayerDataController::Create();
     TimeController::Create();
     SoundController::Create();
-    LocalizeController& texts = LocalizeController::Instance();
-    if (!texts.HasLanguageSource())
-        texts.SetLanguageSource(
-            [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
 }
 
 }  // namespace

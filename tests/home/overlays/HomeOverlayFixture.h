@@ -47,12 +47,10 @@ protected:
         store = &UseMemoryStore(engine());
         DataController::Create();
         LocalizeController::Create();
-        LocalizeController::Instance().SetLanguageSource(
-            [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
         ResourceController::Create();
         TimeController::Create();
         SoundController::Create();
-        record().localType = LocalType::English;
+        PlayerDataController::Instance().SetLanguage(LocalType::English);
         BeforeScene();
         BuildHome();
         harness->Step();

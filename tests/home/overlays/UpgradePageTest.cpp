@@ -103,7 +103,7 @@ TEST_F(UpgradePageTest, BoardShowsTheChosenToolsFigures) {
     for (const BoardCase& c : BOARD_CASES) {
         SCOPED_TRACE(c.name);
         record() = PlayerData();
-        record().localType = LocalType::English;
+        PlayerDataController::Instance().SetLanguage(LocalType::English);
         record().*CONTENT_TYPES[static_cast<size_t>(c.table)].level = c.level;
         SelectTable(c.table);
         EXPECT_EQ(page().currentIndex, c.table);
