@@ -18,7 +18,7 @@ namespace ks {
 
 bool PrepareGame(Engine& engine, const LaunchOptions& options, const std::string& argv0,
                  std::string& error) {
-    std::string root = Resources::FindResourceRoot(argv0);
+    std::string root = Resources::FindResourceRoot(argv0, engine.settings());
     if (root.empty()) {
         error = "cannot find the game's resources/ folder (set KS_RESOURCES to its path)";
         return false;
