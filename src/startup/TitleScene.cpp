@@ -1,11 +1,9 @@
 #include "startup/TitleScene.h"
+#include "core/StartServices.h"
 
 #include <algorithm>
 
-#include "content/DataController.h"
-#include "content/LocalizeController.h"
 #include "core/GameSounds.h"
-#include "core/ResourceController.h"
 #include "core/SceneChanger.h"
 #include "core/SoundController.h"
 #include "core/TimeController.h"
@@ -16,18 +14,7 @@
 namespace ks {
 
 void TitleScene::CreateSingleton() {
-    // The order carries two needs: the progress service fills its maps from the content
-    // tables, and the sound service preloads through the resource cache.
-    SceneChanger::Create();
-    ResourceController::Create();
-    TimeController::Create();
-    DataController::Create();
-    PlayerDataController::Create();
-    SoundController::Create();
-    LocalizeController::Create();
-    // Texts follow the language in the player's record (set from the device on a first run).
-    LocalizeController::Instance().SetLanguageSource(
-        [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
+    StartServices(Engine::Current());
 }
 
 void TitleScene::Awake() {

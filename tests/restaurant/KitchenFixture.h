@@ -16,6 +16,7 @@
 #include "core/GameLook.h"
 #include "core/GameSettings.h"
 #include "core/ResourceController.h"
+#include "core/StartServices.h"
 #include "core/TimeController.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -102,11 +103,7 @@ protected:
         engine().clock.SetFixed(clock);
         store = &UseMemoryStore(engine());
         store->bytes = std::move(saved);
-        DataController::Create();
-        LocalizeController::Create();
-        LocalizeController::Instance().SetLanguageSource(
-            [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
-        PlayerDataController::Create();
+        StartServices(engine());
         TimeController::Instance().InitTimeController();
         auto bare = [](const char* n) {
             return SceneDefinition{n, std::string("Scenes/") + n, [](Engine&) {}};

@@ -1,0 +1,32 @@
+#include "core/StartServices.h"
+
+#include <stdexcept>
+
+#include "content/DataController.h"
+#include "content/LocalizeController.h"
+#include "core/ResourceController.h"
+#include "core/SceneChanger.h"
+#include "core/SoundController.h"
+#include "core/TimeController.h"
+#include "progress/PlayerDataController.h"
+
+namespace ks {
+
+void StartServices(Engine& engine) {
+    if (&engine != &Engine::Current())
+        throw std::logic_error("the services start on the current engine only");
+    SceneChanger::Create();
+    ResourceController::Create();
+    TimeController::Create();
+    DataController::Create();
+    PlayerDataController::Create();
+    SoundController::Create();
+    LocalizeController::Create();
+    // Texts follow the language in the player's record (set from the device on a first run).
+    LocalizeController& texts = LocalizeController::Instance();
+    if (!texts.HasLanguageSource())
+        texts.SetLanguageSource(
+            [] { return static_cast<int>(PlayerDataController::Instance().playerData.localType); });
+}
+
+}  // namespace ks
