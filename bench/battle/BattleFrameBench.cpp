@@ -20,6 +20,7 @@
 #include "core/AnimatorController.h"
 #include "core/GameSettings.h"
 #include "core/TimeController.h"
+#include "core/start/StartServices.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "progress/PlayerDataStore.h"
@@ -67,8 +68,8 @@ struct Field {
         UseMemoryStore(e);
         // Logic only: the field's sprite renderers are not turned into draw lists.
         e.Extension<RenderSystem>().buildWithoutDevice = false;
+        StartServices(e);
         ContentStore& c = DataController::Instance();
-        TimeController::Create();
         Heaviest(c, stageKey, waveKey, waveUnits);
         if (count <= 0)
             count = waveUnits;

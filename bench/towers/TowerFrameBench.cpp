@@ -17,6 +17,7 @@
 #include "content/ContentStore.h"
 #include "content/DataController.h"
 #include "core/GameSettings.h"
+#include "core/start/StartServices.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/RenderSystem.h"
@@ -69,7 +70,7 @@ struct Field {
         Engine& e = h->engine();
         e.resources.SetRoot(Resources());
         UseMemoryStore(e);
-        DataController::Create();
+        StartServices(e);
         ContentStore& c = DataController::Instance();
         Heaviest(c, stageKey, waveKey, waveUnits);
         PlayerData& record = PlayerDataController::Instance().playerData;

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "content/DataController.h"
+#include "core/start/StartServices.h"
 #include "home/scene/HomeSceneBuilder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -18,7 +18,7 @@ namespace ks {
 
 bool PrepareGame(Engine& engine, const LaunchOptions& options, const std::string& argv0,
                  std::string& error) {
-    std::string root = Resources::FindResourceRoot(argv0);
+    std::string root = Resources::FindResourceRoot(argv0, engine.settings());
     if (root.empty()) {
         error = "cannot find the game's resources/ folder (set KS_RESOURCES to its path)";
         return false;
@@ -41,7 +41,6 @@ void InstallGame(Engine& engine, const LaunchOptions& options) {
         *start = {options.stage.substr(1, 1), options.stage.substr(2)};
     auto battle = [start](Engine& e) {
         if (!start->second.empty()) {
-            DataController::Create();  // before the record, whose stock lists every material
             PlayerDataController::Instance().SelectStage(start->first, start->second);
             start->second.clear();
         }
@@ -54,12 +53,13 @@ void InstallGame(Engine& engine, const LaunchOptions& options) {
         {"Loading", "Scenes/Loading", BuildLoadingScene},
         {"Intro", "Scenes/Intro", BuildIntroScene},
     };
-    // A scene started directly skips the title, which makes the back key and the saves on
-    // leaving: that scene makes them, so Escape works as on the real road.
+    // A scene started directly skips the title, which starts the services and makes the
+    // back key and the saves on leaving: that scene does both, so it runs as on the real road.
     const auto first = static_cast<size_t>(StartSceneIndex(options));
     if (first > 0 && first < list.size()) {
         auto build = list[first].build;
         list[first].build = [build](Engine& e) {
+            StartServices(e);
             InstallDeviceServices(e);
             build(e);
         };

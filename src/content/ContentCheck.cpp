@@ -13,6 +13,7 @@
 #include "content/ContentStore.h"
 #include "content/LocalizeController.h"
 #include "content/WaveCalls.h"
+#include "core/GameSettings.h"
 #include "platform/Resources.h"
 
 namespace ks {
@@ -676,7 +677,7 @@ int ContentCheck::Command(const std::vector<std::string>& args, std::string& out
         }
     }
     if (options.resourceRoot.empty())
-        options.resourceRoot = Resources::FindResourceRoot("");
+        options.resourceRoot = Resources::FindResourceRoot("", GameSettings());
     if (options.resourceRoot.empty())
         return usage("content check: no resources folder found; give one with --resources");
     std::error_code ec;

@@ -16,6 +16,8 @@ EngineSettings GameSettings() {
     s.windowTitle = "Kitchen Siege";
     // Saves live here; a new name would lose every player's progress.
     s.dataFolderName = "KitchenSiege";
+    s.installFolderName = "kitchen-siege";
+    s.scratchFolderPrefix = "kitchen-siege";
     return s;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The settings a project hands the engine when it makes one: sorting layers, fonts, window
-// title and data folder. The engine knows no name of the game it runs; a project's settings
-// are data, filled in by the game, so the same engine serves any project and its tests.
+// title, data folder and install folder. The engine knows no name of the game it runs; a project's
+// settings are data, filled in by the game, so the same engine serves any project and its tests.
 
 #include <string>
 #include <vector>
@@ -35,6 +35,10 @@ struct EngineSettings {
     std::string windowTitle;
     /// The name of the per-user data folder under the platform's data home.
     std::string dataFolderName = "UnnamedProject";
+    /// The folder under an installation's share/ that holds the project's resources/.
+    std::string installFolderName = "unnamed-project";
+    /// How a headless run's private data folder begins (a unique ending follows).
+    std::string scratchFolderPrefix = "unnamed-project";
 };
 
 }  // namespace ks

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/EngineSettings.h"
 #include "platform/Log.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +21,8 @@ const std::vector<std::string> KNOWN_EXTENSIONS = {".csv", ".txt", ".json", ".by
                                                    ".otf", ".ttc", ".anim", ".timeline"};
 }  // namespace
 
-std::string Resources::FindResourceRoot(const std::string& executablePath) {
+std::string Resources::FindResourceRoot(const std::string& executablePath,
+                                        const EngineSettings& settings) {
     if (const char* env = std::getenv("KS_RESOURCES"); env && *env && fs::is_directory(env))
         return env;
     std::vector<fs::path> candidates;
@@ -33,7 +35,8 @@ std::string Resources::FindResourceRoot(const std::string& executablePath) {
         fs::path dir = exe.parent_path();
         candidates.push_back(dir / "resources");
         candidates.push_back(dir.parent_path() / "resources");
-        candidates.push_back(dir.parent_path() / "share" / "kitchen-siege" / "resources");
+        candidates.push_back(dir.parent_path() / "share" / settings.installFolderName /
+                             "resources");
     }
     candidates.push_back(fs::current_path(ec) / "resources");
     for (auto& c : candidates)

@@ -16,12 +16,14 @@ namespace ks {
 
 class Engine;
 class GameObject;
+struct EngineSettings;
 
 class Resources {
 public:
     /// Locates resources/: $KS_RESOURCES, then beside the executable, one folder up,
-    /// and the installed share/kitchen-siege/resources.
-    static std::string FindResourceRoot(const std::string& executablePath);
+    /// and the installed share/<the project's install folder>/resources.
+    static std::string FindResourceRoot(const std::string& executablePath,
+                                        const EngineSettings& settings);
 
     void SetRoot(std::string root);
     const std::string& root() const { return _root; }

@@ -201,6 +201,8 @@ void PlayerDataController::SetLanguage(LocalType language) {
 }
 
 void PlayerDataController::TellLanguage() const {
+    if (!LocalizeController::Exists())
+        return;
     LocalizeController::Instance().SetLanguage(static_cast<int>(playerData.localType));
 }
 

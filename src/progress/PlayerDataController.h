@@ -149,6 +149,10 @@ public:
     /// entry the content cannot complete is emptied.
     void RepairCookingEntries(const std::map<std::string, CookData>& dishes);
 
+    /// Hands the record's language to the language service, once that service exists (the
+    /// services start the record before it).
+    void TellLanguage() const;
+
     /// The language a device language gives (the device numbering: Japanese 22, Korean 23).
     static LocalType LocalTypeFor(int systemLanguage);
 
@@ -156,8 +160,6 @@ private:
     /// The engine's store; the save file in the data folder unless one was chosen before.
     PlayerDataStore& Store();
     void HoldOffSaves(const std::string& why);
-    /// Hands the record's language to the language service.
-    void TellLanguage() const;
     bool _isFirst = false;
     std::string _savesHeldOff;
     bool _saveFailing = false;

@@ -1,4 +1,5 @@
 #include "sim/BenchTool.h"
+#include "core/start/StartServices.h"
 #include "sim/ToolCommand.h"
 
 #include <fcntl.h>
@@ -91,7 +92,7 @@ struct Field {
         Engine& e = h->engine();
         e.resources.SetRoot(root);
         UseMemoryStore(e);
-        DataController::Create();
+        StartServices(e);
         ContentStore& c = DataController::Instance();
         stageKey = o.stage;
         if (stageKey.empty())

@@ -1,4 +1,5 @@
 #include "sim/SimTool.h"
+#include "core/start/StartServices.h"
 #include "sim/ToolCommand.h"
 
 #include <charconv>
@@ -123,7 +124,7 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     MemoryStore& store = UseMemoryStore(engine);
     if (!options.save.empty() && !StartFromSave(store, options.save, error))
         return false;
-    DataController::Create();
+    StartServices(engine);
     if (!DataController::Instance().stageDataList.count(options.stage)) {
         error = "stage " + options.stage + " is not in the content";
         return false;

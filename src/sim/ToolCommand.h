@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ContentCheck.h"
+#include "core/GameSettings.h"
 #include "platform/Resources.h"
 #include "progress/PlayerDataStore.h"
 #include "progress/SaveFile.h"
@@ -51,7 +52,7 @@ inline bool StartFromSave(MemoryStore& store, const std::string& path, std::stri
 /// False with the reason when there is none, or when its tables do not read whole or do not
 /// agree: a battle played on part of the content would be reported as if it were the game's.
 inline bool PlayingResources(const std::string& given, std::string& root, std::string& error) {
-    root = given.empty() ? Resources::FindResourceRoot("") : given;
+    root = given.empty() ? Resources::FindResourceRoot("", GameSettings()) : given;
     std::error_code ec;
     if (root.empty() || !std::filesystem::is_directory(root, ec)) {
         error = "no resources folder found (set KS_RESOURCES or pass --resources DIR)";

@@ -1,11 +1,9 @@
 #include "startup/TitleScene.h"
+#include "core/start/StartServices.h"
 
 #include <algorithm>
 
-#include "content/DataController.h"
-#include "content/LocalizeController.h"
 #include "core/GameSounds.h"
-#include "core/ResourceController.h"
 #include "core/SceneChanger.h"
 #include "core/SoundController.h"
 #include "core/TimeController.h"
@@ -16,15 +14,7 @@
 namespace ks {
 
 void TitleScene::CreateSingleton() {
-    // The order carries two needs: the progress service fills its maps from the content
-    // tables, and the sound service preloads through the resource cache.
-    SceneChanger::Create();
-    ResourceController::Create();
-    TimeController::Create();
-    DataController::Create();
-    PlayerDataController::Create();
-    SoundController::Create();
-    LocalizeController::Create();
+    StartServices(Engine::Current());
 }
 
 void TitleScene::Awake() {

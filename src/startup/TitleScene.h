@@ -34,7 +34,7 @@ public:
     Routine WaitSplash();
     Routine WaitStart();
     void StartFadeOut();
-    /// Makes the seven services in their fixed order; those that exist are left alone.
+    /// Starts the seven services (StartServices); those that exist are left alone.
     static void CreateSingleton();
 
 private:

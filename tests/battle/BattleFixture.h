@@ -10,6 +10,7 @@
 
 #include "content/DataController.h"
 #include "core/GameSettings.h"
+#include "core/start/StartServices.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "progress/PlayerDataController.h"
@@ -28,7 +29,7 @@ protected:
         harness = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 60.0f);
         harness->engine().resources.SetRoot(BattleResources());
         store = &UseMemoryStore(harness->engine());
-        DataController::Create();
+        StartServices(harness->engine());
     }
     void TearDown() override { harness.reset(); }
     Engine& engine() { return harness->engine(); }

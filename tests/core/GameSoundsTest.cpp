@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioMixer.h"
 
@@ -17,7 +18,7 @@ namespace {
 struct GameSounds : ::testing::Test {
     Engine engine;
     void SetUp() override {
-        engine.resources.SetRoot(Resources::FindResourceRoot(""));
+        engine.resources.SetRoot(Resources::FindResourceRoot("", GameSettings()));
         if (!engine.resources.Exists("Datas/TowerData"))
             GTEST_SKIP() << "built resources not found";
     }

@@ -12,6 +12,7 @@
 #include "content/LocalizeController.h"
 #include "core/GameSettings.h"
 #include "core/Particle.h"
+#include "core/start/StartServices.h"
 #include "home/GameStartPage.h"
 #include "home/HomeMenu.h"
 #include "home/HomeScene.h"
@@ -49,8 +50,7 @@ protected:
         harness = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 60.0f);
         engine().resources.SetRoot(HomeResources());
         store = &UseMemoryStore(engine());
-        DataController::Create();
-        PlayerDataController::Create();
+        StartServices(engine());
         UiSystem::Of(engine());
         auto bare = [](const char* n) {
             return SceneDefinition{n, std::string("Scenes/") + n, [](Engine&) {}};

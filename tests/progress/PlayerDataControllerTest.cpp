@@ -216,6 +216,7 @@ TEST_F(PlayerDataControllerTest, DeviceLanguageChoosesTheTextLanguageOnTheFirstR
         test::ScratchFolder fresh;
         folder.root.swap(fresh.root);
         NewEngine();
+        LocalizeController::Create();  // there to be told as the record loads
         EXPECT_EQ(Start().playerData.localType, c.expected) << "device language " << c.device;
         EXPECT_EQ(LocalizeController::Instance().CurrentLanguage(), static_cast<int>(c.expected))
             << "the texts speak the loaded record's language";
@@ -227,7 +228,9 @@ TEST_F(PlayerDataControllerTest, DeviceLanguageChoosesTheTextLanguageOnTheFirstR
     NewEngine();
     Start();
     language = 23;
-    EXPECT_EQ(Restart().playerData.localType, LocalType::Japanese);
+    NewEngine();
+    LocalizeController::Create();
+    EXPECT_EQ(Start().playerData.localType, LocalType::Japanese);
     EXPECT_EQ(LocalizeController::Instance().CurrentLanguage(), LocalizeController::JAPANESE);
     Start().SetLanguage(LocalType::Korean);
     EXPECT_EQ(LocalizeController::Instance().CurrentLanguage(), LocalizeController::KOREAN)

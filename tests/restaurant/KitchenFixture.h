@@ -17,6 +17,7 @@
 #include "core/GameSettings.h"
 #include "core/ResourceController.h"
 #include "core/TimeController.h"
+#include "core/start/StartServices.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
@@ -102,9 +103,7 @@ protected:
         engine().clock.SetFixed(clock);
         store = &UseMemoryStore(engine());
         store->bytes = std::move(saved);
-        DataController::Create();
-        LocalizeController::Create();
-        PlayerDataController::Create();
+        StartServices(engine());
         TimeController::Instance().InitTimeController();
         auto bare = [](const char* n) {
             return SceneDefinition{n, std::string("Scenes/") + n, [](Engine&) {}};

@@ -171,11 +171,9 @@ TEST_F(StartupFixture, TitleAgainCreatesNoServiceAndReadsNothingAgain) {
 TEST_F(StartupFixture, TitleMakesTheSevenServicesInTheirOrder) {
     h->engine().LoadScene(0);
     h->Step();
-    // The record tells the language service its language as it loads, so that service is
-    // made then, before its own turn.
     const std::vector<std::string> order = {
-        "SceneChanger",         "ResourceController", "TimeController", "DataController",
-        "PlayerDataController", "LocalizeController", "SoundController"};
+        "SceneChanger",         "ResourceController", "TimeController",    "DataController",
+        "PlayerDataController", "SoundController",    "LocalizeController"};
     std::vector<std::string> seen;
     for (Component* c : h->engine().FindObjectsOfType<Component>(true)) {
         const std::string& n = c->gameObject()->name;

@@ -15,6 +15,7 @@
 #include "content/DataController.h"
 #include "core/GameSettings.h"
 #include "core/TimeController.h"
+#include "core/start/StartServices.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -44,7 +45,7 @@ protected:
         harness = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 60.0f);
         engine().resources.SetRoot(TowerResources());
         UseMemoryStore(engine());
-        DataController::Create();
+        StartServices(engine());
         BeforeScene();
         record().currentThemeNum = theme;
         record().currentStageNum = stage;

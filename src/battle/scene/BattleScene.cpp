@@ -11,10 +11,7 @@
 #include "battle/scene/EndPanel.h"
 #include "battle/scene/PurchaseWidgets.h"
 #include "battle/scene/TopBar.h"
-#include "content/DataController.h"
-#include "content/LocalizeController.h"
 #include "core/GlobalConstant.h"
-#include "core/TimeController.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "progress/PlayerDataController.h"
@@ -23,25 +20,11 @@
 
 namespace ks {
 
-namespace {
-
-// The services a battle uses. The content comes before the player's record, whose stock
-// lists every material.
-void StartBattleServices(Engine& engine) {
-    DataController::Create();
-    LocalizeController::Create();
-    PlayerDataController::Create();  // which tells the texts their language
-    RegisterBattleTemplates(engine);
-    RegisterPurchaseTemplates(engine);
-    TimeController::Create();
-}
-
-}  // namespace
-
 // --- the assembly ---
 
 BattleSceneParts AssembleBattleScene(Engine& engine) {
-    StartBattleServices(engine);
+    RegisterBattleTemplates(engine);
+    RegisterPurchaseTemplates(engine);
     BattleSceneParts parts = BuildBattleField(engine);
     GameScene* scene = parts.scene;
 

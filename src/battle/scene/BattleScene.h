@@ -11,7 +11,7 @@
 
 namespace ks {
 
-/// The whole battle scene before its start: the services it uses, the field and every
+/// The whole battle scene before its start: its object templates, the field and every
 /// panel of the interface. Towers join it here, before StartBattleScene.
 BattleSceneParts AssembleBattleScene(Engine& engine);
 

@@ -1,9 +1,6 @@
 #include "home/scene/HomeSceneBuilder.h"
 
-#include "content/DataController.h"
 #include "core/GlobalConstant.h"
-#include "core/SoundController.h"
-#include "core/TimeController.h"
 #include "home/GameStartPage.h"
 #include "home/HomeMenu.h"
 #include "home/HomeScene.h"
@@ -21,7 +18,6 @@
 #include "home/scene/OverlayViews.h"
 #include "home/scene/PageStripView.h"
 #include "home/scene/StagePageView.h"
-#include "progress/PlayerDataController.h"
 #include "restaurant/CookPage.h"
 #include "restaurant/KitchenPage.h"
 #include "restaurant/scene/KitchenPageView.h"
@@ -29,20 +25,7 @@
 
 namespace ks {
 
-namespace {
-
-// The services the scene reads, for a home scene started without the title before it.
-void EnsureServices() {
-    DataController::Create();  // before the record, which lists every material of the content
-    PlayerDataController::Create();
-    TimeController::Create();
-    SoundController::Create();
-}
-
-}  // namespace
-
 HomeScene* BuildHomeScene(Engine& engine) {
-    EnsureServices();
     GameObject* controller = engine.CreateObject(GlobalConstant::NAME_SCENE_CONTROLLER);
     HomeScene* home = controller->AddComponent<HomeScene>();
     BuildHomeCamera(engine);

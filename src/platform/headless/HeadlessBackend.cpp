@@ -13,12 +13,12 @@ namespace ks {
 
 namespace {
 
-std::string MakePrivateFolder() {
+std::string MakePrivateFolder(const std::string& prefix) {
     std::error_code ec;
     std::filesystem::path base = std::filesystem::temp_directory_path(ec);
     if (ec)
         base = "/tmp";
-    std::string folder = (base / "kitchen-siege-XXXXXX").string();
+    std::string folder = (base / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(folder.data())) {
         const int error = errno;
         throw std::runtime_error("cannot make a data folder under " + base.string() + ": " +
@@ -33,7 +33,7 @@ HeadlessHarness::HeadlessHarness(float dt) : HeadlessHarness(EngineSettings(), d
 
 HeadlessHarness::HeadlessHarness(EngineSettings settings, float dt)
     : _engine(std::make_unique<Engine>(std::move(settings))), _dt(dt) {
-    _dataFolder = MakePrivateFolder();
+    _dataFolder = MakePrivateFolder(_engine->settings().scratchFolderPrefix);
     _engine->device.SetPersistentDataPath(_dataFolder);
 }
 

@@ -97,6 +97,73 @@ bool ReadVector(const JsonValue& v, TimelineProperty property, Vec3& out) {
 
 }  // namespace
 
+namespace {
+
+// One key of a track; false with the reason when it is not one. Keys must come in time order.
+bool ReadKey(const JsonValue& k, const TimelineTrack& track, const std::string& at,
+             TimelineKey& key, std::string& error) {
+    const JsonValue* time = k.Get("t");
+    if (!time || !time->IsNumber() || !std::isfinite(time->Number()) || time->Number() < 0) {
+        error = at + ": \"t\" must be a number of seconds from 0";
+        return false;
+    }
+    key.time = time->Number();
+    if (!track.keys.empty() && key.time < track.keys.back().time) {
+        error = at + ": keys must be in time order";
+        return false;
+    }
+    const JsonValue* v = k.Get("v");
+    const bool discrete =
+        track.property == TimelineProperty::Sprite || track.property == TimelineProperty::Text;
+    if (!v || (discrete ? !v->IsString() : !ReadVector(*v, track.property, key.vector))) {
+        error = at + ": \"v\" has the wrong shape for this property";
+        return false;
+    }
+    if (discrete)
+        key.value = v->AsString();
+    if (k.Has("ease")) {
+        auto ease = ParseEase(k.StringAt("ease"));
+        if (!ease) {
+            error = at + ": unknown ease \"" + k.StringAt("ease") + "\"";
+            return false;
+        }
+        key.ease = *ease;
+    }
+    return true;
+}
+
+// One track with its keys; `end` grows to the track's last key.
+bool ReadTrack(const JsonValue& t, const std::string& where, TimelineTrack& track, double& end,
+               std::string& error) {
+    track.target = t.StringAt("target");
+    if (track.target.empty()) {
+        error = where + ": no \"target\"";
+        return false;
+    }
+    auto property = ParseProperty(t.StringAt("property"));
+    if (!property) {
+        error = where + ": property \"" + t.StringAt("property") +
+                "\" is not one of position, scale, alpha, sprite, text";
+        return false;
+    }
+    track.property = *property;
+    const JsonValue* keys = t.Get("keys");
+    if (!keys || !keys->IsArray() || keys->Items().empty()) {
+        error = where + ": needs a non-empty \"keys\" array";
+        return false;
+    }
+    for (size_t ki = 0; ki < keys->Items().size(); ++ki) {
+        TimelineKey key;
+        if (!ReadKey(keys->Items()[ki], track, where + " key " + std::to_string(ki), key, error))
+            return false;
+        end = std::max(end, key.time);
+        track.keys.push_back(std::move(key));
+    }
+    return true;
+}
+
+}  // namespace
+
 std::shared_ptr<TimelineChapter> TimelineChapter::Parse(std::string_view json, std::string& error) {
     auto doc = JsonTryParse(json, error);
     if (!doc)
@@ -113,61 +180,9 @@ std::shared_ptr<TimelineChapter> TimelineChapter::Parse(std::string_view json, s
     auto chapter = std::make_shared<TimelineChapter>();
     double end = 0;
     for (size_t ti = 0; ti < tracks->Items().size(); ++ti) {
-        const JsonValue& t = tracks->Items()[ti];
-        const std::string where = "track " + std::to_string(ti);
         TimelineTrack track;
-        track.target = t.StringAt("target");
-        if (track.target.empty()) {
-            error = where + ": no \"target\"";
+        if (!ReadTrack(tracks->Items()[ti], "track " + std::to_string(ti), track, end, error))
             return nullptr;
-        }
-        auto property = ParseProperty(t.StringAt("property"));
-        if (!property) {
-            error = where + ": property \"" + t.StringAt("property") +
-                    "\" is not one of position, scale, alpha, sprite, text";
-            return nullptr;
-        }
-        track.property = *property;
-        const JsonValue* keys = t.Get("keys");
-        if (!keys || !keys->IsArray() || keys->Items().empty()) {
-            error = where + ": needs a non-empty \"keys\" array";
-            return nullptr;
-        }
-        for (size_t ki = 0; ki < keys->Items().size(); ++ki) {
-            const JsonValue& k = keys->Items()[ki];
-            const std::string at = where + " key " + std::to_string(ki);
-            TimelineKey key;
-            const JsonValue* time = k.Get("t");
-            if (!time || !time->IsNumber() || !std::isfinite(time->Number()) ||
-                time->Number() < 0) {
-                error = at + ": \"t\" must be a number of seconds from 0";
-                return nullptr;
-            }
-            key.time = time->Number();
-            if (!track.keys.empty() && key.time < track.keys.back().time) {
-                error = at + ": keys must be in time order";
-                return nullptr;
-            }
-            const JsonValue* v = k.Get("v");
-            const bool discrete = track.property == TimelineProperty::Sprite ||
-                                  track.property == TimelineProperty::Text;
-            if (!v || (discrete ? !v->IsString() : !ReadVector(*v, track.property, key.vector))) {
-                error = at + ": \"v\" has the wrong shape for this property";
-                return nullptr;
-            }
-            if (discrete)
-                key.value = v->AsString();
-            if (k.Has("ease")) {
-                auto ease = ParseEase(k.StringAt("ease"));
-                if (!ease) {
-                    error = at + ": unknown ease \"" + k.StringAt("ease") + "\"";
-                    return nullptr;
-                }
-                key.ease = *ease;
-            }
-            end = std::max(end, key.time);
-            track.keys.push_back(std::move(key));
-        }
         chapter->tracks.push_back(std::move(track));
     }
     const double length = doc->NumberAt("length", end);

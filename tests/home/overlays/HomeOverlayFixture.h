@@ -1,8 +1,7 @@
 #pragma once
-// A small home scene in the headless engine: the canvas, the home scene with its page
-// strip, the upgrade page on the strip's right page (shown), and the settings menu, the
-// shop and the story above it, all built by the game's own builders over the shipped
-// content, with the player's record in memory. Tests tap widgets where a player would.
+// The home scene as the game builds it, in the headless engine over the shipped content,
+// with the player's record in memory: the upgrade page on the strip's right, the settings
+// menu, the shop and the story above it. Tests tap widgets where a player would.
 
 #include <gtest/gtest.h>
 
@@ -14,19 +13,18 @@
 #include "content/LocalizeController.h"
 #include "core/GameLook.h"
 #include "core/GameSettings.h"
-#include "core/ResourceController.h"
 #include "core/SoundController.h"
-#include "core/TimeController.h"
+#include "core/start/StartServices.h"
 #include "home/HomeMenu.h"
 #include "home/HomeScene.h"
 #include "home/ScrollController.h"
 #include "home/ShopPage.h"
 #include "home/StoryController.h"
 #include "home/UpgradePage.h"
-#include "home/scene/OverlayViews.h"
+#include "home/scene/HomeSceneBuilder.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiBuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
 
@@ -39,49 +37,30 @@ inline std::string HomeResources() {
 
 class HomeOverlayTest : public ::testing::Test {
 protected:
-    static constexpr float STRIP_OFFSET = 2015;
+    static constexpr const char* UPGRADE_TAB = "UIRoot/Tabs/UpgradeTab";
 
     void SetUp() override {
         harness = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 60.0f);
         engine().resources.SetRoot(HomeResources());
         store = &UseMemoryStore(engine());
-        DataController::Create();
-        LocalizeController::Create();
-        ResourceController::Create();
-        TimeController::Create();
-        SoundController::Create();
+        StartServices(engine());
         PlayerDataController::Instance().SetLanguage(LocalType::English);
         BeforeScene();
-        BuildHome();
+        home = BuildHomeScene(engine());
+        canvas = home->canvas.Get();
         harness->Step();
     }
     void TearDown() override { harness.reset(); }
     /// Runs after the record is loaded and before the scene is built.
     virtual void BeforeScene() {}
 
-    void BuildHome() {
-        UiBuilder ui{engine()};
-        canvas = engine().CreateObject("Canvas");
-        EnsureRectTransform(canvas);
-        canvas->AddComponent<Canvas>();
-        home = engine().CreateObject("HomeScene")->AddComponent<HomeScene>();
-        home->canvas = canvas;
-        home->UIRoot = ui.StretchRect("UIRoot", canvas)->gameObject();
-        // The strip stands on its right page, as after a tap on the upgrade tab.
-        GameObject* strip =
-            ui.Rect("Strip", home->UIRoot.Get(), {0.5f, 0.5f}, {-STRIP_OFFSET, 0}, {1080, 1920})
-                ->gameObject();
-        home->scrollController = strip->AddComponent<ScrollController>();
-        GameObject* right =
-            ui.Rect("UpgradePage", strip, {0.5f, 0.5f}, {STRIP_OFFSET, 0}, {1080, 1920})
-                ->gameObject();
-        GameObject* overlay = ui.StretchRect("Overlay", canvas)->gameObject();
-        home->upgradePage = BuildUpgradePage(ui, right, *home);
-        home->homeMenu = BuildHomeMenu(ui, overlay, *home);
-        home->shopPage = BuildShopPage(ui, overlay, *home);
-        StoryViews story = BuildStory(ui, overlay, *home);
-        home->storyPage = story.storyPage;
-        home->storyController = story.storyController->gameObject();
+    /// The player's way to the upgrade page: a tap on its tab, then the strip settles.
+    void OpenUpgradePage() {
+        Tap(UPGRADE_TAB);
+        ScrollController& strip = *home->scrollController;
+        for (int i = 0; i < 120 && strip.autoMoveScroll; ++i)
+            harness->Step();
+        ASSERT_FALSE(strip.autoMoveScroll) << "the strip did not settle on the upgrade page";
     }
 
     Engine& engine() { return harness->engine(); }

@@ -31,6 +31,7 @@ protected:
 };
 
 TEST_F(OverlayScreens, DISABLED_UpgradePage) {
+    OpenUpgradePage();
     Shot("upgrade-fresh.png");
     record().goldCash = 5000;
     home->OnValueChangedGold();

@@ -22,6 +22,10 @@ const std::array<const char*, 4> TABLES = {"Knife", "Sauce", "Spicy", "Machine"}
 
 class UpgradePageTest : public test::HomeOverlayTest {
 protected:
+    void SetUp() override {
+        HomeOverlayTest::SetUp();
+        OpenUpgradePage();
+    }
     UpgradePage& page() { return *home->upgradePage; }
     ContentBoard& board() { return *page().contentBoard; }
     std::string Shown(const std::string& path) { return At<Text>(BOARD + path)->text; }
@@ -133,11 +137,8 @@ TEST_F(UpgradePageTest, BoardShowsTheChosenToolsFigures) {
 }
 
 TEST_F(UpgradePageTest, StartsOnTheKnifeWithoutAParticleAndATouchPlaysOne) {
-    GameObject* fx = engine().CreateObject("SmallParticle", canvas);
-    EnsureRectTransform(fx);
-    auto* emitter = fx->AddComponent<ParticleEmitter>();
-    home->smallParticle = fx->AddComponent<Particle>();
-    harness->Step();
+    auto* emitter = home->smallParticle->gameObject()->GetComponent<ParticleEmitter>();
+    ASSERT_TRUE(emitter);
     EXPECT_EQ(page().currentIndex, 0);
     EXPECT_EQ(board().currentContentType(), ContentType::KNIFE);
     EXPECT_FALSE(emitter->isEmitting());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -110,7 +111,7 @@ TEST_F(Video, LoopingClipStartsOverWithoutASecondPrepared) {
 }
 
 TEST(IntroVideo, IsAPortraitFilmOfTenToTwentySeconds) {
-    const std::string root = Resources::FindResourceRoot("");
+    const std::string root = Resources::FindResourceRoot("", GameSettings());
     const fs::path file = fs::path(root) / "Videos/Intro.ogv";
     if (root.empty() || !fs::exists(file))
         GTEST_SKIP() << "built intro not found";
