@@ -7,6 +7,7 @@
 #include "battle/GameEndRewardPanel.h"
 #include "battle/GameScene.h"
 #include "content/DataController.h"
+#include "content/StageKey.h"
 #include "core/GameSettings.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
@@ -29,73 +30,59 @@ constexpr int DECISION_FRAMES = 15;
 
 }  // namespace
 
-bool SimTool::Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&] { return OptionValue(args, i, error); };
-        if (a == "--seed") {
-            const std::string* v = value();
-            long long n = 0;
-            if (!v)
-                return false;
-            if (!ParseInt(*v, 0, 1LL << 62, n)) {
-                error = "--seed wants a whole number from 0, not \"" + *v + "\"";
-                return false;
-            }
-            out.seed = static_cast<uint64_t>(n);
-        } else if (a == "--levels") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            std::vector<std::string> parts;
-            size_t start = 0;
-            for (size_t k = 0; k <= v->size(); ++k)
-                if (k == v->size() || (*v)[k] == ',') {
-                    parts.push_back(v->substr(start, k - start));
-                    start = k + 1;
-                }
-            if (parts.size() != 4) {
-                error =
-                    "--levels wants four tool levels K,S,SA,M (knife, spicy, sauce, machine), not "
-                    "\"" +
-                    *v + "\"";
-                return false;
-            }
-            for (size_t k = 0; k < 4; ++k) {
-                long long n = 0;
-                if (!ParseInt(parts[k], 0, 50, n)) {
-                    error = "--levels: \"" + parts[k] + "\" is not a tool level from 0 to 50";
-                    return false;
-                }
-                out.levels[k] = static_cast<int>(n);
-            }
-            out.levelsGiven = true;
-        } else if (a == "--save") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            out.save = *v;
-        } else if (a == "--resources") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            out.resourceRoot = *v;
-        } else if (!a.empty() && a[0] == '-') {
-            error = "unknown option \"" + a + "\"";
-            return false;
-        } else if (out.stage.empty()) {
-            out.stage = a;
-        } else {
-            error = "one stage only, got \"" + out.stage + "\" and \"" + a + "\"";
+namespace {
+
+// "K,S,SA,M": the four tool levels in the order of the record.
+bool ReadLevels(const std::string& v, SimTool::Options& out, std::string& error) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t k = 0; k <= v.size(); ++k)
+        if (k == v.size() || v[k] == ',') {
+            parts.push_back(v.substr(start, k - start));
+            start = k + 1;
+        }
+    if (parts.size() != 4)
+        return false;
+    for (size_t k = 0; k < 4; ++k) {
+        long long n = 0;
+        if (!ParseInt(parts[k], 0, 50, n)) {
+            error = "--levels: \"" + parts[k] + "\" is not a tool level from 0 to 50";
             return false;
         }
+        out.levels[k] = static_cast<int>(n);
     }
+    out.levelsGiven = true;
+    return true;
+}
+
+}  // namespace
+
+bool SimTool::Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
+    OptionTable table;
+    table.options = {
+        WholeOption("--seed", "--seed wants a whole number from 0", 0, 1LL << 62, out.seed),
+        {{"--levels"},
+         true,
+         "--levels wants four tool levels K,S,SA,M (knife, spicy, sauce, machine)",
+         [&out](const std::string& v, std::string& why) { return ReadLevels(v, out, why); }},
+        OptionTable::Text("--save", out.save),
+        OptionTable::Text("--resources", out.resourceRoot),
+    };
+    table.word = [&out](const std::string& a, std::string& why) {
+        if (!out.stage.empty()) {
+            why = "one stage only, got \"" + out.stage + "\" and \"" + a + "\"";
+            return false;
+        }
+        out.stage = a;
+        return true;
+    };
+    if (!table.Read(args, error))
+        return false;
     if (out.stage.empty()) {
         error = "which stage? (for example 4101)";
         return false;
     }
-    long long n = 0;
-    if (out.stage.size() != 4 || out.stage[0] != '4' || !ParseInt(out.stage, 4101, 4999, n)) {
+    if (!StageKey::IsValid(out.stage)) {
         error =
             "a stage is written 4 + theme + two-digit stage, like 4101, not \"" + out.stage + "\"";
         return false;
@@ -129,8 +116,9 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
         return false;
     }
     PlayerData& record = PlayerDataController::Instance().playerData;
-    record.currentThemeNum = options.stage.substr(1, 1);
-    record.currentStageNum = options.stage.substr(2);
+    const StageKey key = *StageKey::Parse(options.stage);
+    record.currentThemeNum = key.ThemeText();
+    record.currentStageNum = key.StageText();
     if (options.levelsGiven || options.save.empty()) {
         record.knifeLevel = options.levels[0];
         record.spicyLevel = options.levels[1];
