@@ -32,6 +32,58 @@ constexpr int DECISION_FRAMES = 15;
 
 namespace {
 
+// What a battle came to besides what the scene shows.
+struct Outcome {
+    int64_t earned = 0, spent = 0;
+    int frames = 0;
+    double gameSeconds = 0;
+};
+
+bool Ended(const GameScene& scene) {
+    return scene.endPanel && scene.endPanel->visible();
+}
+
+// The bot plays from the countdown until the end panel shows (or the frames run out).
+void PlayToTheEnd(HeadlessHarness& h, GameScene& scene, ReferenceBot& bot, Outcome& outcome) {
+    Engine& engine = h.engine();
+    // Frames are counted by the engine; game time by the game's own clock, on every frame of
+    // the battle, the ones the bot's taps and waits take as well.
+    h.SetAfterStep([&] { outcome.gameSeconds += TimeController::Instance().DeltaTime(); });
+    uint64_t startFrame = engine.time.frameCount;
+    while (!Ended(scene) && static_cast<int>(engine.time.frameCount - startFrame) < MAX_FRAMES) {
+        if ((engine.time.frameCount - startFrame) % DECISION_FRAMES == 0)
+            bot.Act();
+        h.Step();
+    }
+    h.SetAfterStep(nullptr);
+    outcome.frames = static_cast<int>(engine.time.frameCount - startFrame);
+}
+
+std::string OutcomeJson(GameScene& scene, const ReferenceBot& bot, const Outcome& outcome) {
+    std::map<std::string, int32_t> rewards;
+    if (scene.endPanel)
+        for (const auto& r : scene.endPanel->shownRewards())
+            rewards[r.kind] += r.count;
+    bool cleared = Ended(scene) && scene.endPanel->_isClear;
+    JsonValue result = JsonValue::Object();
+    result.Set("cleared", cleared);
+    result.Set("life", static_cast<int>(scene._playerCurrentHP));
+    result.Set("kills", scene.totalKill);
+    result.Set("fails", scene.totalFail);
+    result.Set("bestCombo", scene.maxKillCount);
+    result.Set("silverEarned", outcome.earned);
+    result.Set("silverSpent", outcome.spent);
+    result.Set("towersBuilt", bot.towersBuilt);
+    result.Set("upgrades", bot.upgrades);
+    JsonValue rewardCounts = JsonValue::Object();
+    for (const auto& [kind, count] : rewards)
+        rewardCounts.Set(kind, count);
+    result.Set("rewards", std::move(rewardCounts));
+    result.Set("frames", outcome.frames);
+    result.Set("gameSeconds", JsonValue::Fixed(outcome.gameSeconds, 2));
+    return JsonWriteLine(result);
+}
+
 // "K,S,SA,M": the four tool levels in the order of the record.
 bool ReadLevels(const std::string& v, SimTool::Options& out, std::string& error) {
     std::vector<std::string> parts;
@@ -137,46 +189,12 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     }
 
     ReferenceBot bot(h, *scene, *controller);
-    int frames = 0;
-    double gameSeconds = 0;
-    auto ended = [&] { return scene->endPanel && scene->endPanel->visible(); };
-    // Frames are counted by the engine; game time by the game's own clock, on every frame of
-    // the battle, the ones the bot's taps and waits take as well.
-    h.SetAfterStep([&] { gameSeconds += TimeController::Instance().DeltaTime(); });
-    uint64_t startFrame = engine.time.frameCount;
-    while (!ended() && static_cast<int>(engine.time.frameCount - startFrame) < MAX_FRAMES) {
-        if ((engine.time.frameCount - startFrame) % DECISION_FRAMES == 0)
-            bot.Act();
-        h.Step();
-    }
-    h.SetAfterStep(nullptr);
-    frames = static_cast<int>(engine.time.frameCount - startFrame);
-
-    const int64_t earned =
+    Outcome outcome;
+    PlayToTheEnd(h, *scene, bot, outcome);
+    outcome.earned =
         int64_t{record.totalBountySilverCash} + record.totalSellTowerSilverCash - earnedBefore;
-    const int64_t spent = record.totalUseSilverCash - spentBefore;
-    std::map<std::string, int32_t> rewards;
-    if (scene->endPanel)
-        for (const auto& r : scene->endPanel->shownRewards())
-            rewards[r.kind] += r.count;
-    bool cleared = ended() && scene->endPanel->_isClear;
-    JsonValue result = JsonValue::Object();
-    result.Set("cleared", cleared);
-    result.Set("life", static_cast<int>(scene->_playerCurrentHP));
-    result.Set("kills", scene->totalKill);
-    result.Set("fails", scene->totalFail);
-    result.Set("bestCombo", scene->maxKillCount);
-    result.Set("silverEarned", earned);
-    result.Set("silverSpent", spent);
-    result.Set("towersBuilt", bot.towersBuilt);
-    result.Set("upgrades", bot.upgrades);
-    JsonValue rewardCounts = JsonValue::Object();
-    for (const auto& [kind, count] : rewards)
-        rewardCounts.Set(kind, count);
-    result.Set("rewards", std::move(rewardCounts));
-    result.Set("frames", frames);
-    result.Set("gameSeconds", JsonValue::Fixed(gameSeconds, 2));
-    json = JsonWriteLine(result);
+    outcome.spent = record.totalUseSilverCash - spentBefore;
+    json = OutcomeJson(*scene, bot, outcome);
     return true;
 }
 
