@@ -13,8 +13,6 @@
 
 namespace ks {
 
-namespace {}  // namespace
-
 bool CampaignTool::Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
     OptionTable table;
     table.options = {

@@ -168,9 +168,8 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
         return false;
     }
     PlayerData& record = PlayerDataController::Instance().playerData;
-    const StageKey key = *StageKey::Parse(options.stage);
-    record.currentThemeNum = key.ThemeText();
-    record.currentStageNum = key.StageText();
+    record.currentThemeNum = options.stage.substr(1, 1);
+    record.currentStageNum = options.stage.substr(2);
     if (options.levelsGiven || options.save.empty()) {
         record.knifeLevel = options.levels[0];
         record.spicyLevel = options.levels[1];
