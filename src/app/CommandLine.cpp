@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "content/StageKey.h"
+#include "platform/OptionTable.h"
+
 namespace ks {
 
 const std::vector<std::string>& SceneNames() {
@@ -28,11 +31,6 @@ std::string LaunchUsage() {
            "  --help              this text\n";
 }
 
-bool IsStageKey(const std::string& text) {
-    return text.size() == 4 && text[0] == '4' &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 namespace {
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
@@ -40,82 +38,53 @@ bool ParseNumber(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end && !s.empty();
 }
+
+// The game's options, read into o.
+OptionTable LaunchTable(LaunchOptions& o) {
+    using Value = const std::string&;
+    OptionTable t;
+    t.quote = '\'';
+    t.options = {
+        OptionTable::Switch({"--headless"}, o.headless),
+        OptionTable::Switch({"--help", "-h"}, o.help),
+        OptionTable::Checked("--frames", "--frames takes a whole number of frames",
+                             [&o](Value v) { return ParseNumber(v, o.frames) && o.frames >= 0; }),
+        OptionTable::Checked(
+            "--fixed-dt", "--fixed-dt takes seconds between 0 and 1",
+            [&o](Value v) { return ParseNumber(v, o.fixedDt) && o.fixedDt > 0 && o.fixedDt <= 1; }),
+        OptionTable::Checked("--seed", "--seed takes a whole number",
+                             [&o](Value v) {
+                                 uint64_t seed;
+                                 if (!ParseNumber(v, seed))
+                                     return false;
+                                 o.seed = seed;
+                                 return true;
+                             }),
+        OptionTable::Text("--data-dir", o.dataDir),
+        OptionTable::Text("--screenshot", o.screenshot),
+        OptionTable::Checked("--scene", "--scene takes title, home, battle, loading or intro",
+                             [&o](Value v) {
+                                 o.scene = v;
+                                 auto& names = SceneNames();
+                                 return std::find(names.begin(), names.end(), v) != names.end();
+                             }),
+        OptionTable::Checked("--stage", "--stage takes a stage key such as 4101",
+                             [&o](Value v) {
+                                 o.stage = v;
+                                 return StageKey::IsValid(v);
+                             }),
+        OptionTable::Text("--record", o.record),
+        OptionTable::Text("--replay", o.replay),
+    };
+    return t;
+}
 }  // namespace
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args,
                                                 std::string& error) {
     LaunchOptions o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--frames") {
-            if (!value(v))
-                return std::nullopt;
-            if (!ParseNumber(v, o.frames) || o.frames < 0) {
-                error = "--frames takes a whole number of frames, not '" + v + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--fixed-dt") {
-            if (!value(v))
-                return std::nullopt;
-            if (!ParseNumber(v, o.fixedDt) || !(o.fixedDt > 0 && o.fixedDt <= 1)) {
-                error = "--fixed-dt takes seconds between 0 and 1, not '" + v + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--seed") {
-            if (!value(v))
-                return std::nullopt;
-            uint64_t seed;
-            if (!ParseNumber(v, seed)) {
-                error = "--seed takes a whole number, not '" + v + "'";
-                return std::nullopt;
-            }
-            o.seed = seed;
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir))
-                return std::nullopt;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot))
-                return std::nullopt;
-        } else if (a == "--scene") {
-            if (!value(o.scene))
-                return std::nullopt;
-            auto& names = SceneNames();
-            if (std::find(names.begin(), names.end(), o.scene) == names.end()) {
-                error =
-                    "--scene takes title, home, battle, loading or intro, not '" + o.scene + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--stage") {
-            if (!value(o.stage))
-                return std::nullopt;
-            if (!IsStageKey(o.stage)) {
-                error = "--stage takes a stage key such as 4101, not '" + o.stage + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--record") {
-            if (!value(o.record))
-                return std::nullopt;
-        } else if (a == "--replay") {
-            if (!value(o.replay))
-                return std::nullopt;
-        } else {
-            error = "unknown option '" + a + "'";
-            return std::nullopt;
-        }
-    }
+    if (!LaunchTable(o).Read(args, error))
+        return std::nullopt;
     if (!o.replay.empty()) {
         // A replay is only the same session on the steps, seed and start it was recorded with.
         const char* clash = !o.record.empty()  ? "--record"

@@ -25,9 +25,6 @@ struct LaunchOptions {
 /// The scene names --scene accepts, in build order.
 const std::vector<std::string>& SceneNames();
 
-/// Whether text is a stage key: "4", the theme's digit and the stage's two digits.
-bool IsStageKey(const std::string& text);
-
 /// Parses argv; on a bad option returns nullopt and sets error to a one-line reason.
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args,
                                                 std::string& error);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/StageKey.h"
 #include "core/start/StartServices.h"
 #include "home/scene/HomeSceneBuilder.h"
 #include "platform/Engine.h"
@@ -37,8 +38,8 @@ void InstallGame(Engine& engine, const LaunchOptions& options) {
     // The battle plays the stage the player's record names; "--scene battle --stage 4107"
     // writes theme 1, stage 07 into it when the battle is first built.
     auto start = std::make_shared<std::pair<std::string, std::string>>();
-    if (options.scene == "battle" && options.stage.size() >= 3)
-        *start = {options.stage.substr(1, 1), options.stage.substr(2)};
+    if (auto key = StageKey::Parse(options.stage); key && options.scene == "battle")
+        *start = {key->ThemeText(), key->StageText()};
     auto battle = [start](Engine& e) {
         if (!start->second.empty()) {
             PlayerDataController::Instance().SelectStage(start->first, start->second);

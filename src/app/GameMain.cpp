@@ -46,6 +46,97 @@ void ReportReplay(const ks::TapePlayer& player, const ks::Replay& replay,
         ks::Log::Warning("The replay ended in another player record than the recording did");
 }
 
+// The recording's file: opened before anything touches the data folder, written beside its
+// name and moved onto it only once the whole session is in it.
+class RecordingFile {
+public:
+    explicit RecordingFile(const std::string& path) : _path(path), _part(path + ".part") {}
+
+    bool Open() {
+        _out.open(_part, std::ios::binary | std::ios::trunc);
+        return static_cast<bool>(_out);
+    }
+    /// A session that never started leaves no file behind.
+    void Abandon() {
+        if (!_out.is_open())
+            return;
+        _out.close();
+        std::remove(_part.c_str());
+    }
+    bool Write(const std::string& bytes) {
+        _out << bytes;
+        _out.close();
+        std::error_code ec;
+        if (_out)
+            std::filesystem::rename(_part, _path, ec);
+        return _out && !ec;
+    }
+
+private:
+    std::string _path, _part;
+    std::ofstream _out;
+};
+
+// Sets the engine up for the replay or the recording; the recording's header, if recording.
+std::optional<ks::ReplayHeader> BeginSession(ks::Engine& engine, const ks::LaunchOptions& options,
+                                             const std::optional<ks::Replay>& replay) {
+    if (replay) {
+        ks::ApplyReplayHeader(engine, replay->header);
+        ks::Log::Info("Replaying " + options.replay);
+        if (ks::DataFolderSave(engine) != replay->header.startSave)
+            ks::Log::Warning(
+                "The data folder holds another save than the one this replay started from; "
+                "it will end elsewhere");
+        return std::nullopt;
+    }
+    if (options.record.empty())
+        return std::nullopt;
+    ks::ReplayHeader recording = ks::NewReplayHeader(engine, options);
+    ks::ApplyReplayHeader(engine, recording);
+    ks::Log::Info("Recording to " + options.record);
+    return recording;
+}
+
+// The backend a session runs on: the game's own, played from a tape or recorded onto one.
+struct SessionBackend {
+    std::unique_ptr<ks::Backend> backend;
+    std::unique_ptr<ks::TapeRecorder> recorder;
+    ks::TapePlayer* player = nullptr;
+
+    SessionBackend(ks::Engine& engine, bool headless, const std::optional<ks::Replay>& replay,
+                   bool recording)
+        : backend(ks::MakeGameBackend(engine, headless)) {
+        if (replay) {
+            auto wrapped =
+                std::make_unique<ks::TapePlayer>(engine, replay->tape, std::move(backend));
+            player = wrapped.get();
+            backend = std::move(wrapped);
+        } else if (recording) {
+            recorder = std::make_unique<ks::TapeRecorder>(engine);
+            backend = std::make_unique<ks::RecordingBackend>(engine, std::move(backend), *recorder);
+        }
+    }
+};
+
+// Plays the session from its first scene to its end; the loop's status.
+int Play(ks::Engine& engine, ks::Backend& backend, const ks::LaunchOptions& options) {
+#ifdef KS_HAVE_SDL_AUDIO
+    // Headless runs mix into nothing; a window gets the sound card (or runs muted).
+    bool audioOpen = !options.headless && ks::OpenSdlAudio(engine);
+#endif
+    engine.LoadScene(ks::StartSceneIndex(options));
+    ks::RunOptions run;
+    run.frames = options.frames;
+    run.fixedDt = options.fixedDt;
+    run.screenshot = options.screenshot;
+    int status = ks::RunLoop(engine, backend, run);
+#ifdef KS_HAVE_SDL_AUDIO
+    if (audioOpen)
+        ks::CloseSdlAudio(engine);
+#endif
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,79 +164,29 @@ int main(int argc, char** argv) {
         }
         options = ks::WithReplayStart(*options, replay->header);
     }
-    const std::string recordPart = options->record + ".part";
-    std::ofstream recordOut;
-    if (!options->record.empty()) {
-        recordOut.open(recordPart, std::ios::binary | std::ios::trunc);
-        if (!recordOut) {
-            std::fprintf(stderr, "kitchen-siege: cannot write the recording %s\n",
-                         options->record.c_str());
-            return 1;
-        }
+    RecordingFile recordOut(options->record);
+    if (!options->record.empty() && !recordOut.Open()) {
+        std::fprintf(stderr, "kitchen-siege: cannot write the recording %s\n",
+                     options->record.c_str());
+        return 1;
     }
 
     ks::Engine engine(ks::GameSettings());
     if (!ks::PrepareGame(engine, *options, argv[0], error)) {
         std::fprintf(stderr, "kitchen-siege: %s\n", error.c_str());
-        if (recordOut.is_open()) {
-            recordOut.close();
-            std::remove(recordPart.c_str());
-        }
+        recordOut.Abandon();
         return 1;
     }
-    std::optional<ks::ReplayHeader> recording;
-    if (replay) {
-        ks::ApplyReplayHeader(engine, replay->header);
-        ks::Log::Info("Replaying " + options->replay);
-        if (ks::DataFolderSave(engine) != replay->header.startSave)
-            ks::Log::Warning(
-                "The data folder holds another save than the one this replay started from; "
-                "it will end elsewhere");
-    } else if (!options->record.empty()) {
-        recording = ks::NewReplayHeader(engine, *options);
-        ks::ApplyReplayHeader(engine, *recording);
-        ks::Log::Info("Recording to " + options->record);
-    }
-
-    std::unique_ptr<ks::Backend> backend = ks::MakeGameBackend(engine, options->headless);
-    std::unique_ptr<ks::TapeRecorder> recorder;
-    ks::TapePlayer* player = nullptr;
-    if (replay) {
-        auto wrapped = std::make_unique<ks::TapePlayer>(engine, replay->tape, std::move(backend));
-        player = wrapped.get();
-        backend = std::move(wrapped);
-    } else if (recording) {
-        recorder = std::make_unique<ks::TapeRecorder>(engine);
-        backend = std::make_unique<ks::RecordingBackend>(engine, std::move(backend), *recorder);
-    }
-
-#ifdef KS_HAVE_SDL_AUDIO
-    // Headless runs mix into nothing; a window gets the sound card (or runs muted).
-    bool audioOpen = !options->headless && ks::OpenSdlAudio(engine);
-#endif
-
-    engine.LoadScene(ks::StartSceneIndex(*options));
-    ks::RunOptions run;
-    run.frames = options->frames;
-    run.fixedDt = options->fixedDt;
-    run.screenshot = options->screenshot;
-    int status = ks::RunLoop(engine, *backend, run);
-#ifdef KS_HAVE_SDL_AUDIO
-    if (audioOpen)
-        ks::CloseSdlAudio(engine);
-#endif
+    std::optional<ks::ReplayHeader> recording = BeginSession(engine, *options, replay);
+    SessionBackend session(engine, options->headless, replay, recording.has_value());
+    int status = Play(engine, *session.backend, *options);
 
     // The engine has ended and the record is saved: the session's ending is on disk.
-    if (player)
-        ReportReplay(*player, *replay, ks::DataFolderSave(engine));
-    if (recorder) {
-        ks::Replay made{*recording, recorder->Finish(), ks::DataFolderSave(engine)};
-        recordOut << ks::ReplayFile::Write(made);
-        recordOut.close();
-        std::error_code ec;
-        if (recordOut)
-            std::filesystem::rename(recordPart, options->record, ec);
-        if (!recordOut || ec) {
+    if (session.player)
+        ReportReplay(*session.player, *replay, ks::DataFolderSave(engine));
+    if (session.recorder) {
+        ks::Replay made{*recording, session.recorder->Finish(), ks::DataFolderSave(engine)};
+        if (!recordOut.Write(ks::ReplayFile::Write(made))) {
             ks::Log::Error("The recording could not be written to " + options->record);
             return 1;
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "content/StageKey.h"
 #include "progress/SaveFile.h"
 
 namespace ks {
@@ -271,7 +272,7 @@ private:
             h.scene = std::string(w[1]);
         } else if (word == "stage") {
             Arity(w, 2, 2, "stage KEY");
-            if (!IsStageKey(std::string(w[1])))
+            if (!StageKey::IsValid(w[1]))
                 Fail("stage takes a stage key such as 4101, not " + Shown(w[1]));
             h.stage = std::string(w[1]);
             _stageLine = _line;

@@ -7,6 +7,7 @@
 #include "battle/UnitController.h"
 #include "content/ContentStore.h"
 #include "content/DataController.h"
+#include "content/StageKey.h"
 #include "core/AnimatorController.h"
 #include "core/Function.h"
 #include "core/GameLook.h"
@@ -20,7 +21,7 @@
 namespace ks {
 
 std::string GameScene::StageKey(const std::string& theme, const std::string& stage) {
-    return "4" + theme + stage;
+    return StageKey::Join(theme, stage);
 }
 
 std::string GameScene::FormatSilver(int32_t silver) {

@@ -12,6 +12,7 @@
 #include "content/ContentFiles.h"
 #include "content/ContentStore.h"
 #include "content/LocalizeController.h"
+#include "content/SalePrice.h"
 #include "content/WaveCalls.h"
 #include "core/GameSettings.h"
 #include "platform/Resources.h"
@@ -552,7 +553,7 @@ private:
         }
         for (const auto& [number, d] : _store.cookDataList) {
             int32_t v = 0;
-            if (!TryParseInt(d.sellPrice, v) || v <= 0)
+            if (!SalePrice(d))
                 Problem("CookData", number, "SellPrice", "a price is a whole number above 0");
             if (!TryParseInt(d.time, v) || v <= 0)
                 Problem("CookData", number, "Time", "a cooking time is whole seconds above 0");

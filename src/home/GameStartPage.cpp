@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/DataController.h"
+#include "content/StageKey.h"
 #include "core/Function.h"
 #include "core/GlobalConstant.h"
 #include "core/ResourceController.h"
@@ -73,7 +74,7 @@ void GameStartPage::SetStageNumber() {
     if (stageText)
         stageText->text = "STAGE" + Function::IntToDigitString(_stageIdx, 2);
     themeNum = record.currentThemeNum.value_or("1");
-    stageNum = std::to_string(_stageIdx + _themeIdx * 100 + 4000);
+    stageNum = StageKey{_themeIdx, _stageIdx}.Text();
 }
 
 void GameStartPage::CheckStageAllClear() {
@@ -166,7 +167,7 @@ void GameStartPage::OnTouchGameStartButton(GameObject* widget) {
     if (homeScene && widget)
         homeScene->PlayMiddleParticle(widget->transform.position());
     SetStageNumber();
-    const std::string key = std::to_string(_stageIdx + _themeIdx * 100 + 4000);
+    const std::string key = StageKey{_themeIdx, _stageIdx}.Text();
     if (!DataController::Instance().stageDataList.contains(key))
         return;
     SceneChanger& changer = SceneChanger::Instance();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/StageKey.h"
 #include "platform/Engine.h"
 
 namespace ks {
@@ -23,8 +24,8 @@ struct StageData;
 class GameStartPage : public Component {
 public:
     /// The last stage of a theme, and the themes that have stages.
-    static constexpr int STAGES_PER_THEME = 30;
-    static constexpr int THEME_COUNT = 5;
+    static constexpr int STAGES_PER_THEME = StageKey::STAGES_PER_THEME;
+    static constexpr int THEME_COUNT = StageKey::THEMES;
     /// A furthest stage won at these numbers of a theme grants diamonds: the only way to
     /// earn the diamonds that open the kitchen's extra counters.
     struct DiamondMilestone {

@@ -1,6 +1,6 @@
 #include "restaurant/CustomerController.h"
 
-#include "core/Function.h"
+#include "content/SalePrice.h"
 #include "core/SoundController.h"
 #include "core/TimeController.h"
 #include "platform/ui/RectTransform.h"
@@ -55,7 +55,8 @@ void CustomerController::CustomerMoveAnimation2() {
     if (!_kitchenPage || !_kitchenPage->TakeSalePayment())
         return;
     buyFoodData = _kitchenPage->GetFirstFoodData();
-    GetGoldCashForSellFood(Function::STOI(buyFoodData.sellPrice));
+    // A dish whose price does not read (only a damaged save holds one) sells for nothing.
+    GetGoldCashForSellFood(SalePrice(buyFoodData).value_or(0));
 }
 
 void CustomerController::GetGoldCashForSellFood(int price) {

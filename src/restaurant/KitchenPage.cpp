@@ -6,6 +6,7 @@
 
 #include "content/ContentStore.h"
 #include "content/DataController.h"
+#include "content/SalePrice.h"
 #include "core/Function.h"
 #include "core/GlobalConstant.h"
 #include "core/ResourceController.h"
@@ -239,9 +240,9 @@ int KitchenPage::SellWaitingDishesAtOnce(bool tellHome) {
     // The dish a customer is carrying off is paid when the customer steps aside; a game
     // that ends before then would lose it.
     for (; _salesAwaitingPayment > 0; --_salesAwaitingPayment, ++sold)
-        progress.EarnGold(Function::STOI(_firstFoodData.sellPrice));
+        progress.EarnGold(SalePrice(_firstFoodData).value_or(0));
     for (; !completeFoodList.empty(); completeFoodList.pop_front(), ++sold)
-        progress.EarnGold(Function::STOI(completeFoodList.front().sellPrice));
+        progress.EarnGold(SalePrice(completeFoodList.front()).value_or(0));
     _boxReady = false;
     _boxMove = false;
     if (foodBoxImage)

@@ -382,66 +382,42 @@ BenchTool::Summary BenchTool::Summarize(std::vector<double> samples) {
 }
 
 bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&] { return OptionValue(args, i, error); };
-        long long n = 0;
-        if (a == "--json") {
-            out.json = true;
-        } else if (a == "--stage") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            if (v->size() != 4 || (*v)[0] != '4' || !ParseInt(*v, 4101, 4999, n)) {
-                error =
-                    "a stage is written 4 + theme + two-digit stage, like 4530, not \"" + *v + "\"";
-                return false;
-            }
-            out.stage = *v;
-        } else if (a == "--towers") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            if (*v == "none")
-                out.towers = Towers::None;
-            else if (*v == "40")
-                out.towers = Towers::Forty;
-            else if (*v == "all")
-                out.towers = Towers::All;
-            else {
-                error = "--towers wants none, 40 or all, not \"" + *v + "\"";
-                return false;
-            }
-        } else if (a == "--units" || a == "--frames") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            long long hi = a == "--units" ? MAX_UNITS : MAX_FRAMES;
-            if (!ParseInt(*v, 1, hi, n)) {
-                error = a + " wants a whole number from 1 to " + std::to_string(hi) + ", not \"" +
-                        *v + "\"";
-                return false;
-            }
-            (a == "--units" ? out.units : out.frames) = static_cast<int>(n);
-        } else if (a == "--resources") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            out.resourceRoot = *v;
-        } else if (!a.empty() && a[0] == '-') {
-            error = "unknown option \"" + a + "\"";
-            return false;
-        } else if (out.name.empty()) {
-            if (a != "frame" && a != "save" && a != "tables" && a != "start") {
-                error = "no bench \"" + a + "\" (frame, save, tables or start)";
-                return false;
-            }
-            out.name = a;
-        } else {
-            error = "one bench only, got \"" + out.name + "\" and \"" + a + "\"";
+    OptionTable table;
+    const std::string whole = " wants a whole number from 1 to ";
+    table.options = {
+        OptionTable::Switch({"--json"}, out.json),
+        StageOption("--stage", "a stage is written 4 + theme + two-digit stage, like 4530",
+                    out.stage),
+        OptionTable::Checked(
+            "--towers", "--towers wants none, 40 or all",
+            [&out](const std::string& v) {
+                static const std::map<std::string, Towers> towers = {
+                    {"none", Towers::None}, {"40", Towers::Forty}, {"all", Towers::All}};
+                auto it = towers.find(v);
+                if (it != towers.end())
+                    out.towers = it->second;
+                return it != towers.end();
+            }),
+        WholeOption("--units", "--units" + whole + std::to_string(MAX_UNITS), 1, MAX_UNITS,
+                    out.units),
+        WholeOption("--frames", "--frames" + whole + std::to_string(MAX_FRAMES), 1, MAX_FRAMES,
+                    out.frames),
+        OptionTable::Text("--resources", out.resourceRoot),
+    };
+    table.word = [&out](const std::string& a, std::string& why) {
+        if (!out.name.empty()) {
+            why = "one bench only, got \"" + out.name + "\" and \"" + a + "\"";
             return false;
         }
-    }
+        if (a != "frame" && a != "save" && a != "tables" && a != "start") {
+            why = "no bench \"" + a + "\" (frame, save, tables or start)";
+            return false;
+        }
+        out.name = a;
+        return true;
+    };
+    if (!table.Read(args, error))
+        return false;
     if (out.name.empty()) {
         error = "which bench? (frame, save, tables or start)";
         return false;

@@ -8,6 +8,8 @@
 #include "battle/GameEndRewardPanel.h"
 #include "battle/GameScene.h"
 #include "content/DataController.h"
+#include "content/SalePrice.h"
+#include "content/StageKey.h"
 #include "core/GameSettings.h"
 #include "home/HomeScene.h"
 #include "home/scene/HomeSceneBuilder.h"
@@ -131,7 +133,7 @@ bool CampaignPlayer::Tap(const std::string& path) {
 
 std::string CampaignPlayer::StageKey() const {
     const PlayerData& r = Record();
-    return "4" + r.currentThemeNum.value_or("") + r.currentStageNum.value_or("");
+    return StageKey::Join(r.currentThemeNum.value_or(""), r.currentStageNum.value_or(""));
 }
 
 double CampaignPlayer::Hours() const {
@@ -176,7 +178,7 @@ bool CampaignPlayer::CookOn(int counter) {
         if (!table || !table->makeButton || !table->makeButton->gameObject()->activeInHierarchy())
             continue;
         const CookData& dish = page->recipePaperList[i]->cookData;
-        const long long price = std::atoll(dish.sellPrice.c_str());
+        const long long price = SalePrice(dish).value_or(0);
         const long long time = std::atoll(dish.time.c_str());
         if (price > bestPrice || (price == bestPrice && time < bestTime)) {
             best = static_cast<int>(i);
@@ -362,7 +364,8 @@ void CampaignPlayer::Play(CampaignTool::Result& result, void (*line)(const std::
         if (Upgrade() == 0 && !b.cleared)
             for (int s = 0; s < 7 * _o.sessionsPerDay; ++s) {
                 // Nothing left to cook: the stage before is won again for its materials.
-                const int stage = std::atoi(key.substr(2).c_str());
+                const auto played = StageKey::Parse(key);
+                const int stage = played ? played->stage : 0;
                 if (_cooking == 0 && stage > 1) {
                     Tap("Canvas/UIRoot/Strip/PlayPage/StageBoard/Stage" +
                         std::to_string(stage - 1));
@@ -403,7 +406,8 @@ void CampaignPlayer::Play(CampaignTool::Result& result, void (*line)(const std::
     }
     result.hours = Hours();
     const PlayerData& r = Record();
-    result.recordOpen = "4" + r.maxClearThemeNum.value_or("") + r.maxClearStageNum.value_or("");
+    result.recordOpen =
+        StageKey::Join(r.maxClearThemeNum.value_or(""), r.maxClearStageNum.value_or(""));
 }
 
 }  // namespace ks

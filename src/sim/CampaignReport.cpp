@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/StageKey.h"
 #include "sim/CampaignTool.h"
 
 namespace ks {
@@ -62,9 +63,8 @@ double NiceStep(double top) {
     return 10 * p;
 }
 
-}  // namespace
-
-std::string CampaignTool::ReportSvg(const Result& r, const Options& o) {
+/// The battles as the chart's columns, one per stage in the order the road reached it.
+std::vector<Column> ColumnsOf(const CampaignTool::Result& r) {
     std::vector<Column> columns;
     std::map<std::string, size_t> at;
     for (const CampaignBattle& b : r.battles) {
@@ -79,100 +79,161 @@ std::string CampaignTool::ReportSvg(const Result& r, const Options& o) {
         c.last = b;
         ++c.attempts;
     }
-    const double W = 1400, left = 90, right = 30, top = 150, panelH = 150, gap = 46;
-    const int panels = 6;
-    const double H = top + panels * (panelH + gap) + 10;
-    const double plotW = W - left - right;
-    const size_t n = std::max<size_t>(columns.size(), 1);
-    const double step = plotW / n;
-    auto xOf = [&](size_t i) { return left + step * (i + 0.5); };
+    return columns;
+}
 
-    std::string s;
-    auto add = [&](const std::string& t) { s += t + "\n"; };
-    add("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(W) + "\" height=\"" + Num(H) +
-        "\" viewBox=\"0 0 " + Num(W) + " " + Num(H) + "\" font-family=\"sans-serif\">");
-    add("<rect width=\"100%\" height=\"100%\" fill=\"" + std::string(CREAM) + "\"/>");
-    const std::string title = "Kitchen Siege campaign, seed " + std::to_string(o.seed);
-    std::string line = std::to_string(columns.size()) + " stages, " +
-                       std::to_string(r.battles.size()) + " battles, " + Num(r.hours / 24) +
-                       " days at " + std::to_string(o.sessionsPerDay) + " sessions a day" +
-                       (o.adverts ? ", adverts watched" : ", no adverts");
-    line += r.deadEnd.empty() ? ", the road to " + o.until + " done" : "; dead end at " + r.deadEnd;
-    add("<text x=\"" + Num(left) + "\" y=\"40\" font-size=\"26\" font-weight=\"bold\" fill=\"" +
-        INK + "\">" + title + "</text>");
-    add("<text x=\"" + Num(left) + "\" y=\"70\" font-size=\"18\" fill=\"" + INK + "\">" + line +
-        "</text>");
-    add("<text x=\"" + Num(left) + "\" y=\"96\" font-size=\"15\" fill=\"" + OUTLINE +
-        "\">One column per stage, in the order played; shaded bands are the themes.</text>");
+/// One panel of the stack: its place from the top, and what it shows.
+struct Panel {
+    int index;
+    std::string heading;
+    std::vector<Series> series;
+    double maxValue;  // the scale reaches at least this
+    bool bars;        // else lines
+    std::string unit;
+};
 
-    auto panel = [&](int index, const std::string& heading, std::vector<Series> series,
-                     double maxValue, bool bars, const std::string& unit) {
-        const double y0 = top + index * (panelH + gap);
-        const double y1 = y0 + panelH;
-        double topValue = maxValue;
-        for (const Series& se : series)
+/// The SVG text of the chart, written top to bottom.
+class Chart {
+public:
+    static constexpr double W = 1400, LEFT = 90, RIGHT = 30, TOP = 150, PANEL_H = 150, GAP = 46;
+    static constexpr int PANELS = 6;
+    static constexpr double PLOT_W = W - LEFT - RIGHT;
+
+    explicit Chart(std::vector<Column> columns)
+        : _columns(std::move(columns)),
+          _step(PLOT_W / static_cast<double>(std::max<size_t>(_columns.size(), 1))) {}
+
+    const std::vector<Column>& columns() const { return _columns; }
+
+    void Head(const CampaignTool::Result& r, const CampaignTool::Options& o) {
+        const double H = TOP + PANELS * (PANEL_H + GAP) + 10;
+        Add("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(W) + "\" height=\"" +
+            Num(H) + "\" viewBox=\"0 0 " + Num(W) + " " + Num(H) +
+            "\" font-family=\"sans-serif\">");
+        Add("<rect width=\"100%\" height=\"100%\" fill=\"" + std::string(CREAM) + "\"/>");
+        const std::string title = "Kitchen Siege campaign, seed " + std::to_string(o.seed);
+        std::string line = std::to_string(_columns.size()) + " stages, " +
+                           std::to_string(r.battles.size()) + " battles, " + Num(r.hours / 24) +
+                           " days at " + std::to_string(o.sessionsPerDay) + " sessions a day" +
+                           (o.adverts ? ", adverts watched" : ", no adverts");
+        line +=
+            r.deadEnd.empty() ? ", the road to " + o.until + " done" : "; dead end at " + r.deadEnd;
+        Add("<text x=\"" + Num(LEFT) + "\" y=\"40\" font-size=\"26\" font-weight=\"bold\" fill=\"" +
+            INK + "\">" + title + "</text>");
+        Add("<text x=\"" + Num(LEFT) + "\" y=\"70\" font-size=\"18\" fill=\"" + INK + "\">" + line +
+            "</text>");
+        Add("<text x=\"" + Num(LEFT) + "\" y=\"96\" font-size=\"15\" fill=\"" + OUTLINE +
+            "\">One column per stage, in the order played; shaded bands are the themes.</text>");
+    }
+
+    void Draw(const Panel& p) {
+        const double y0 = TOP + p.index * (PANEL_H + GAP);
+        const double y1 = y0 + PANEL_H;
+        double topValue = p.maxValue;
+        for (const Series& se : p.series)
             for (double v : se.values)
                 topValue = std::max(topValue, v);
         const double tick = NiceStep(topValue);
         topValue = std::ceil(std::max(topValue, 1.0) / tick) * tick;
-        auto yOf = [&](double v) { return y1 - panelH * v / topValue; };
-        add("<rect x=\"" + Num(left) + "\" y=\"" + Num(y0) + "\" width=\"" + Num(plotW) +
-            "\" height=\"" + Num(panelH) + "\" fill=\"" + PAPER + "\"/>");
-        // Theme bands: every other theme a little darker, named at its start.
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const char theme = columns[i].last.stage[1];
-            if (i == 0 || columns[i - 1].last.stage[1] != theme) {
-                size_t j = i;
-                while (j < columns.size() && columns[j].last.stage[1] == theme)
-                    ++j;
-                if ((theme - '0') % 2 == 0)
-                    add("<rect x=\"" + Num(left + step * i) + "\" y=\"" + Num(y0) + "\" width=\"" +
-                        Num(step * (j - i)) + "\" height=\"" + Num(panelH) + "\" fill=\"" +
-                        OUTLINE + "\" fill-opacity=\"0.06\"/>");
-                if (index == panels - 1)
-                    add("<text x=\"" + Num(left + step * i + 4) + "\" y=\"" + Num(y1 + 16) +
-                        "\" font-size=\"13\" fill=\"" + OUTLINE + "\">theme " + theme + "</text>");
-            }
-        }
+        auto yOf = [&](double v) { return y1 - PANEL_H * v / topValue; };
+        Add("<rect x=\"" + Num(LEFT) + "\" y=\"" + Num(y0) + "\" width=\"" + Num(PLOT_W) +
+            "\" height=\"" + Num(PANEL_H) + "\" fill=\"" + PAPER + "\"/>");
+        ThemeBands(p.index == PANELS - 1, y0, y1);
         for (double v = 0; v <= topValue + 1e-9; v += tick) {
-            add("<line x1=\"" + Num(left) + "\" x2=\"" + Num(left + plotW) + "\" y1=\"" +
+            Add("<line x1=\"" + Num(LEFT) + "\" x2=\"" + Num(LEFT + PLOT_W) + "\" y1=\"" +
                 Num(yOf(v)) + "\" y2=\"" + Num(yOf(v)) + "\" stroke=\"" + OUTLINE +
                 "\" stroke-opacity=\"0.15\"/>");
-            add("<text x=\"" + Num(left - 8) + "\" y=\"" + Num(yOf(v) + 5) +
+            Add("<text x=\"" + Num(LEFT - 8) + "\" y=\"" + Num(yOf(v) + 5) +
                 "\" font-size=\"13\" text-anchor=\"end\" fill=\"" + OUTLINE + "\">" + Num(v) +
                 "</text>");
         }
-        add("<text x=\"" + Num(left) + "\" y=\"" + Num(y0 - (index == 0 ? 22 : 8)) +
-            "\" font-size=\"16\" font-weight=\"bold\" fill=\"" + INK + "\">" + heading +
-            (unit.empty() ? "" : " (" + unit + ")") + "</text>");
-        double legendX = left + plotW;
+        Add("<text x=\"" + Num(LEFT) + "\" y=\"" + Num(y0 - (p.index == 0 ? 22 : 8)) +
+            "\" font-size=\"16\" font-weight=\"bold\" fill=\"" + INK + "\">" + p.heading +
+            (p.unit.empty() ? "" : " (" + p.unit + ")") + "</text>");
+        Legend(p.series, y0);
+        for (const Series& se : p.series)
+            Plot(se, p.bars, y1, yOf);
+        Add("<line x1=\"" + Num(LEFT) + "\" x2=\"" + Num(LEFT + PLOT_W) + "\" y1=\"" + Num(y1) +
+            "\" y2=\"" + Num(y1) + "\" stroke=\"" + OUTLINE + "\" stroke-width=\"1.5\"/>");
+        Add("<line x1=\"" + Num(LEFT) + "\" x2=\"" + Num(LEFT) + "\" y1=\"" + Num(y0) + "\" y2=\"" +
+            Num(y1) + "\" stroke=\"" + OUTLINE + "\" stroke-width=\"1.5\"/>");
+    }
+
+    /// Stage labels under the last panel: each theme's first stage, and the last one played.
+    std::string Finish() {
+        const double yLabels = TOP + PANELS * (PANEL_H + GAP) - GAP + 34;
+        for (size_t i = 0; i < _columns.size(); ++i) {
+            const auto key = StageKey::Parse(_columns[i].last.stage);
+            if ((key && key->stage == 1) || i + 1 == _columns.size())
+                Add("<text x=\"" + Num(X(i)) + "\" y=\"" + Num(yLabels) +
+                    "\" font-size=\"12\" text-anchor=\"middle\" fill=\"" + OUTLINE + "\">" +
+                    _columns[i].last.stage + "</text>");
+        }
+        Add("</svg>");
+        return _s;
+    }
+
+private:
+    void Add(const std::string& t) { _s += t + "\n"; }
+    double X(size_t i) const { return LEFT + _step * (i + 0.5); }
+
+    // Every other theme a little darker; under the last panel each band is named.
+    void ThemeBands(bool named, double y0, double y1) {
+        for (size_t i = 0; i < _columns.size(); ++i) {
+            const char theme = _columns[i].last.stage[1];
+            if (i > 0 && _columns[i - 1].last.stage[1] == theme)
+                continue;
+            size_t j = i;
+            while (j < _columns.size() && _columns[j].last.stage[1] == theme)
+                ++j;
+            if ((theme - '0') % 2 == 0)
+                Add("<rect x=\"" + Num(LEFT + _step * i) + "\" y=\"" + Num(y0) + "\" width=\"" +
+                    Num(_step * (j - i)) + "\" height=\"" + Num(PANEL_H) + "\" fill=\"" + OUTLINE +
+                    "\" fill-opacity=\"0.06\"/>");
+            if (named)
+                Add("<text x=\"" + Num(LEFT + _step * i + 4) + "\" y=\"" + Num(y1 + 16) +
+                    "\" font-size=\"13\" fill=\"" + OUTLINE + "\">theme " + theme + "</text>");
+        }
+    }
+
+    // A panel of one series needs no legend.
+    void Legend(const std::vector<Series>& series, double y0) {
+        double legendX = LEFT + PLOT_W;
         for (auto it = series.rbegin(); series.size() > 1 && it != series.rend(); ++it) {
             legendX -= 110;
-            add("<rect x=\"" + Num(legendX) + "\" y=\"" + Num(y0 - 20) +
+            Add("<rect x=\"" + Num(legendX) + "\" y=\"" + Num(y0 - 20) +
                 "\" width=\"14\" height=\"14\" fill=\"" + it->colour + "\"/>");
-            add("<text x=\"" + Num(legendX + 20) + "\" y=\"" + Num(y0 - 8) +
+            Add("<text x=\"" + Num(legendX + 20) + "\" y=\"" + Num(y0 - 8) +
                 "\" font-size=\"13\" fill=\"" + OUTLINE + "\">" + it->name + "</text>");
         }
-        for (const Series& se : series) {
-            if (bars) {
-                for (size_t i = 0; i < se.values.size(); ++i)
-                    add("<rect x=\"" + Num(xOf(i) - step * 0.4) + "\" y=\"" +
-                        Num(yOf(se.values[i])) + "\" width=\"" + Num(step * 0.8) + "\" height=\"" +
-                        Num(y1 - yOf(se.values[i])) + "\" fill=\"" + se.colour + "\"/>");
-                continue;
-            }
-            std::string points;
-            for (size_t i = 0; i < se.values.size(); ++i)
-                points += Num(xOf(i)) + "," + Num(yOf(se.values[i])) + " ";
-            add("<polyline fill=\"none\" stroke=\"" + std::string(se.colour) +
-                "\" stroke-width=\"2.5\" stroke-linejoin=\"round\" points=\"" + points + "\"/>");
-        }
-        add("<line x1=\"" + Num(left) + "\" x2=\"" + Num(left + plotW) + "\" y1=\"" + Num(y1) +
-            "\" y2=\"" + Num(y1) + "\" stroke=\"" + OUTLINE + "\" stroke-width=\"1.5\"/>");
-        add("<line x1=\"" + Num(left) + "\" x2=\"" + Num(left) + "\" y1=\"" + Num(y0) + "\" y2=\"" +
-            Num(y1) + "\" stroke=\"" + OUTLINE + "\" stroke-width=\"1.5\"/>");
-    };
+    }
 
+    template <class YOf>
+    void Plot(const Series& se, bool bars, double y1, YOf yOf) {
+        if (bars) {
+            for (size_t i = 0; i < se.values.size(); ++i)
+                Add("<rect x=\"" + Num(X(i) - _step * 0.4) + "\" y=\"" + Num(yOf(se.values[i])) +
+                    "\" width=\"" + Num(_step * 0.8) + "\" height=\"" +
+                    Num(y1 - yOf(se.values[i])) + "\" fill=\"" + se.colour + "\"/>");
+            return;
+        }
+        std::string points;
+        for (size_t i = 0; i < se.values.size(); ++i)
+            points += Num(X(i)) + "," + Num(yOf(se.values[i])) + " ";
+        Add("<polyline fill=\"none\" stroke=\"" + std::string(se.colour) +
+            "\" stroke-width=\"2.5\" stroke-linejoin=\"round\" points=\"" + points + "\"/>");
+    }
+
+    std::vector<Column> _columns;
+    double _step;
+    std::string _s;
+};
+
+}  // namespace
+
+std::string CampaignTool::ReportSvg(const Result& r, const Options& o) {
+    Chart chart(ColumnsOf(r));
+    chart.Head(r, o);
     Series life{"life", TOMATO, {}}, attempts{"attempts", BERRY, {}}, gold{"gold", MUSTARD, {}},
         hours{"days", SKY, {}};
     Series tools[4] = {{"knife", STEEL_DARK, {}},
@@ -180,7 +241,7 @@ std::string CampaignTool::ReportSvg(const Result& r, const Options& o) {
                        {"sauce", ORANGE, {}},
                        {"machine", SKY, {}}};
     Series diamonds{"diamonds", PLUM, {}};
-    for (const Column& c : columns) {
+    for (const Column& c : chart.columns()) {
         life.values.push_back(c.last.cleared ? c.last.life : 0);
         attempts.values.push_back(c.attempts);
         gold.values.push_back(static_cast<double>(c.last.gold));
@@ -189,21 +250,14 @@ std::string CampaignTool::ReportSvg(const Result& r, const Options& o) {
         for (int t = 0; t < 4; ++t)
             tools[t].values.push_back(c.last.levels[t]);
     }
-    panel(0, "Life left when the stage fell", {life}, 20, true, "of 20");
-    panel(1, "Attempts", {attempts}, 3, true, "");
-    panel(2, "Tool levels after the stage", {tools[0], tools[1], tools[2], tools[3]}, 5, false, "");
-    panel(3, "Gold in hand after the upgrades", {gold}, 100, false, "");
-    panel(4, "Diamonds in hand", {diamonds}, 10, false, "");
-    panel(5, "Clock since the first start", {hours}, 1, false, "days");
-    // Stage labels under the last panel: each theme's first stage.
-    const double yLabels = top + panels * (panelH + gap) - gap + 34;
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].last.stage.substr(2) == "01" || i + 1 == columns.size())
-            add("<text x=\"" + Num(xOf(i)) + "\" y=\"" + Num(yLabels) +
-                "\" font-size=\"12\" text-anchor=\"middle\" fill=\"" + OUTLINE + "\">" +
-                columns[i].last.stage + "</text>");
-    add("</svg>");
-    return s;
+    chart.Draw({0, "Life left when the stage fell", {life}, 20, true, "of 20"});
+    chart.Draw({1, "Attempts", {attempts}, 3, true, ""});
+    chart.Draw(
+        {2, "Tool levels after the stage", {tools[0], tools[1], tools[2], tools[3]}, 5, false, ""});
+    chart.Draw({3, "Gold in hand after the upgrades", {gold}, 100, false, ""});
+    chart.Draw({4, "Diamonds in hand", {diamonds}, 10, false, ""});
+    chart.Draw({5, "Clock since the first start", {hours}, 1, false, "days"});
+    return chart.Finish();
 }
 
 }  // namespace ks

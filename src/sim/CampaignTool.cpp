@@ -1,103 +1,45 @@
 #include "sim/CampaignTool.h"
 #include "sim/ToolCommand.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 
+#include "content/StageKey.h"
 #include "platform/Log.h"
 #include "platform/json/Json.h"
 #include "sim/CampaignPlayer.h"
 
 namespace ks {
 
-namespace {
-
-bool IsStageKey(const std::string& key) {
-    long long n = 0;
-    return key.size() == 4 && key[0] == '4' && ParseInt(key, 4101, 4999, n) && key[2] <= '9' &&
-           key.substr(2) != "00";
-}
-
-// A theme is done when its thirtieth stage falls.
-const char* const LAST_STAGE = "30";
-
-}  // namespace
-
 bool CampaignTool::Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&] { return OptionValue(args, i, error); };
-        long long n = 0;
-        if (a == "--seed") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            if (!ParseInt(*v, 0, 1LL << 62, n)) {
-                error = "--seed wants a whole number from 0, not \"" + *v + "\"";
-                return false;
-            }
-            out.seed = static_cast<uint64_t>(n);
-        } else if (a == "--until") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            if (!IsStageKey(*v)) {
-                error =
-                    "--until wants a stage written 4 + theme + two-digit stage, like 4530, "
-                    "not \"" +
-                    *v + "\"";
-                return false;
-            }
-            out.until = *v;
-        } else if (a == "--save") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            out.save = *v;
-        } else if (a == "--adverts") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            if (*v != "yes" && *v != "no") {
-                error = "--adverts is yes or no, not \"" + *v + "\"";
-                return false;
-            }
-            out.adverts = *v == "yes";
-        } else if (a == "--sessions-per-day") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            if (!ParseInt(*v, 1, 24, n)) {
-                error = "--sessions-per-day wants a number from 1 to 24, not \"" + *v + "\"";
-                return false;
-            }
-            out.sessionsPerDay = static_cast<int>(n);
-        } else if (a == "--report") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            if (v->size() < 5 || v->substr(v->size() - 4) != ".svg") {
-                error = "--report wants a file name ending in .svg, not \"" + *v + "\"";
-                return false;
-            }
-            out.report = *v;
-        } else if (a == "--resources") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            out.resourceRoot = *v;
-        } else if (!a.empty() && a[0] == '-') {
-            error = "unknown option \"" + a + "\"";
-            return false;
-        } else {
-            error = "campaign takes options only, not \"" + a + "\"";
-            return false;
-        }
-    }
-    return true;
+    OptionTable table;
+    table.options = {
+        WholeOption("--seed", "--seed wants a whole number from 0", 0, 1LL << 62, out.seed),
+        StageOption("--until",
+                    "--until wants a stage written 4 + theme + two-digit stage, like 4530",
+                    out.until),
+        OptionTable::Text("--save", out.save),
+        OptionTable::Checked("--adverts", "--adverts is yes or no",
+                             [&out](const std::string& v) {
+                                 out.adverts = v == "yes";
+                                 return v == "yes" || v == "no";
+                             }),
+        WholeOption("--sessions-per-day", "--sessions-per-day wants a number from 1 to 24", 1, 24,
+                    out.sessionsPerDay),
+        OptionTable::Checked("--report", "--report wants a file name ending in .svg",
+                             [&out](const std::string& v) {
+                                 out.report = v;
+                                 return v.size() >= 5 && v.substr(v.size() - 4) == ".svg";
+                             }),
+        OptionTable::Text("--resources", out.resourceRoot),
+    };
+    table.word = [](const std::string& a, std::string& why) {
+        why = "campaign takes options only, not \"" + a + "\"";
+        return false;
+    };
+    return table.Read(args, error);
 }
 
 bool CampaignTool::Run(const Options& options, Result& result, std::string& error,
@@ -143,8 +85,10 @@ std::string CampaignTool::SummaryJson(const Result& r, const Options& opt) {
             ++lost;
         if (b.cleared) {
             cleared.insert(b.stage);
-            if (b.stage.substr(2) == LAST_STAGE && !themeHours.count(b.stage.substr(1, 1)))
-                themeHours[b.stage.substr(1, 1)] = b.hours;
+            // A theme is done when its last stage falls.
+            const auto key = StageKey::Parse(b.stage);
+            if (key && key->stage == StageKey::STAGES_PER_THEME)
+                themeHours.try_emplace(key->ThemeText(), b.hours);
         }
     }
     JsonValue o = JsonValue::Object();

@@ -8,6 +8,7 @@
 #include "battle/GameEndRewardPanel.h"
 #include "battle/GameScene.h"
 #include "content/DataController.h"
+#include "content/StageKey.h"
 #include "core/GameSettings.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
@@ -30,73 +31,111 @@ constexpr int DECISION_FRAMES = 15;
 
 }  // namespace
 
-bool SimTool::Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&] { return OptionValue(args, i, error); };
-        if (a == "--seed") {
-            const std::string* v = value();
-            long long n = 0;
-            if (!v)
-                return false;
-            if (!ParseInt(*v, 0, 1LL << 62, n)) {
-                error = "--seed wants a whole number from 0, not \"" + *v + "\"";
-                return false;
-            }
-            out.seed = static_cast<uint64_t>(n);
-        } else if (a == "--levels") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            std::vector<std::string> parts;
-            size_t start = 0;
-            for (size_t k = 0; k <= v->size(); ++k)
-                if (k == v->size() || (*v)[k] == ',') {
-                    parts.push_back(v->substr(start, k - start));
-                    start = k + 1;
-                }
-            if (parts.size() != 4) {
-                error =
-                    "--levels wants four tool levels K,S,SA,M (knife, spicy, sauce, machine), not "
-                    "\"" +
-                    *v + "\"";
-                return false;
-            }
-            for (size_t k = 0; k < 4; ++k) {
-                long long n = 0;
-                if (!ParseInt(parts[k], 0, 50, n)) {
-                    error = "--levels: \"" + parts[k] + "\" is not a tool level from 0 to 50";
-                    return false;
-                }
-                out.levels[k] = static_cast<int>(n);
-            }
-            out.levelsGiven = true;
-        } else if (a == "--save") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            out.save = *v;
-        } else if (a == "--resources") {
-            const std::string* v = value();
-            if (!v)
-                return false;
-            out.resourceRoot = *v;
-        } else if (!a.empty() && a[0] == '-') {
-            error = "unknown option \"" + a + "\"";
-            return false;
-        } else if (out.stage.empty()) {
-            out.stage = a;
-        } else {
-            error = "one stage only, got \"" + out.stage + "\" and \"" + a + "\"";
+namespace {
+
+// What a battle came to besides what the scene shows.
+struct Outcome {
+    int64_t earned = 0, spent = 0;
+    int frames = 0;
+    double gameSeconds = 0;
+};
+
+bool Ended(const GameScene& scene) {
+    return scene.endPanel && scene.endPanel->visible();
+}
+
+// The bot plays from the countdown until the end panel shows (or the frames run out).
+void PlayToTheEnd(HeadlessHarness& h, GameScene& scene, ReferenceBot& bot, Outcome& outcome) {
+    Engine& engine = h.engine();
+    // Frames are counted by the engine; game time by the game's own clock, on every frame of
+    // the battle, the ones the bot's taps and waits take as well.
+    h.SetAfterStep([&] { outcome.gameSeconds += TimeController::Instance().DeltaTime(); });
+    uint64_t startFrame = engine.time.frameCount;
+    while (!Ended(scene) && static_cast<int>(engine.time.frameCount - startFrame) < MAX_FRAMES) {
+        if ((engine.time.frameCount - startFrame) % DECISION_FRAMES == 0)
+            bot.Act();
+        h.Step();
+    }
+    h.SetAfterStep(nullptr);
+    outcome.frames = static_cast<int>(engine.time.frameCount - startFrame);
+}
+
+std::string OutcomeJson(GameScene& scene, const ReferenceBot& bot, const Outcome& outcome) {
+    std::map<std::string, int32_t> rewards;
+    if (scene.endPanel)
+        for (const auto& r : scene.endPanel->shownRewards())
+            rewards[r.kind] += r.count;
+    bool cleared = Ended(scene) && scene.endPanel->_isClear;
+    JsonValue result = JsonValue::Object();
+    result.Set("cleared", cleared);
+    result.Set("life", static_cast<int>(scene._playerCurrentHP));
+    result.Set("kills", scene.totalKill);
+    result.Set("fails", scene.totalFail);
+    result.Set("bestCombo", scene.maxKillCount);
+    result.Set("silverEarned", outcome.earned);
+    result.Set("silverSpent", outcome.spent);
+    result.Set("towersBuilt", bot.towersBuilt);
+    result.Set("upgrades", bot.upgrades);
+    JsonValue rewardCounts = JsonValue::Object();
+    for (const auto& [kind, count] : rewards)
+        rewardCounts.Set(kind, count);
+    result.Set("rewards", std::move(rewardCounts));
+    result.Set("frames", outcome.frames);
+    result.Set("gameSeconds", JsonValue::Fixed(outcome.gameSeconds, 2));
+    return JsonWriteLine(result);
+}
+
+// "K,S,SA,M": the four tool levels in the order of the record.
+bool ReadLevels(const std::string& v, SimTool::Options& out, std::string& error) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t k = 0; k <= v.size(); ++k)
+        if (k == v.size() || v[k] == ',') {
+            parts.push_back(v.substr(start, k - start));
+            start = k + 1;
+        }
+    if (parts.size() != 4)
+        return false;
+    for (size_t k = 0; k < 4; ++k) {
+        long long n = 0;
+        if (!ParseInt(parts[k], 0, 50, n)) {
+            error = "--levels: \"" + parts[k] + "\" is not a tool level from 0 to 50";
             return false;
         }
+        out.levels[k] = static_cast<int>(n);
     }
+    out.levelsGiven = true;
+    return true;
+}
+
+}  // namespace
+
+bool SimTool::Parse(const std::vector<std::string>& args, Options& out, std::string& error) {
+    OptionTable table;
+    table.options = {
+        WholeOption("--seed", "--seed wants a whole number from 0", 0, 1LL << 62, out.seed),
+        {{"--levels"},
+         true,
+         "--levels wants four tool levels K,S,SA,M (knife, spicy, sauce, machine)",
+         [&out](const std::string& v, std::string& why) { return ReadLevels(v, out, why); }},
+        OptionTable::Text("--save", out.save),
+        OptionTable::Text("--resources", out.resourceRoot),
+    };
+    table.word = [&out](const std::string& a, std::string& why) {
+        if (!out.stage.empty()) {
+            why = "one stage only, got \"" + out.stage + "\" and \"" + a + "\"";
+            return false;
+        }
+        out.stage = a;
+        return true;
+    };
+    if (!table.Read(args, error))
+        return false;
     if (out.stage.empty()) {
         error = "which stage? (for example 4101)";
         return false;
     }
-    long long n = 0;
-    if (out.stage.size() != 4 || out.stage[0] != '4' || !ParseInt(out.stage, 4101, 4999, n)) {
+    if (!StageKey::IsValid(out.stage)) {
         error =
             "a stage is written 4 + theme + two-digit stage, like 4101, not \"" + out.stage + "\"";
         return false;
@@ -147,46 +186,12 @@ bool SimTool::Run(const Options& options, std::string& json, std::string& error)
     }
 
     ReferenceBot bot(h, *scene, *controller);
-    int frames = 0;
-    double gameSeconds = 0;
-    auto ended = [&] { return scene->endPanel && scene->endPanel->visible(); };
-    // Frames are counted by the engine; game time by the game's own clock, on every frame of
-    // the battle, the ones the bot's taps and waits take as well.
-    h.SetAfterStep([&] { gameSeconds += TimeController::Instance().DeltaTime(); });
-    uint64_t startFrame = engine.time.frameCount;
-    while (!ended() && static_cast<int>(engine.time.frameCount - startFrame) < MAX_FRAMES) {
-        if ((engine.time.frameCount - startFrame) % DECISION_FRAMES == 0)
-            bot.Act();
-        h.Step();
-    }
-    h.SetAfterStep(nullptr);
-    frames = static_cast<int>(engine.time.frameCount - startFrame);
-
-    const int64_t earned =
+    Outcome outcome;
+    PlayToTheEnd(h, *scene, bot, outcome);
+    outcome.earned =
         int64_t{record.totalBountySilverCash} + record.totalSellTowerSilverCash - earnedBefore;
-    const int64_t spent = record.totalUseSilverCash - spentBefore;
-    std::map<std::string, int32_t> rewards;
-    if (scene->endPanel)
-        for (const auto& r : scene->endPanel->shownRewards())
-            rewards[r.kind] += r.count;
-    bool cleared = ended() && scene->endPanel->_isClear;
-    JsonValue result = JsonValue::Object();
-    result.Set("cleared", cleared);
-    result.Set("life", static_cast<int>(scene->_playerCurrentHP));
-    result.Set("kills", scene->totalKill);
-    result.Set("fails", scene->totalFail);
-    result.Set("bestCombo", scene->maxKillCount);
-    result.Set("silverEarned", earned);
-    result.Set("silverSpent", spent);
-    result.Set("towersBuilt", bot.towersBuilt);
-    result.Set("upgrades", bot.upgrades);
-    JsonValue rewardCounts = JsonValue::Object();
-    for (const auto& [kind, count] : rewards)
-        rewardCounts.Set(kind, count);
-    result.Set("rewards", std::move(rewardCounts));
-    result.Set("frames", frames);
-    result.Set("gameSeconds", JsonValue::Fixed(gameSeconds, 2));
-    json = JsonWriteLine(result);
+    outcome.spent = record.totalUseSilverCash - spentBefore;
+    json = OutcomeJson(*scene, bot, outcome);
     return true;
 }
 

@@ -5,10 +5,13 @@
 #include <charconv>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/ContentCheck.h"
+#include "content/StageKey.h"
 #include "core/GameSettings.h"
+#include "platform/OptionTable.h"
 #include "platform/Resources.h"
 #include "progress/PlayerDataStore.h"
 #include "progress/SaveFile.h"
@@ -23,15 +26,26 @@ inline bool ParseInt(const std::string& text, long long lo, long long hi, long l
     return ec == std::errc() && p == end && out >= lo && out <= hi;
 }
 
-/// The value after the option args[i], with i moved on to it; nullptr with the reason when
-/// the arguments end there.
-inline const std::string* OptionValue(const std::vector<std::string>& args, size_t& i,
-                                      std::string& error) {
-    if (i + 1 >= args.size()) {
-        error = args[i] + " needs a value";
-        return nullptr;
-    }
-    return &args[++i];
+/// A row of a command's option table for a whole number within lo..hi.
+template <class T>
+CommandOption WholeOption(std::string name, std::string wants, long long lo, long long hi, T& out) {
+    return OptionTable::Checked(std::move(name), std::move(wants),
+                                [lo, hi, &out](const std::string& value) {
+                                    long long n = 0;
+                                    if (!ParseInt(value, lo, hi, n))
+                                        return false;
+                                    out = static_cast<T>(n);
+                                    return true;
+                                });
+}
+
+/// A row of a command's option table for a stage, one of the keys the game's --stage takes.
+inline CommandOption StageOption(std::string name, std::string wants, std::string& out) {
+    return OptionTable::Checked(std::move(name), std::move(wants),
+                                [&out](const std::string& value) {
+                                    out = value;
+                                    return StageKey::IsValid(value);
+                                });
 }
 
 /// Puts the save at `path` into a command's record in memory, which the command then plays

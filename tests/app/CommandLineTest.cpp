@@ -52,6 +52,7 @@ TEST(CommandLine, RefusesBadInputWithAReason) {
         {{"--seed", "seven"}, "--seed takes"},
         {{"--scene", "shop"}, "--scene takes"},
         {{"--stage", "5101"}, "--stage takes"},
+        {{"--stage", "4100"}, "--stage takes"},
         {{"--stage", "41"}, "--stage takes"},
         {{"--stage", "4x01"}, "--stage takes"},
         {{"--record"}, "--record needs a value"},

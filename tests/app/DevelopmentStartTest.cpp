@@ -2,6 +2,7 @@
 // device's back key is there: a first Escape warns, a second one quits.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +41,9 @@ TEST_P(DevelopmentStart, EscapeTwiceQuitsAsOnTheRealRoad) {
     HeadlessHarness h(GameSettings(), 1.0f / 30.0f);
     Engine& engine = h.engine();
     engine.resources.SetRoot(Resources());
-    fs::path dir = fs::temp_directory_path() / (std::string("ks_devstart_") + c.scene);
+    // Each case and each run its own folder: ctest runs the cases side by side.
+    fs::path dir = fs::temp_directory_path() / (std::string("ks_devstart_") + c.scene + c.stage +
+                                                "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     engine.device.SetPersistentDataPath(dir.string() + "/");

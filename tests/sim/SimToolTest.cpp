@@ -22,6 +22,9 @@ TEST(SimTool, BadArgumentsAreRefusedWithTheReason) {
     } cases[] = {
         {{}, "which stage"},
         {{"41x"}, "4 + theme"},
+        // Shaped like a key, yet no theme holds it: refused as the game's --stage refuses it.
+        {{"4199"}, "not \"4199\""},
+        {{"4100"}, "not \"4100\""},
         {{"4101", "4102"}, "one stage only"},
         {{"4101", "--seed"}, "needs a value"},
         {{"4101", "--seed", "-3"}, "whole number"},
@@ -42,12 +45,6 @@ TEST(SimTool, BadArgumentsAreRefusedWithTheReason) {
     EXPECT_EQ(o.stage, "4203");
     EXPECT_EQ(o.seed, 9u);
     EXPECT_EQ(o.levels[2], 12);
-}
-
-TEST(SimTool, UnknownStageIsAnErrorNotACrash) {
-    std::string out, err;
-    EXPECT_EQ(SimTool::Command({"4199"}, out, err), 1);
-    EXPECT_NE(err.find("4199"), std::string::npos);
 }
 
 TEST(SimTool, SameSeedPlaysTheSameBattleByteForByte) {
