@@ -12,7 +12,8 @@
 #include "content/ContentFiles.h"
 #include "content/ContentStore.h"
 #include "content/LocalizeController.h"
-#include "content/WaveCalls.h"
+#include "content/MapLayout.h"
+#include "content/WaveDeck.h"
 #include "platform/Resources.h"
 
 namespace ks {
@@ -330,7 +331,6 @@ private:
                         "UnitIndex, Count and DelayLevel need one entry per group");
                 continue;
             }
-            std::vector<int> countValues, levelValues;
             int total = 0;
             bool ok = true;
             for (size_t i = 0; i < units.size(); ++i) {
@@ -350,13 +350,11 @@ private:
                             "\"" + levels[i] + "\" is not 0 or 1");
                     ok = false;
                 }
-                countValues.push_back(c);
-                levelValues.push_back(l);
                 total += c;
             }
             if (!ok)
                 continue;
-            int called = WaveCalls::CalledUnits(countValues, levelValues);
+            const int called = static_cast<int>(ContentCheck::CalledUnits(w)->size());
             if (called != total)
                 Problem("WaveData", number, "DelayLevel",
                         "the spawner calls " + std::to_string(called) + " of the wave's " +
@@ -366,92 +364,106 @@ private:
 
     void CheckMaps() {
         for (const auto& [key, map] : _store.pathDataList) {
-            const auto& cells = map.path;
             int line = 0;
             for (const auto& e : _maps)
                 if (e.key == key)
                     line = e.line;
-            auto where = " (map from line " + std::to_string(line) + ")";
-            if (cells.empty() || cells.size() % 7 != 0) {
+            CheckMap(key, map.path, " (map from line " + std::to_string(line) + ")");
+        }
+    }
+
+    void CheckMap(const std::string& key, const std::vector<std::string>& cells,
+                  const std::string& where) {
+        const MapLayout layout(cells);
+        if (!layout.WholeRows()) {
+            Problem("MapData", key, "",
+                    std::to_string(cells.size()) + " cells is not whole rows of 7" +
+                        (cells.size() % 7 == 1 && !cells.empty() && cells.back().empty()
+                             ? " (a line break after the last row adds an empty cell)"
+                             : "") +
+                        where);
+            return;
+        }
+        if (layout.Rows() < MIN_MAP_ROWS)
+            Problem("MapData", key, "",
+                    std::to_string(layout.Rows()) + " rows do not fill the screen" + where);
+        if (CheckCodes(key, cells, layout, where))
+            CheckWalk(key, layout, where);
+    }
+
+    // The game walks any code but "0" and "2" as a waypoint; the tables hold single letters,
+    // each once, and the entry and second waypoints.
+    bool CheckCodes(const std::string& key, const std::vector<std::string>& cells,
+                    const MapLayout& layout, const std::string& where) {
+        std::set<std::string> seen;
+        bool ok = true;
+        for (const MapLayout::Cell& cell : layout.Cells()) {
+            const std::string& c = cells[static_cast<size_t>(cell.index)];
+            std::string at =
+                "row " + std::to_string(cell.row + 1) + " cell " + std::to_string(cell.column + 1);
+            if (c == MapLayout::SLOT || c == MapLayout::FLOOR)
+                continue;
+            if (!MapLayout::IsWaypointLetter(c)) {
                 Problem("MapData", key, "",
-                        std::to_string(cells.size()) + " cells is not whole rows of 7" +
-                            (cells.size() % 7 == 1 && !cells.empty() && cells.back().empty()
-                                 ? " (a line break after the last row adds an empty cell)"
-                                 : "") +
-                            where);
+                        at + ": \"" + c + "\" is not 0, 2 or a waypoint letter" + where);
+                ok = false;
                 continue;
             }
-            int rows = static_cast<int>(cells.size() / 7);
-            if (rows < MIN_MAP_ROWS)
-                Problem("MapData", key, "",
-                        std::to_string(rows) + " rows do not fill the screen" + where);
-            std::map<char, std::pair<int, int>> points;
-            bool ok = true;
-            for (size_t i = 0; i < cells.size(); ++i) {
-                const std::string& c = cells[i];
-                int row = static_cast<int>(i / 7), col = static_cast<int>(i % 7);
-                std::string at =
-                    "row " + std::to_string(row + 1) + " cell " + std::to_string(col + 1);
-                if (c == "0" || c == "2")
-                    continue;
-                if (c.size() != 1 || c[0] < 'A' || c[0] > 'Z') {
-                    Problem("MapData", key, "",
-                            at + ": \"" + c + "\" is not 0, 2 or a waypoint letter" + where);
-                    ok = false;
-                    continue;
-                }
-                if (!points.emplace(c[0], std::pair{row, col}).second) {
-                    Problem("MapData", key, "", at + ": waypoint " + c + " appears twice" + where);
-                    ok = false;
-                }
-            }
-            for (char need : {'A', 'B'})
-                if (!points.contains(need)) {
-                    Problem("MapData", key, "",
-                            std::string("the map has no waypoint ") + need + where);
-                    ok = false;
-                }
-            if (!ok)
-                continue;
-            char expect = 'A';
-            for (const auto& [letter, pos] : points) {
-                if (letter != expect) {
-                    Problem(
-                        "MapData", key, "",
-                        std::string("waypoint ") + expect + " is missing before " + letter + where);
-                    break;
-                }
-                ++expect;
-            }
-            // Units walk straight from one waypoint to the next, over floor only.
-            const std::pair<int, int>* previous = nullptr;
-            char previousLetter = 0;
-            for (const auto& [letter, pos] : points) {
-                if (previous) {
-                    auto [r0, c0] = *previous;
-                    auto [r1, c1] = pos;
-                    std::string leg =
-                        std::string(1, previousLetter) + " to " + std::string(1, letter);
-                    if (r0 != r1 && c0 != c1) {
-                        Problem("MapData", key, "",
-                                "the walk " + leg + " is not along a row or a column" + where);
-                    } else {
-                        for (int r = std::min(r0, r1); r <= std::max(r0, r1); ++r)
-                            for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c)
-                                if (cells[static_cast<size_t>(r * 7 + c)] == "0") {
-                                    Problem("MapData", key, "",
-                                            "the walk " + leg + " crosses the build slot at row " +
-                                                std::to_string(r + 1) + " cell " +
-                                                std::to_string(c + 1) + where);
-                                    r = std::max(r0, r1) + 1;
-                                    break;
-                                }
-                    }
-                }
-                previous = &pos;
-                previousLetter = letter;
+            if (!seen.insert(c).second) {
+                Problem("MapData", key, "", at + ": waypoint " + c + " appears twice" + where);
+                ok = false;
             }
         }
+        for (const char* need : {"A", "B"})
+            if (!seen.contains(need)) {
+                Problem("MapData", key, "", std::string("the map has no waypoint ") + need + where);
+                ok = false;
+            }
+        return ok;
+    }
+
+    // Waypoints follow the alphabet, and units walk straight from one to the next, over
+    // floor only.
+    void CheckWalk(const std::string& key, const MapLayout& layout, const std::string& where) {
+        auto letterOf = [](const MapLayout::Cell& cell) {
+            return static_cast<char>(cell.pointNumber + 17);
+        };
+        char expect = 'A';
+        for (const MapLayout::Cell& point : layout.Path()) {
+            if (letterOf(point) != expect) {
+                Problem("MapData", key, "",
+                        std::string("waypoint ") + expect + " is missing before " +
+                            letterOf(point) + where);
+                break;
+            }
+            ++expect;
+        }
+        const auto& path = layout.Path();
+        for (size_t i = 1; i < path.size(); ++i) {
+            const MapLayout::Cell &from = path[i - 1], &to = path[i];
+            std::string leg = std::string(1, letterOf(from)) + " to " + letterOf(to);
+            if (from.row != to.row && from.column != to.column) {
+                Problem("MapData", key, "",
+                        "the walk " + leg + " is not along a row or a column" + where);
+                continue;
+            }
+            if (auto slot = SlotOnLeg(layout, from, to))
+                Problem("MapData", key, "",
+                        "the walk " + leg + " crosses the build slot at row " +
+                            std::to_string(slot->row + 1) + " cell " +
+                            std::to_string(slot->column + 1) + where);
+        }
+    }
+
+    static std::optional<MapLayout::Cell> SlotOnLeg(const MapLayout& layout,
+                                                    const MapLayout::Cell& from,
+                                                    const MapLayout::Cell& to) {
+        for (int r = std::min(from.row, to.row); r <= std::max(from.row, to.row); ++r)
+            for (int c = std::min(from.column, to.column); c <= std::max(from.column, to.column);
+                 ++c)
+                if (layout.At(r, c).kind == MapLayout::Kind::Slot)
+                    return layout.At(r, c);
+        return std::nullopt;
     }
 
     std::vector<std::string> EvenUnitsOf(const StageData& stage) {
@@ -645,6 +657,23 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::vector<int32_t>> ContentCheck::CalledUnits(const WaveData& wave) {
+    std::vector<int32_t> lists[3];
+    const std::string* cells[3] = {&wave.countList, &wave.delayLevelList, &wave.numList};
+    for (int k = 0; k < 3; ++k)
+        for (const auto& cell : SplitBars(*cells[k])) {
+            // A unit whose number is not a whole number is dealt as 0: the unit table's
+            // own check names it, and how many units are called does not depend on it.
+            if (!TryParseInt(cell, lists[k].emplace_back()) && k != 2)
+                return std::nullopt;
+        }
+    if (lists[0].size() != lists[1].size() || lists[0].size() != lists[2].size())
+        return std::nullopt;
+    WaveDeck deck;
+    deck.Deal(std::move(lists[0]), std::move(lists[1]), std::move(lists[2]));
+    return deck.RunToEnd();
+}
 
 std::vector<ContentProblem> ContentCheck::Run(const ContentCheckOptions& options) {
     return Checker(options).Run();

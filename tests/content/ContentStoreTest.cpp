@@ -5,7 +5,6 @@
 #include "content/CSVReader.h"
 #include "content/ContentError.h"
 #include "content/ContentStore.h"
-#include "content/WaveCalls.h"
 
 namespace ks {
 namespace {
@@ -115,29 +114,6 @@ TEST(ContentStore, ReadingStopsAtTheFirstFaultAndKeepsWhatCameBefore) {
     EXPECT_EQ(store.unitDataList.size(), 1u);
     EXPECT_EQ(store.towerDataList.size(), 1u) << "the row before the bad one stays";
     EXPECT_TRUE(store.stageDataList.empty()) << "tables after the fault stay empty";
-}
-
-}  // namespace
-}  // namespace ks
-
-namespace ks {
-namespace {
-
-TEST(WaveCalls, FollowsTheSpawnersBurstRules) {
-    struct Case {
-        std::vector<int> counts, levels;
-        int called;
-    };
-    const Case cases[] = {
-        {{2, 1, 1}, {0, 1, 0}, 4},  // the burst example: 101 101 102 103
-        {{3}, {1}, 3},              // one per second
-        {{2, 2, 2}, {0, 0, 0}, 6},  // all walking together
-        {{0, 1}, {1, 0}, 0},        // an empty level 1 entry met by an empty burst ends the calling
-        {{1, 1, 2, 1}, {1, 0, 1, 0}, 5},
-        {{}, {}, 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WaveCalls::CalledUnits(c.counts, c.levels), c.called);
 }
 
 }  // namespace
