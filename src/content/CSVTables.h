@@ -8,6 +8,7 @@
 // reads at start-up without copying a cell it does not keep.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -113,6 +114,11 @@ private:
     std::vector<CSVSpan> _cells;
     std::vector<Row> _rows;
 };
+
+/// Told of a row that could not be read when reading goes on past it: the row's key and
+/// line, the column at fault ("" when no single one is) and what is wrong.
+using RowFault = std::function<void(std::string_view key, int line, const std::string& column,
+                                    const std::string& problem)>;
 
 /// A path table as views into its text, which must outlive it: groups of untrimmed cells
 /// under their four-character keys, in file order.

@@ -12,7 +12,7 @@
 #include "content/ContentFiles.h"
 #include "content/ContentStore.h"
 #include "content/LocalizeController.h"
-#include "content/MapLayout.h"
+#include "content/MapCheck.h"
 #include "content/WaveDeck.h"
 #include "platform/Resources.h"
 
@@ -105,22 +105,22 @@ private:
         return text;
     }
 
-    void ReadRowTable(const std::string& name, const std::function<void(const RowTable&)>& add) {
+    // A row table read as the game reads it, except that a bad row is one problem and the
+    // rows after it are read on. A column missing from the header is one problem, not one
+    // per row.
+    void ReadRowTable(const std::string& name,
+                      const std::function<void(const CSVSheet&, const RowFault&)>& add) {
         auto text = Text(name);
         if (!text)
             return;
-        RowTable table;
+        CSVSheet sheet;
         try {
-            table = CSVReader::ParseRows(*text, name);
+            CSVReader::ParseSheet(*text, name, sheet);
         } catch (const ContentError& e) {
             Problem(e.table, e.row, e.column, e.problem);
             return;
         }
-        // A column missing from the header is one problem, not one per row.
-        auto header = CSVReader::SplitLines(CSVReader::StripBom(*text));
-        std::set<std::string> present;
-        for (auto cell : CSVReader::SplitCells(header[0]))
-            present.emplace(CSVReader::Trim(cell));
+        std::set<std::string_view> present(sheet.columns().begin(), sheet.columns().end());
         bool complete = true;
         for (const auto& column : ExpectedColumns().at(name))
             if (!present.contains(column)) {
@@ -129,18 +129,25 @@ private:
             }
         if (!complete)
             return;
-        for (const auto& e : table) {
-            RowTable one;
-            one.Add(e.key, e.row, e.line);
-            try {
-                add(one);
-            } catch (const ContentError& error) {
-                Problem(name, e.key, error.column,
-                        error.problem + " (line " + std::to_string(e.line) + ")");
-            } catch (const std::exception& error) {
-                Problem(name, e.key, "",
-                        std::string(error.what()) + " (line " + std::to_string(e.line) + ")");
-            }
+        add(sheet, [&](std::string_view key, int line, const std::string& column,
+                       const std::string& problem) {
+            Problem(name, std::string(key), column,
+                    problem + " (line " + std::to_string(line) + ")");
+        });
+    }
+
+    void ReadMaps() {
+        auto text = Text("MapData");
+        if (!text)
+            return;
+        try {
+            CSVGroups groups;
+            CSVReader::ParseGroups(*text, "MapData", groups);
+            for (const auto& g : groups)
+                _mapLines[std::string(g.key)] = g.line;
+            _store.AddMaps(groups);
+        } catch (const ContentError& e) {
+            Problem(e.table, e.row, e.column, e.problem);
         }
     }
 
@@ -148,29 +155,21 @@ private:
         if (_read)
             return;
         _read = true;
-        ReadRowTable("EnemyUnitData", [&](const RowTable& t) { _store.AddUnits(t); });
-        ReadRowTable("TowerData", [&](const RowTable& t) { _store.AddTowers(t); });
-        ReadRowTable("ThemeData", [&](const RowTable& t) { _store.AddStages(t); });
-        ReadRowTable("WaveData", [&](const RowTable& t) { _store.AddWaves(t); });
-        if (auto text = Text("MapData")) {
-            try {
-                _maps = CSVReader::ParsePaths(*text, "MapData");
-                _store.AddMaps(_maps);
-            } catch (const ContentError& e) {
-                Problem(e.table, e.row, e.column, e.problem);
+        std::vector<std::string> order = ContentStore::TableNames();
+        order.push_back(ContentStore::TOWER_TEMPLATE_TABLE);
+        for (const std::string& name : order) {
+            if (name == "MapData") {
+                ReadMaps();
+                continue;
             }
+            ReadRowTable(name, [&](const CSVSheet& sheet, const RowFault& onFault) {
+                _store.AddTable(name, sheet, onFault);
+            });
         }
-        ReadRowTable("TileData", [&](const RowTable& t) { _store.AddTiles(t); });
-        ReadRowTable("FoodTileData", [&](const RowTable& t) { _store.AddFoodTiles(t); });
-        ReadRowTable("CookData", [&](const RowTable& t) { _store.AddCooks(t); });
-        ReadRowTable("BackgroundMapData", [&](const RowTable& t) { _store.AddBackgrounds(t); });
-        ReadRowTable("TowerUpgradePriceData", [&](const RowTable& t) { _store.AddToolPrices(t); });
-        ReadRowTable("StageClearRewardData",
-                     [&](const RowTable& t) { _store.AddStageClearRewards(t); });
-        ReadRowTable(ContentStore::TOWER_TEMPLATE_TABLE,
-                     [&](const RowTable& t) { _store.AddTowerTemplates(t); });
         ReadRowTable(LocalizeController::LANGUAGE_TABLE,
-                     [&](const RowTable& t) { LocalizeController::ReadLanguageTable(t, _texts); });
+                     [&](const CSVSheet& sheet, const RowFault& onFault) {
+                         LocalizeController::ReadLanguageTable(sheet, _texts, onFault);
+                     });
     }
 
     // ---- cross references ----
@@ -364,106 +363,13 @@ private:
 
     void CheckMaps() {
         for (const auto& [key, map] : _store.pathDataList) {
-            int line = 0;
-            for (const auto& e : _maps)
-                if (e.key == key)
-                    line = e.line;
-            CheckMap(key, map.path, " (map from line " + std::to_string(line) + ")");
+            auto line = _mapLines.find(key);
+            const std::string where = " (map from line " +
+                                      std::to_string(line == _mapLines.end() ? 0 : line->second) +
+                                      ")";
+            for (const std::string& fault : MapCheck::Faults(map.path, MIN_MAP_ROWS))
+                Problem("MapData", key, "", fault + where);
         }
-    }
-
-    void CheckMap(const std::string& key, const std::vector<std::string>& cells,
-                  const std::string& where) {
-        const MapLayout layout(cells);
-        if (!layout.WholeRows()) {
-            Problem("MapData", key, "",
-                    std::to_string(cells.size()) + " cells is not whole rows of 7" +
-                        (cells.size() % 7 == 1 && !cells.empty() && cells.back().empty()
-                             ? " (a line break after the last row adds an empty cell)"
-                             : "") +
-                        where);
-            return;
-        }
-        if (layout.Rows() < MIN_MAP_ROWS)
-            Problem("MapData", key, "",
-                    std::to_string(layout.Rows()) + " rows do not fill the screen" + where);
-        if (CheckCodes(key, cells, layout, where))
-            CheckWalk(key, layout, where);
-    }
-
-    // The game walks any code but "0" and "2" as a waypoint; the tables hold single letters,
-    // each once, and the entry and second waypoints.
-    bool CheckCodes(const std::string& key, const std::vector<std::string>& cells,
-                    const MapLayout& layout, const std::string& where) {
-        std::set<std::string> seen;
-        bool ok = true;
-        for (const MapLayout::Cell& cell : layout.Cells()) {
-            const std::string& c = cells[static_cast<size_t>(cell.index)];
-            std::string at =
-                "row " + std::to_string(cell.row + 1) + " cell " + std::to_string(cell.column + 1);
-            if (c == MapLayout::SLOT || c == MapLayout::FLOOR)
-                continue;
-            if (!MapLayout::IsWaypointLetter(c)) {
-                Problem("MapData", key, "",
-                        at + ": \"" + c + "\" is not 0, 2 or a waypoint letter" + where);
-                ok = false;
-                continue;
-            }
-            if (!seen.insert(c).second) {
-                Problem("MapData", key, "", at + ": waypoint " + c + " appears twice" + where);
-                ok = false;
-            }
-        }
-        for (const char* need : {"A", "B"})
-            if (!seen.contains(need)) {
-                Problem("MapData", key, "", std::string("the map has no waypoint ") + need + where);
-                ok = false;
-            }
-        return ok;
-    }
-
-    // Waypoints follow the alphabet, and units walk straight from one to the next, over
-    // floor only.
-    void CheckWalk(const std::string& key, const MapLayout& layout, const std::string& where) {
-        auto letterOf = [](const MapLayout::Cell& cell) {
-            return static_cast<char>(cell.pointNumber + 17);
-        };
-        char expect = 'A';
-        for (const MapLayout::Cell& point : layout.Path()) {
-            if (letterOf(point) != expect) {
-                Problem("MapData", key, "",
-                        std::string("waypoint ") + expect + " is missing before " +
-                            letterOf(point) + where);
-                break;
-            }
-            ++expect;
-        }
-        const auto& path = layout.Path();
-        for (size_t i = 1; i < path.size(); ++i) {
-            const MapLayout::Cell &from = path[i - 1], &to = path[i];
-            std::string leg = std::string(1, letterOf(from)) + " to " + letterOf(to);
-            if (from.row != to.row && from.column != to.column) {
-                Problem("MapData", key, "",
-                        "the walk " + leg + " is not along a row or a column" + where);
-                continue;
-            }
-            if (auto slot = SlotOnLeg(layout, from, to))
-                Problem("MapData", key, "",
-                        "the walk " + leg + " crosses the build slot at row " +
-                            std::to_string(slot->row + 1) + " cell " +
-                            std::to_string(slot->column + 1) + where);
-        }
-    }
-
-    static std::optional<MapLayout::Cell> SlotOnLeg(const MapLayout& layout,
-                                                    const MapLayout::Cell& from,
-                                                    const MapLayout::Cell& to) {
-        for (int r = std::min(from.row, to.row); r <= std::max(from.row, to.row); ++r)
-            for (int c = std::min(from.column, to.column); c <= std::max(from.column, to.column);
-                 ++c)
-                if (layout.At(r, c).kind == MapLayout::Kind::Slot)
-                    return layout.At(r, c);
-        return std::nullopt;
     }
 
     std::vector<std::string> EvenUnitsOf(const StageData& stage) {
@@ -651,7 +557,7 @@ private:
     Resources _resources;
     bool _read = false;
     ContentStore _store;
-    PathTable _maps;
+    std::map<std::string, int> _mapLines;  // the line each map's key is on
     std::map<std::string, LocalizeData> _texts;
     std::vector<ContentProblem> _problems;
 };
