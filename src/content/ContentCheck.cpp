@@ -13,7 +13,7 @@
 #include "content/ContentStore.h"
 #include "content/LocalizeController.h"
 #include "content/MapCheck.h"
-#include "content/WaveDeck.h"
+#include "content/WaveCheck.h"
 #include "platform/Resources.h"
 
 namespace ks {
@@ -233,87 +233,14 @@ private:
             NeedText("TowerData", number, "LanguageID", d.languageID);
             if (d.IsPlaceholder())
                 continue;
-            if (d.type != "A" && d.type != "B" && d.type != "C" && d.type != "D")
-                Problem("TowerData", number, "Type", "\"" + d.type + "\" is not A, B, C or D");
-            // The tree picks the tower base: 1 knife, 2 spicy, 3 sauce, 4 machine, as the kind.
-            if (d.type.size() == 1 && d.type[0] >= 'A' && d.type[0] <= 'D' &&
-                d.treeIndex != d.type[0] - 'A' + 1)
-                Problem("TowerData", number, "TreeIndex",
-                        "a tower of kind " + d.type + " stands on tree " +
-                            std::to_string(d.type[0] - 'A' + 1));
-            if (d.attackSpeed <= 0)
-                Problem("TowerData", number, "AttackSpeed", "attacks per second must be above 0");
-            if (d.range <= 0)
-                Problem("TowerData", number, "Range", "a range must be above 0");
-            if (d.cost < 0 || d.upgradeCost < 0)
-                Problem("TowerData", number, "Cost", "costs cannot be negative");
-            if (d.unLockLevel < 0 || d.unLockLevel > MAX_LEVEL)
-                Problem("TowerData", number, "UnlockLevel", "a tool level is 0 to 50");
-            if (d.sound.empty())
-                Problem("TowerData", number, "Sound", "a tower needs an effect sound");
-            // An elite tower offers two branches or none: one branch has no upgrade button.
-            const auto& up = d.upgradeTo;
-            bool end = up.empty() || (up.size() == 1 && up[0] == "NA");
-            if (!end && up.size() != 2)
-                Problem("TowerData", number, "UpgradeTo",
-                        "an upgrade list holds two towers, \"NA\" or \"-\"");
-            if (!end)
-                for (const auto& target : up) {
-                    auto it = _store.towerDataList.find(target);
-                    if (it == _store.towerDataList.end())
-                        Problem("TowerData", number, "UpgradeTo",
-                                "tower " + target + " is not in TowerData");
-                    else if (it->second.IsPlaceholder())
-                        Problem("TowerData", number, "UpgradeTo",
-                                "tower " + target + " is a placeholder");
-                    else if (it->second.type != d.type)
-                        Problem("TowerData", number, "UpgradeTo",
-                                "tower " + target + " belongs to another tree");
-                    else if (target == number)
-                        Problem("TowerData", number, "UpgradeTo",
-                                "a tower cannot upgrade into itself");
-                }
+            CheckTowerRow(number, d);
+            CheckUpgrades(number, d);
             auto tt = _store.towerTemplateDataList.find(d.name);
-            if (tt == _store.towerTemplateDataList.end()) {
+            if (tt == _store.towerTemplateDataList.end())
                 Problem("TowerData", number, "Name",
                         "tower " + d.name + " has no row in TowerTemplateData");
-                continue;
-            }
-            const TowerTemplateData& t = tt->second;
-            static const std::set<std::string> kinds = {"Direct", "Curve", "Instant", "Near",
-                                                        "Special"};
-            if (!kinds.contains(t.attackType)) {
-                Problem("TowerTemplateData", t.name, "AttackType",
-                        "\"" + t.attackType + "\" is not an attack type");
-            } else if (t.attackType == "Special") {
-                if (t.specialNumber != 1 && t.specialNumber != 2)
-                    Problem("TowerTemplateData", t.name, "SpecialNumber",
-                            "a special attack is number 1 or 2");
-                else if (t.specialNumber == 1 && d.splash != 1)
-                    Problem("TowerData", number, "Splash",
-                            "a special 1 tower strikes every unit in range only when it splashes");
-                attackKinds.insert("Special " + std::to_string(t.specialNumber));
-            } else {
-                attackKinds.insert(t.attackType);
-            }
-            if (t.attackType == "Near" && d.splash != 1)
-                Problem("TowerData", number, "Splash",
-                        "a near tower strikes around itself and needs splash");
-            if (t.bombRotation != "TowerDirection" && t.bombRotation != "MissileDirection" &&
-                t.bombRotation != "Animation")
-                Problem("TowerTemplateData", t.name, "BombRotation",
-                        "\"" + t.bombRotation + "\" is not a rotation");
-            if (t.missileRotation != "None" && t.missileRotation != "LookTarget")
-                Problem("TowerTemplateData", t.name, "MissileRotation",
-                        "\"" + t.missileRotation + "\" is not None or LookTarget");
-            if (t.attackPoint != "UnitBottom" && t.attackPoint != "UnitCenter")
-                Problem("TowerTemplateData", t.name, "AttackPoint",
-                        "\"" + t.attackPoint + "\" is not UnitBottom or UnitCenter");
-            if (t.missileFrames < 1 || t.missileFrames > 5)
-                Problem("TowerTemplateData", t.name, "MissileFrames",
-                        "a missile has 1 to 5 frames");
-            if (t.effectFrames < 1 || t.effectFrames > 9)
-                Problem("TowerTemplateData", t.name, "EffectFrames", "an effect has 1 to 9 frames");
+            else
+                CheckTemplate(number, d, tt->second, attackKinds);
         }
         for (const char* kind : {"Direct", "Curve", "Instant", "Near", "Special 1", "Special 2"})
             if (!_store.towerDataList.empty() && !attackKinds.contains(kind))
@@ -321,44 +248,95 @@ private:
                         std::string("no tower attacks with ") + kind);
     }
 
-    void CheckWaves() {
-        for (const auto& [number, w] : _store.waveDataList) {
-            auto units = SplitBars(w.numList), counts = SplitBars(w.countList),
-                 levels = SplitBars(w.delayLevelList);
-            if (units.size() != counts.size() || units.size() != levels.size()) {
-                Problem("WaveData", number, "Count",
-                        "UnitIndex, Count and DelayLevel need one entry per group");
-                continue;
+    void CheckTowerRow(const std::string& number, const TowerData& d) {
+        if (d.type != "A" && d.type != "B" && d.type != "C" && d.type != "D")
+            Problem("TowerData", number, "Type", "\"" + d.type + "\" is not A, B, C or D");
+        // The tree picks the tower base: 1 knife, 2 spicy, 3 sauce, 4 machine, as the kind.
+        if (d.type.size() == 1 && d.type[0] >= 'A' && d.type[0] <= 'D' &&
+            d.treeIndex != d.type[0] - 'A' + 1)
+            Problem("TowerData", number, "TreeIndex",
+                    "a tower of kind " + d.type + " stands on tree " +
+                        std::to_string(d.type[0] - 'A' + 1));
+        if (d.attackSpeed <= 0)
+            Problem("TowerData", number, "AttackSpeed", "attacks per second must be above 0");
+        if (d.range <= 0)
+            Problem("TowerData", number, "Range", "a range must be above 0");
+        if (d.cost < 0 || d.upgradeCost < 0)
+            Problem("TowerData", number, "Cost", "costs cannot be negative");
+        if (d.unLockLevel < 0 || d.unLockLevel > MAX_LEVEL)
+            Problem("TowerData", number, "UnlockLevel", "a tool level is 0 to 50");
+        if (d.sound.empty())
+            Problem("TowerData", number, "Sound", "a tower needs an effect sound");
+    }
+
+    void CheckUpgrades(const std::string& number, const TowerData& d) {
+        // An elite tower offers two branches or none: one branch has no upgrade button.
+        const auto& up = d.upgradeTo;
+        bool end = up.empty() || (up.size() == 1 && up[0] == "NA");
+        if (!end && up.size() != 2)
+            Problem("TowerData", number, "UpgradeTo",
+                    "an upgrade list holds two towers, \"NA\" or \"-\"");
+        if (!end)
+            for (const auto& target : up) {
+                auto it = _store.towerDataList.find(target);
+                if (it == _store.towerDataList.end())
+                    Problem("TowerData", number, "UpgradeTo",
+                            "tower " + target + " is not in TowerData");
+                else if (it->second.IsPlaceholder())
+                    Problem("TowerData", number, "UpgradeTo",
+                            "tower " + target + " is a placeholder");
+                else if (it->second.type != d.type)
+                    Problem("TowerData", number, "UpgradeTo",
+                            "tower " + target + " belongs to another tree");
+                else if (target == number)
+                    Problem("TowerData", number, "UpgradeTo", "a tower cannot upgrade into itself");
             }
-            int total = 0;
-            bool ok = true;
-            for (size_t i = 0; i < units.size(); ++i) {
-                int32_t c = 0, l = 0;
-                if (!_store.unitDataList.contains(units[i])) {
-                    Problem("WaveData", number, "UnitIndex",
-                            "unit " + units[i] + " is not in EnemyUnitData");
-                    ok = false;
-                }
-                if (!TryParseInt(counts[i], c) || c <= 0) {
-                    Problem("WaveData", number, "Count",
-                            "\"" + counts[i] + "\" is not a count above 0");
-                    ok = false;
-                }
-                if (!TryParseInt(levels[i], l) || (l != 0 && l != 1)) {
-                    Problem("WaveData", number, "DelayLevel",
-                            "\"" + levels[i] + "\" is not 0 or 1");
-                    ok = false;
-                }
-                total += c;
-            }
-            if (!ok)
-                continue;
-            const int called = static_cast<int>(ContentCheck::CalledUnits(w)->size());
-            if (called != total)
-                Problem("WaveData", number, "DelayLevel",
-                        "the spawner calls " + std::to_string(called) + " of the wave's " +
-                            std::to_string(total) + " units");
+    }
+
+    // How a tower attacks comes from its template; every way of attacking is used by some
+    // tower.
+    void CheckTemplate(const std::string& number, const TowerData& d, const TowerTemplateData& t,
+                       std::set<std::string>& attackKinds) {
+        static const std::set<std::string> kinds = {"Direct", "Curve", "Instant", "Near",
+                                                    "Special"};
+        if (!kinds.contains(t.attackType)) {
+            Problem("TowerTemplateData", t.name, "AttackType",
+                    "\"" + t.attackType + "\" is not an attack type");
+        } else if (t.attackType == "Special") {
+            if (t.specialNumber != 1 && t.specialNumber != 2)
+                Problem("TowerTemplateData", t.name, "SpecialNumber",
+                        "a special attack is number 1 or 2");
+            else if (t.specialNumber == 1 && d.splash != 1)
+                Problem("TowerData", number, "Splash",
+                        "a special 1 tower strikes every unit in range only when it splashes");
+            attackKinds.insert("Special " + std::to_string(t.specialNumber));
+        } else {
+            attackKinds.insert(t.attackType);
         }
+        if (t.attackType == "Near" && d.splash != 1)
+            Problem("TowerData", number, "Splash",
+                    "a near tower strikes around itself and needs splash");
+        if (t.bombRotation != "TowerDirection" && t.bombRotation != "MissileDirection" &&
+            t.bombRotation != "Animation")
+            Problem("TowerTemplateData", t.name, "BombRotation",
+                    "\"" + t.bombRotation + "\" is not a rotation");
+        if (t.missileRotation != "None" && t.missileRotation != "LookTarget")
+            Problem("TowerTemplateData", t.name, "MissileRotation",
+                    "\"" + t.missileRotation + "\" is not None or LookTarget");
+        if (t.attackPoint != "UnitBottom" && t.attackPoint != "UnitCenter")
+            Problem("TowerTemplateData", t.name, "AttackPoint",
+                    "\"" + t.attackPoint + "\" is not UnitBottom or UnitCenter");
+        if (t.missileFrames < 1 || t.missileFrames > 5)
+            Problem("TowerTemplateData", t.name, "MissileFrames", "a missile has 1 to 5 frames");
+        if (t.effectFrames < 1 || t.effectFrames > 9)
+            Problem("TowerTemplateData", t.name, "EffectFrames", "an effect has 1 to 9 frames");
+    }
+
+    void CheckWaves() {
+        auto isUnit = [&](const std::string& unit) { return _store.unitDataList.contains(unit); };
+        for (const auto& [number, w] : _store.waveDataList)
+            for (const auto& fault : WaveCheck::Faults(w, isUnit))
+                Problem("WaveData", number, fault.column, fault.message);
     }
 
     void CheckMaps() {
@@ -563,23 +541,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<std::vector<int32_t>> ContentCheck::CalledUnits(const WaveData& wave) {
-    std::vector<int32_t> lists[3];
-    const std::string* cells[3] = {&wave.countList, &wave.delayLevelList, &wave.numList};
-    for (int k = 0; k < 3; ++k)
-        for (const auto& cell : SplitBars(*cells[k])) {
-            // A unit whose number is not a whole number is dealt as 0: the unit table's
-            // own check names it, and how many units are called does not depend on it.
-            if (!TryParseInt(cell, lists[k].emplace_back()) && k != 2)
-                return std::nullopt;
-        }
-    if (lists[0].size() != lists[1].size() || lists[0].size() != lists[2].size())
-        return std::nullopt;
-    WaveDeck deck;
-    deck.Deal(std::move(lists[0]), std::move(lists[1]), std::move(lists[2]));
-    return deck.RunToEnd();
-}
 
 std::vector<ContentProblem> ContentCheck::Run(const ContentCheckOptions& options) {
     return Checker(options).Run();

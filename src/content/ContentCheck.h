@@ -4,13 +4,10 @@
 // rewards; waves to units; dishes to materials; towers to their upgrades; every text key
 // in the three languages; every sprite and sound the content names).
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/ContentFiles.h"
-#include "content/WaveData.h"
 
 namespace ks {
 
@@ -42,10 +39,6 @@ public:
 
     /// Every problem found, in table order.
     static std::vector<ContentProblem> Run(const ContentCheckOptions& options);
-    /// The unit numbers the spawner calls from a wave, in calling order, as the check plays
-    /// its deck; none when a count or a level is not a whole number or the three lists differ in
-    /// length.
-    static std::optional<std::vector<int32_t>> CalledUnits(const WaveData& wave);
     /// Every sprite and sound the tables under resourceRoot name (tables that fail to read
     /// name nothing).
     static std::vector<NamedFile> NamedFiles(const std::string& resourceRoot);

@@ -14,7 +14,7 @@
 #include "battle/SpriteText.h"
 #include "battle/Unit.h"
 #include "battle/UnitController.h"
-#include "content/ContentCheck.h"
+#include "content/WaveCheck.h"
 
 namespace ks {
 namespace {
@@ -128,7 +128,7 @@ TEST_F(SpawnerTest, ContentCheckPlaysEveryDeckAsTheSpawnerDoes) {
         for (const Call& call : RunDeck(*spawner, wave, 1'000'000))
             played.push_back(call.unit);
         EXPECT_EQ(spawner->waveState, WAVESTATE::CALLEND) << wave.number;
-        auto checked = ContentCheck::CalledUnits(wave);
+        auto checked = WaveCheck::CalledUnits(wave);
         ASSERT_TRUE(checked.has_value()) << wave.number;
         EXPECT_EQ(*checked, played) << wave.number;
     }
