@@ -3,9 +3,10 @@
 // groups of cells (the map table). Both keep the file order and the line each entry
 // came from, so that faults can be reported against the file.
 //
-// Each shape comes in two forms: owning tables of strings (RowTable, PathTable), and
-// sheets of views into the table's text (CSVSheet, CSVGroups) that the content store
-// reads at start-up without copying a cell it does not keep.
+// Each shape comes in two forms: owning tables of strings (RowTable, PathTable), which the
+// reader hands to whoever asks for a table by name, and sheets of views into the table's
+// text (CSVSheet, CSVGroups), from which the content store builds its records without
+// copying a cell it does not keep. The game and the content check both read the sheets.
 
 #include <cstdint>
 #include <functional>

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/GlobalConstant.h"
+
 namespace ks {
 
 class MapLayout {
 public:
-    static constexpr int COLUMNS = 7;
+    static constexpr int COLUMNS = GlobalConstant::NUMBER_OF_HORIZONTAL_TILES;
     static constexpr const char* SLOT = "0";
     static constexpr const char* FLOOR = "2";
     /// Order keys of the entry waypoint "A" and the one units walk to first, "B".

@@ -115,6 +115,7 @@ TEST_F(SpawnerTest, DeckNeverChangesTheContentRecord) {
 TEST_F(SpawnerTest, ContentCheckPlaysEveryDeckAsTheSpawnerDoes) {
     std::vector<WaveData> decks = {
         WaveData("burst example", "101|102|103", "2|1|1", "0|1|0"),
+        WaveData("one per second", "5", "3", "1"),
         WaveData("all together", "1|2|3", "2|2|2", "0|0|0"),
         WaveData("ends early", "5|6", "0|1", "1|0"),
         WaveData("blocks move on", "1|2|3|4", "1|1|2|1", "1|0|1|0"),
