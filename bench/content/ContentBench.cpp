@@ -1,19 +1,22 @@
 // Start-up cost of the content: every shipped table read into its keyed records, beside
 // a reader that splits the same tables with the two separator rules run through std::regex
-// and builds the same records from what it split.
+// into rows of maps (records are built from sheets only, by the game's one loader per
+// table, so the regex side stops at its rows and its time is the least it would need).
 //   taskset -c 11 build/bench/bench_content --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true   (one command line)
 // Tables come from $KS_RESOURCES/Datas, else the source tree's resources/Datas.
 //
 // BM_TablesToRecords and BM_TablesToRecordsRegex are the pair to compare: both start from
-// the table texts in memory and stop the clock when the records are complete (checked to
-// be the same records before timing); the ...AndFree pair also frees them inside the clock.
+// the table texts in memory; ours stops the clock when the records are complete, the
+// regex reader when its rows are (checked to be the rows the game's reader splits before
+// timing); the ...AndFree pair also frees them inside the clock.
 // BM_TablesVsRegex runs the two in turn and reports how many times faster ours is, so
 // that both see the same machine. The BM_SplitOnly pair splits lines and cells and builds
 // nothing.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -176,27 +179,33 @@ struct RegexReader {
         return result;
     }
 
-    Records Read(const std::map<std::string, std::string>& tables) const {
-        Records r;
-        ks::ContentStore& s = r.store;
-        auto rows = [&](const std::string& name) { return Rows(tables.at(name), name); };
-        s.AddUnits(rows("EnemyUnitData"));
-        s.AddTowers(rows("TowerData"));
-        s.AddStages(rows("ThemeData"));
-        s.AddWaves(rows("WaveData"));
-        s.AddMaps(Paths(tables.at("MapData"), "MapData"));
-        s.AddTiles(rows("TileData"));
-        s.AddFoodTiles(rows("FoodTileData"));
-        s.AddCooks(rows("CookData"));
-        s.AddBackgrounds(rows("BackgroundMapData"));
-        s.AddToolPrices(rows("TowerUpgradePriceData"));
-        s.AddStageClearRewards(rows("StageClearRewardData"));
-        s.AddTowerTemplates(rows(ks::ContentStore::TOWER_TEMPLATE_TABLE));
-        ks::LocalizeController::ReadLanguageTable(rows(ks::LocalizeController::LANGUAGE_TABLE),
-                                                  r.texts);
+    struct Rowed {
+        std::map<std::string, ks::RowTable> rows;
+        ks::PathTable maps;
+    };
+
+    Rowed Read(const std::map<std::string, std::string>& tables) const {
+        Rowed r;
+        for (const auto& [name, text] : tables)
+            if (name == "MapData")
+                r.maps = Paths(text, name);
+            else
+                r.rows.emplace(name, Rows(text, name));
         return r;
     }
 };
+
+bool SameRows(const ks::RowTable& a, const ks::RowTable& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.key == y.key && x.row == y.row && x.line == y.line;
+    });
+}
+
+bool SamePaths(const ks::PathTable& a, const ks::PathTable& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.key == y.key && x.cells == y.cells && x.line == y.line;
+    });
+}
 
 const RegexReader& Regex() {
     static const RegexReader reader;
@@ -213,13 +222,17 @@ size_t RegexSplitOnly() {
     return cells;
 }
 
-// The comparison means something only while both readers give the same records.
+// The comparison means something only while both readers split the same rows.
 void CheckSameRecords() {
     static const bool same = [] {
         Records ours = ReadTables(Tables());
-        Records theirs = Regex().Read(Tables());
-        if (!(ours == theirs) || ours.store.waveDataList.empty() || ours.texts.empty()) {
-            std::fprintf(stderr, "the two readers give different records\n");
+        RegexReader::Rowed theirs = Regex().Read(Tables());
+        bool alike =
+            SamePaths(theirs.maps, ks::CSVReader::ParsePaths(Tables().at("MapData"), "MapData"));
+        for (const auto& [name, rows] : theirs.rows)
+            alike = alike && SameRows(rows, ks::CSVReader::ParseRows(Tables().at(name), name));
+        if (!alike || ours.store.waveDataList.empty() || ours.texts.empty()) {
+            std::fprintf(stderr, "the two readers split different rows\n");
             std::exit(1);
         }
         return true;
@@ -238,7 +251,7 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 template <class Read>
 std::pair<double, double> TimeRead(const Read& read) {
     auto t0 = Clock::now();
-    auto* records = new Records(read());
+    auto* records = new auto(read());
     benchmark::DoNotOptimize(records);
     auto t1 = Clock::now();
     delete records;
@@ -250,13 +263,13 @@ Records ReadOurs() {
     return ReadTables(Tables());
 }
 
-Records ReadRegex() {
+RegexReader::Rowed ReadRegex() {
     return Regex().Read(Tables());
 }
 
 // Every table read into its records, from text already in memory, until the records are
 // complete.
-template <Records (*kRead)()>
+template <auto kRead>
 void BM_Read(benchmark::State& state) {
     CheckSameRecords();
     for (auto _ : state)
@@ -264,11 +277,11 @@ void BM_Read(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * AllBytes()));
 }
 // The same, with the freeing of the records inside the clock.
-template <Records (*kRead)()>
+template <auto kRead>
 void BM_ReadAndFree(benchmark::State& state) {
     CheckSameRecords();
     for (auto _ : state) {
-        Records r = kRead();
+        auto r = kRead();
         benchmark::DoNotOptimize(r);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * AllBytes()));
@@ -284,8 +297,7 @@ void BM_TablesToRecordsAndFree(benchmark::State& state) {
 }
 BENCHMARK(BM_TablesToRecordsAndFree)->Unit(benchmark::kMicrosecond);
 
-// The same tables split by the regex reader into rows of maps, then built into the same
-// records by the same builders.
+// The same tables split by the regex reader into rows of maps.
 void BM_TablesToRecordsRegex(benchmark::State& state) {
     BM_Read<ReadRegex>(state);
 }
@@ -299,7 +311,8 @@ BENCHMARK(BM_TablesToRecordsRegexAndFree)->Unit(benchmark::kMicrosecond);
 // The two reads in turn, many of ours to each regex read, so that both see the machine as
 // it is at that moment. The regex reads run on a thread of their own, which gives them a
 // heap of their own: the garbage of their row maps does not slow the next reads of ours.
-// x_faster is the regex read's time over ours until the records are complete;
+// x_faster is the regex read's time until its rows are complete over ours until the
+// records are;
 // x_faster_with_free counts the freeing of the records on both sides too;
 // x_faster_than_split sets our whole read against the regex split alone (no rows, no
 // records), the least any reader built on the two patterns has to do.

@@ -1,7 +1,8 @@
 // libFuzzer target: arbitrary bytes as every kind of content table. The reader and the
 // record builders may refuse the text with a ContentError, and must do nothing else. The
-// start-up read (sheets of views) and the row-table read must agree on every record and
-// every refusal, since the game uses the one and the content check the other.
+// owning row tables and the sheets of views must refuse the same texts. Each loader read
+// strictly (the game) and read on past bad rows (the content check) must agree: the same
+// records when the strict read goes through, and at least one bad row when it does not.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/CSVReader.h"
 #include "content/ContentError.h"
@@ -44,38 +46,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string sheetRefusal =
         Attempt([&] { ks::CSVReader::ParseSheet(text, "Fuzz", sheet); });
     Agree(rowsRefusal == sheetRefusal);
-    if (rowsRefusal.empty()) {
-        ks::ContentStore a, b;
-        auto both = [&](auto&& viaRows, auto&& viaSheet) {
-            Agree(Attempt([&] { viaRows(a); }) == Attempt([&] { viaSheet(b); }));
-        };
-        both([&](ks::ContentStore& s) { s.AddUnits(rows); },
-             [&](ks::ContentStore& s) { s.AddUnits(sheet); });
-        both([&](ks::ContentStore& s) { s.AddTowers(rows); },
-             [&](ks::ContentStore& s) { s.AddTowers(sheet); });
-        both([&](ks::ContentStore& s) { s.AddStages(rows); },
-             [&](ks::ContentStore& s) { s.AddStages(sheet); });
-        both([&](ks::ContentStore& s) { s.AddWaves(rows); },
-             [&](ks::ContentStore& s) { s.AddWaves(sheet); });
-        both([&](ks::ContentStore& s) { s.AddTiles(rows); },
-             [&](ks::ContentStore& s) { s.AddTiles(sheet); });
-        both([&](ks::ContentStore& s) { s.AddFoodTiles(rows); },
-             [&](ks::ContentStore& s) { s.AddFoodTiles(sheet); });
-        both([&](ks::ContentStore& s) { s.AddCooks(rows); },
-             [&](ks::ContentStore& s) { s.AddCooks(sheet); });
-        both([&](ks::ContentStore& s) { s.AddBackgrounds(rows); },
-             [&](ks::ContentStore& s) { s.AddBackgrounds(sheet); });
-        both([&](ks::ContentStore& s) { s.AddToolPrices(rows); },
-             [&](ks::ContentStore& s) { s.AddToolPrices(sheet); });
-        both([&](ks::ContentStore& s) { s.AddStageClearRewards(rows); },
-             [&](ks::ContentStore& s) { s.AddStageClearRewards(sheet); });
-        both([&](ks::ContentStore& s) { s.AddTowerTemplates(rows); },
-             [&](ks::ContentStore& s) { s.AddTowerTemplates(sheet); });
-        Agree(a == b);
-        std::map<std::string, ks::LocalizeData> textsA, textsB;
-        Agree(Attempt([&] { ks::LocalizeController::ReadLanguageTable(rows, textsA); }) ==
-              Attempt([&] { ks::LocalizeController::ReadLanguageTable(sheet, textsB); }));
-        Agree(textsA == textsB);
+    if (sheetRefusal.empty()) {
+        std::vector<std::string> names = ks::ContentStore::TableNames();
+        names.push_back(ks::ContentStore::TOWER_TEMPLATE_TABLE);
+        for (const std::string& name : names) {
+            if (name == "MapData")
+                continue;
+            ks::ContentStore strict, tolerant;
+            int faults = 0;
+            const bool refused = !Attempt([&] { strict.AddTable(name, sheet); }).empty();
+            tolerant.AddTable(name, sheet, [&](auto&&...) { ++faults; });
+            Agree(refused ? faults > 0 : faults == 0 && strict == tolerant);
+        }
+        std::map<std::string, ks::LocalizeData> strictTexts, tolerantTexts;
+        int faults = 0;
+        const bool refused = !Attempt([&] {
+                                  ks::LocalizeController::ReadLanguageTable(sheet, strictTexts);
+                              }).empty();
+        ks::LocalizeController::ReadLanguageTable(sheet, tolerantTexts,
+                                                  [&](auto&&...) { ++faults; });
+        Agree(refused ? faults > 0 : faults == 0 && strictTexts == tolerantTexts);
     }
 
     ks::PathTable paths;
@@ -85,10 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string groupsRefusal =
         Attempt([&] { ks::CSVReader::ParseGroups(text, "Fuzz", groups); });
     Agree(pathsRefusal == groupsRefusal);
-    if (pathsRefusal.empty()) {
-        ks::ContentStore a, b;
-        Agree(Attempt([&] { a.AddMaps(paths); }) == Attempt([&] { b.AddMaps(groups); }));
-        Agree(a == b);
+    if (groupsRefusal.empty()) {
+        ks::ContentStore store;
+        Agree(Attempt([&] { store.AddMaps(groups); }).empty());
+        Agree(store.pathDataList.size() == paths.size());
     }
 
     // The whole start-up read with the same text as every table.

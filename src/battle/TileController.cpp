@@ -5,6 +5,7 @@
 
 #include "battle/GameScene.h"
 #include "battle/UnitController.h"
+#include "content/MapLayout.h"
 #include "core/GlobalConstant.h"
 #include "platform/Log.h"
 #include "platform/render/SpriteRenderer.h"
@@ -79,10 +80,24 @@ GameObject* TileController::MakeTile(const std::string& sprite, int column, int 
     return tile;
 }
 
-void TileController::SetTileForTowerAndUnit(const std::vector<std::string>& mapPoint,
-                                            const std::string& tileSpritePath) {
-    if (!tileInit)
-        return;
+GameObject* TileController::MakeZone(int column, int row) {
+    GameObject* zone = engine().resources.HasTemplate(GlobalConstant::ETC_TOWERZONE_PATH)
+                           ? engine().Instantiate(GlobalConstant::ETC_TOWERZONE_PATH, CellParent())
+                           : nullptr;
+    if (!zone)
+        zone = engine().CreateObject("towerZone", CellParent());
+    zone->name = "towerZone";
+    zone->transform.SetPosition(
+        _tileStartPoint +
+        Vec3{_tileOffset.x * static_cast<float>(column), _tileOffset.y * static_cast<float>(row),
+             0.01f * static_cast<float>(column) - 0.1f * static_cast<float>(row)});
+    if (gameScene && gameScene->towerSide)
+        gameScene->towerSide->SetupTowerZone(zone, column);
+    objectList.push_back(zone);
+    return zone;
+}
+
+void TileController::ClearMap() {
     for (auto& d : _destinationList)
         if (d)
             engine().Destroy(d->gameObject());
@@ -91,76 +106,73 @@ void TileController::SetTileForTowerAndUnit(const std::vector<std::string>& mapP
         if (o)
             engine().Destroy(o.Get());
     objectList.clear();
-    _tileTypeList = mapPoint;
+}
 
-    int row = -1;
-    for (size_t i = 0; i < _tileTypeList.size(); ++i) {
-        const int column = static_cast<int>(i % static_cast<size_t>(_tileLength));
-        if (column == 0)
-            ++row;
-        const std::string& code = _tileTypeList[i];
-        if (code != "0") {
-            GameObject* tile = MakeTile(tileSpritePath, column, row);
-            if (code == "2" || code.empty())
-                continue;
-            auto* point = tile->GetComponent<MoveIndicator>();
-            point->pointNumber = PointNumberOf(code);
-            _destinationList.push_back(point);
-            if (unitController) {
-                if (!unitController->firstPoint && point->pointNumber == 48)
-                    unitController->firstPoint = point;
-                else if (!unitController->secondPoint && point->pointNumber == 49)
-                    unitController->secondPoint = point;
-            }
-        } else {
-            GameObject* zone =
-                engine().resources.HasTemplate(GlobalConstant::ETC_TOWERZONE_PATH)
-                    ? engine().Instantiate(GlobalConstant::ETC_TOWERZONE_PATH, CellParent())
-                    : nullptr;
-            if (!zone)
-                zone = engine().CreateObject("towerZone", CellParent());
-            zone->name = "towerZone";
-            zone->transform.SetPosition(
-                _tileStartPoint +
-                Vec3{_tileOffset.x * static_cast<float>(column),
-                     _tileOffset.y * static_cast<float>(row),
-                     0.01f * static_cast<float>(column) - 0.1f * static_cast<float>(row)});
-            if (gameScene && gameScene->towerSide)
-                gameScene->towerSide->SetupTowerZone(zone, column);
-            objectList.push_back(zone);
+void TileController::SetTileForTowerAndUnit(const std::vector<std::string>& mapPoint,
+                                            const std::string& tileSpritePath) {
+    if (!tileInit)
+        return;
+    ClearMap();
+    _tileTypeList = mapPoint;
+    const MapLayout layout(_tileTypeList, _tileLength);
+    // Every cell in the map's order; the waypoints' indicators by cell, to chain them.
+    std::vector<MoveIndicator*> pointAt(layout.Cells().size(), nullptr);
+    for (const MapLayout::Cell& cell : layout.Cells()) {
+        if (cell.kind == MapLayout::Kind::Slot) {
+            MakeZone(cell.column, cell.row);
+            continue;
         }
+        GameObject* tile = MakeTile(tileSpritePath, cell.column, cell.row);
+        if (cell.kind != MapLayout::Kind::Waypoint)
+            continue;
+        auto* point = tile->GetComponent<MoveIndicator>();
+        point->pointNumber = cell.pointNumber;
+        pointAt[static_cast<size_t>(cell.index)] = point;
     }
-    lastRow = row;
-    if (unitController && (!unitController->firstPoint || !unitController->secondPoint))
-        Log::Error("The map has no waypoint A or B: units have nowhere to walk");
-    for (int blockRow : {-2, -1, row + 1, row + 2})
+    lastRow = layout.Rows() - 1;
+    HandEntryToSpawner(layout, pointAt);
+    for (int blockRow : {-2, -1, lastRow + 1, lastRow + 2})
         for (int c = 0; c < _tileLength; ++c)
             MakeTile(blockTileSpritePath, c, blockRow);
 
-    const float Y = _tileStartPoint.y, dy = _tileOffset.y, S = cameraSize;
-    cameraTop = Y - 3 * dy + dy * (S * 0.5f);
-    cameraBottom = Y + dy * static_cast<float>(row + 1) - dy * (S * 0.5f);
+    const MapLayout::CameraLimits limits =
+        layout.CameraLimitsFor(_tileStartPoint.y, _tileOffset.y, cameraSize);
+    cameraTop = limits.top;
+    cameraBottom = limits.bottom;
     if (gameScene)
         gameScene->SetCameraLimits(cameraTop, cameraBottom);
     LayPattern();
+    ChainPath(layout, pointAt);
+}
 
-    // The path follows the waypoint codes, not the order of the cells.
-    for (size_t i = 0; i < _destinationList.size(); ++i)
-        for (size_t j = 0; j < _destinationList.size(); ++j)
-            if (_destinationList[i]->pointNumber < _destinationList[j]->pointNumber)
-                std::swap(_destinationList[i], _destinationList[j]);
+void TileController::HandEntryToSpawner(const MapLayout& layout,
+                                        const std::vector<MoveIndicator*>& pointAt) {
+    if (!unitController)
+        return;
+    const std::optional<MapLayout::Cell> entry = layout.Entry(), second = layout.Second();
+    if (!unitController->firstPoint && entry)
+        unitController->firstPoint = pointAt[static_cast<size_t>(entry->index)];
+    if (!unitController->secondPoint && second)
+        unitController->secondPoint = pointAt[static_cast<size_t>(second->index)];
+    if (!unitController->firstPoint || !unitController->secondPoint)
+        Log::Error("The map has no waypoint A or B: units have nowhere to walk");
+}
+
+void TileController::ChainPath(const MapLayout& layout,
+                               const std::vector<MoveIndicator*>& pointAt) {
+    for (const MapLayout::Cell& cell : layout.Path())
+        _destinationList.push_back(pointAt[static_cast<size_t>(cell.index)]);
     for (auto& d : _destinationList)
         d->StoreWorldPoint();
     for (size_t i = 0; i + 1 < _destinationList.size(); ++i)
         _destinationList[i]->nextPoint = _destinationList[i + 1];
-    if (!_destinationList.empty())
-        _destinationList.back()->nextPoint.Reset();
-    if (!_destinationList.empty()) {
-        if (startPoint)
-            startPoint->transform.SetPosition(_destinationList.front()->transform().position());
-        if (endPoint)
-            endPoint->transform.SetPosition(_destinationList.back()->transform().position());
-    }
+    if (_destinationList.empty())
+        return;
+    _destinationList.back()->nextPoint.Reset();
+    if (startPoint)
+        startPoint->transform.SetPosition(_destinationList.front()->transform().position());
+    if (endPoint)
+        endPoint->transform.SetPosition(_destinationList.back()->transform().position());
 }
 
 }  // namespace ks

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/MoveIndicator.h"
+#include "content/MapLayout.h"
 #include "platform/Engine.h"
 
 namespace ks {
@@ -35,7 +36,7 @@ public:
     std::vector<Ref<MoveIndicator>> _destinationList;
     Vec3 _tileStartPoint;
     Ref<GameObject> startPoint, endPoint;
-    int _tileLength = 7;
+    int _tileLength = MapLayout::COLUMNS;
     std::string blockTileSpritePath = "Sprites/FoodWay/GrayBox";
     /// Orthographic half-height of the main camera in world units.
     float cameraSize = 9.6f;
@@ -50,10 +51,6 @@ public:
     void SetFieldImage(const std::string& mapType);
     void SetTileForTowerAndUnit(const std::vector<std::string>& mapPoint,
                                 const std::string& tileSpritePath);
-    /// The waypoint order key of a cell code: its first character's code minus 17.
-    static int PointNumberOf(const std::string& code) {
-        return static_cast<unsigned char>(code[0]) - 17;
-    }
 
     /// Lays the background pattern over the whole stretch the camera can show.
     void LayPattern();
@@ -62,6 +59,12 @@ private:
     std::string _patternSprite;
     GameObject* CellParent() const;
     GameObject* MakeTile(const std::string& sprite, int column, int row);
+    GameObject* MakeZone(int column, int row);
+    void ClearMap();
+    /// The spawner's first and second waypoints, where it has none yet.
+    void HandEntryToSpawner(const MapLayout& layout, const std::vector<MoveIndicator*>& pointAt);
+    /// Each waypoint to the next in path order, and the entrance and exit markers on the ends.
+    void ChainPath(const MapLayout& layout, const std::vector<MoveIndicator*>& pointAt);
 };
 
 }  // namespace ks

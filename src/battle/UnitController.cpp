@@ -65,13 +65,10 @@ void UnitController::StartWave(int32_t waveLevel) {
 }
 
 void UnitController::BuildDeck(const WaveData& wave) {
-    _countList = ParseList(wave.countList);
-    _delayLevelList = ParseList(wave.delayLevelList);
-    _numList = ParseList(wave.numList);
-    _currentIndex = 0;
-    _startIndex = 0;
-    _calledCount = 0;
-    _blockIndex = static_cast<int32_t>(_countList.size());
+    // One list after the other, so a bad cell is reported by the first list that holds one.
+    std::vector<int32_t> counts = ParseList(wave.countList);
+    std::vector<int32_t> levels = ParseList(wave.delayLevelList);
+    Deal(std::move(counts), std::move(levels), ParseList(wave.numList));
 }
 
 void UnitController::Update() {
@@ -109,59 +106,14 @@ void UnitController::Tick(float dt) {
 }
 
 int32_t UnitController::CallStep() {
-    const int32_t n = static_cast<int32_t>(_countList.size());
-    auto endBurst = [&] {
-        _calledCount = 0;
-        _blockIndex = _currentIndex;
-        _currentIndex = _startIndex;
+    const Step step = Next([&](int32_t number) { CallUnit(number); });
+    if (step.burstEnds)
         remainCallingTime = totalCallingTime;
-    };
-    if (_currentIndex >= n) {
-        if (_calledCount != 0) {
-            _calledCount = 0;
-            remainCallingTime = totalCallingTime;
-            _currentIndex = _startIndex;
-        } else {
-            _isWave = false;
-            waveState = WAVESTATE::CALLEND;
-        }
-        return -1;
-    }
-    const size_t i = static_cast<size_t>(_currentIndex);
-    if (_delayLevelList.at(i) == 0) {
-        if (_countList[i] > 0) {
-            int32_t number = _numList.at(i);
-            CallUnit(number);
-            --_countList[i];
-            ++_currentIndex;
-            ++_calledCount;
-            return number;
-        }
-        ++_currentIndex;
-        return -1;
-    }
-    // A level-1 entry closes the burst, adding one unit of its own while it has any.
-    if (_countList[i] > 0) {
-        int32_t number = _numList.at(i);
-        CallUnit(number);
-        --_countList[i];
-        endBurst();
-        return number;
-    }
-    if (_calledCount != 0) {
-        endBurst();
-        return -1;
-    }
-    if (_blockIndex + 1 < n) {
-        _startIndex = _blockIndex + 1;
-        _blockIndex = n;
-        _currentIndex = _startIndex;
-        _calledCount = 0;
-    } else {
+    if (step.over) {
         _isWave = false;
         waveState = WAVESTATE::CALLEND;
     }
-    return -1;
+    return step.called;
 }
 
 void UnitController::CallUnit(int32_t number) {

@@ -12,6 +12,7 @@
 #include "battle/MoveIndicator.h"
 #include "content/StageData.h"
 #include "content/WaveData.h"
+#include "content/WaveDeck.h"
 #include "platform/Engine.h"
 
 namespace ks {
@@ -24,7 +25,8 @@ class UnitAnimator;
 
 enum class WAVESTATE : int32_t { FIRST = 0, PLAY = 1, CALLEND = 2, CLEAR = 3, END = 4 };
 
-class UnitController : public Component {
+/// The deck of the running wave is the spawner's own (its lists and position).
+class UnitController : public Component, public WaveDeck {
 public:
     Ref<GameScene> gameScene;
     Ref<AnimatorController> animatorController;
@@ -41,12 +43,7 @@ public:
     std::vector<WaveData> waveList;
     WAVESTATE waveState = WAVESTATE::FIRST;
     StageData _stageData;
-    std::vector<int32_t> _countList, _delayLevelList, _numList;
     int32_t _currentWaveIndex = 0;
-    int32_t _blockIndex = 0;
-    int32_t _currentIndex = 0;
-    int32_t _startIndex = 0;
-    int32_t _calledCount = 0;
     /// The stage number within its theme (07 gives 7): units gain 0.4 % life per stage.
     int32_t stageBuff = 0;
     bool _isWave = false;

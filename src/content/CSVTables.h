@@ -3,11 +3,13 @@
 // groups of cells (the map table). Both keep the file order and the line each entry
 // came from, so that faults can be reported against the file.
 //
-// Each shape comes in two forms: owning tables of strings (RowTable, PathTable), and
-// sheets of views into the table's text (CSVSheet, CSVGroups) that the content store
-// reads at start-up without copying a cell it does not keep.
+// Each shape comes in two forms: owning tables of strings (RowTable, PathTable), which the
+// reader hands to whoever asks for a table by name, and sheets of views into the table's
+// text (CSVSheet, CSVGroups), from which the content store builds its records without
+// copying a cell it does not keep. The game and the content check both read the sheets.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -113,6 +115,11 @@ private:
     std::vector<CSVSpan> _cells;
     std::vector<Row> _rows;
 };
+
+/// Told of a row that could not be read when reading goes on past it: the row's key and
+/// line, the column at fault ("" when no single one is) and what is wrong.
+using RowFault = std::function<void(std::string_view key, int line, const std::string& column,
+                                    const std::string& problem)>;
 
 /// A path table as views into its text, which must outlive it: groups of untrimmed cells
 /// under their four-character keys, in file order.

@@ -12,8 +12,9 @@
 #include "content/ContentFiles.h"
 #include "content/ContentStore.h"
 #include "content/LocalizeController.h"
+#include "content/MapCheck.h"
 #include "content/SalePrice.h"
-#include "content/WaveCalls.h"
+#include "content/WaveCheck.h"
 #include "core/GameSettings.h"
 #include "platform/Resources.h"
 
@@ -106,22 +107,22 @@ private:
         return text;
     }
 
-    void ReadRowTable(const std::string& name, const std::function<void(const RowTable&)>& add) {
+    // A row table read as the game reads it, except that a bad row is one problem and the
+    // rows after it are read on. A column missing from the header is one problem, not one
+    // per row.
+    void ReadRowTable(const std::string& name,
+                      const std::function<void(const CSVSheet&, const RowFault&)>& add) {
         auto text = Text(name);
         if (!text)
             return;
-        RowTable table;
+        CSVSheet sheet;
         try {
-            table = CSVReader::ParseRows(*text, name);
+            CSVReader::ParseSheet(*text, name, sheet);
         } catch (const ContentError& e) {
             Problem(e.table, e.row, e.column, e.problem);
             return;
         }
-        // A column missing from the header is one problem, not one per row.
-        auto header = CSVReader::SplitLines(CSVReader::StripBom(*text));
-        std::set<std::string> present;
-        for (auto cell : CSVReader::SplitCells(header[0]))
-            present.emplace(CSVReader::Trim(cell));
+        std::set<std::string_view> present(sheet.columns().begin(), sheet.columns().end());
         bool complete = true;
         for (const auto& column : ExpectedColumns().at(name))
             if (!present.contains(column)) {
@@ -130,18 +131,25 @@ private:
             }
         if (!complete)
             return;
-        for (const auto& e : table) {
-            RowTable one;
-            one.Add(e.key, e.row, e.line);
-            try {
-                add(one);
-            } catch (const ContentError& error) {
-                Problem(name, e.key, error.column,
-                        error.problem + " (line " + std::to_string(e.line) + ")");
-            } catch (const std::exception& error) {
-                Problem(name, e.key, "",
-                        std::string(error.what()) + " (line " + std::to_string(e.line) + ")");
-            }
+        add(sheet, [&](std::string_view key, int line, const std::string& column,
+                       const std::string& problem) {
+            Problem(name, std::string(key), column,
+                    problem + " (line " + std::to_string(line) + ")");
+        });
+    }
+
+    void ReadMaps() {
+        auto text = Text("MapData");
+        if (!text)
+            return;
+        try {
+            CSVGroups groups;
+            CSVReader::ParseGroups(*text, "MapData", groups);
+            for (const auto& g : groups)
+                _mapLines[std::string(g.key)] = g.line;
+            _store.AddMaps(groups);
+        } catch (const ContentError& e) {
+            Problem(e.table, e.row, e.column, e.problem);
         }
     }
 
@@ -149,29 +157,21 @@ private:
         if (_read)
             return;
         _read = true;
-        ReadRowTable("EnemyUnitData", [&](const RowTable& t) { _store.AddUnits(t); });
-        ReadRowTable("TowerData", [&](const RowTable& t) { _store.AddTowers(t); });
-        ReadRowTable("ThemeData", [&](const RowTable& t) { _store.AddStages(t); });
-        ReadRowTable("WaveData", [&](const RowTable& t) { _store.AddWaves(t); });
-        if (auto text = Text("MapData")) {
-            try {
-                _maps = CSVReader::ParsePaths(*text, "MapData");
-                _store.AddMaps(_maps);
-            } catch (const ContentError& e) {
-                Problem(e.table, e.row, e.column, e.problem);
+        std::vector<std::string> order = ContentStore::TableNames();
+        order.push_back(ContentStore::TOWER_TEMPLATE_TABLE);
+        for (const std::string& name : order) {
+            if (name == "MapData") {
+                ReadMaps();
+                continue;
             }
+            ReadRowTable(name, [&](const CSVSheet& sheet, const RowFault& onFault) {
+                _store.AddTable(name, sheet, onFault);
+            });
         }
-        ReadRowTable("TileData", [&](const RowTable& t) { _store.AddTiles(t); });
-        ReadRowTable("FoodTileData", [&](const RowTable& t) { _store.AddFoodTiles(t); });
-        ReadRowTable("CookData", [&](const RowTable& t) { _store.AddCooks(t); });
-        ReadRowTable("BackgroundMapData", [&](const RowTable& t) { _store.AddBackgrounds(t); });
-        ReadRowTable("TowerUpgradePriceData", [&](const RowTable& t) { _store.AddToolPrices(t); });
-        ReadRowTable("StageClearRewardData",
-                     [&](const RowTable& t) { _store.AddStageClearRewards(t); });
-        ReadRowTable(ContentStore::TOWER_TEMPLATE_TABLE,
-                     [&](const RowTable& t) { _store.AddTowerTemplates(t); });
         ReadRowTable(LocalizeController::LANGUAGE_TABLE,
-                     [&](const RowTable& t) { LocalizeController::ReadLanguageTable(t, _texts); });
+                     [&](const CSVSheet& sheet, const RowFault& onFault) {
+                         LocalizeController::ReadLanguageTable(sheet, _texts, onFault);
+                     });
     }
 
     // ---- cross references ----
@@ -235,87 +235,14 @@ private:
             NeedText("TowerData", number, "LanguageID", d.languageID);
             if (d.IsPlaceholder())
                 continue;
-            if (d.type != "A" && d.type != "B" && d.type != "C" && d.type != "D")
-                Problem("TowerData", number, "Type", "\"" + d.type + "\" is not A, B, C or D");
-            // The tree picks the tower base: 1 knife, 2 spicy, 3 sauce, 4 machine, as the kind.
-            if (d.type.size() == 1 && d.type[0] >= 'A' && d.type[0] <= 'D' &&
-                d.treeIndex != d.type[0] - 'A' + 1)
-                Problem("TowerData", number, "TreeIndex",
-                        "a tower of kind " + d.type + " stands on tree " +
-                            std::to_string(d.type[0] - 'A' + 1));
-            if (d.attackSpeed <= 0)
-                Problem("TowerData", number, "AttackSpeed", "attacks per second must be above 0");
-            if (d.range <= 0)
-                Problem("TowerData", number, "Range", "a range must be above 0");
-            if (d.cost < 0 || d.upgradeCost < 0)
-                Problem("TowerData", number, "Cost", "costs cannot be negative");
-            if (d.unLockLevel < 0 || d.unLockLevel > MAX_LEVEL)
-                Problem("TowerData", number, "UnlockLevel", "a tool level is 0 to 50");
-            if (d.sound.empty())
-                Problem("TowerData", number, "Sound", "a tower needs an effect sound");
-            // An elite tower offers two branches or none: one branch has no upgrade button.
-            const auto& up = d.upgradeTo;
-            bool end = up.empty() || (up.size() == 1 && up[0] == "NA");
-            if (!end && up.size() != 2)
-                Problem("TowerData", number, "UpgradeTo",
-                        "an upgrade list holds two towers, \"NA\" or \"-\"");
-            if (!end)
-                for (const auto& target : up) {
-                    auto it = _store.towerDataList.find(target);
-                    if (it == _store.towerDataList.end())
-                        Problem("TowerData", number, "UpgradeTo",
-                                "tower " + target + " is not in TowerData");
-                    else if (it->second.IsPlaceholder())
-                        Problem("TowerData", number, "UpgradeTo",
-                                "tower " + target + " is a placeholder");
-                    else if (it->second.type != d.type)
-                        Problem("TowerData", number, "UpgradeTo",
-                                "tower " + target + " belongs to another tree");
-                    else if (target == number)
-                        Problem("TowerData", number, "UpgradeTo",
-                                "a tower cannot upgrade into itself");
-                }
+            CheckTowerRow(number, d);
+            CheckUpgrades(number, d);
             auto tt = _store.towerTemplateDataList.find(d.name);
-            if (tt == _store.towerTemplateDataList.end()) {
+            if (tt == _store.towerTemplateDataList.end())
                 Problem("TowerData", number, "Name",
                         "tower " + d.name + " has no row in TowerTemplateData");
-                continue;
-            }
-            const TowerTemplateData& t = tt->second;
-            static const std::set<std::string> kinds = {"Direct", "Curve", "Instant", "Near",
-                                                        "Special"};
-            if (!kinds.contains(t.attackType)) {
-                Problem("TowerTemplateData", t.name, "AttackType",
-                        "\"" + t.attackType + "\" is not an attack type");
-            } else if (t.attackType == "Special") {
-                if (t.specialNumber != 1 && t.specialNumber != 2)
-                    Problem("TowerTemplateData", t.name, "SpecialNumber",
-                            "a special attack is number 1 or 2");
-                else if (t.specialNumber == 1 && d.splash != 1)
-                    Problem("TowerData", number, "Splash",
-                            "a special 1 tower strikes every unit in range only when it splashes");
-                attackKinds.insert("Special " + std::to_string(t.specialNumber));
-            } else {
-                attackKinds.insert(t.attackType);
-            }
-            if (t.attackType == "Near" && d.splash != 1)
-                Problem("TowerData", number, "Splash",
-                        "a near tower strikes around itself and needs splash");
-            if (t.bombRotation != "TowerDirection" && t.bombRotation != "MissileDirection" &&
-                t.bombRotation != "Animation")
-                Problem("TowerTemplateData", t.name, "BombRotation",
-                        "\"" + t.bombRotation + "\" is not a rotation");
-            if (t.missileRotation != "None" && t.missileRotation != "LookTarget")
-                Problem("TowerTemplateData", t.name, "MissileRotation",
-                        "\"" + t.missileRotation + "\" is not None or LookTarget");
-            if (t.attackPoint != "UnitBottom" && t.attackPoint != "UnitCenter")
-                Problem("TowerTemplateData", t.name, "AttackPoint",
-                        "\"" + t.attackPoint + "\" is not UnitBottom or UnitCenter");
-            if (t.missileFrames < 1 || t.missileFrames > 5)
-                Problem("TowerTemplateData", t.name, "MissileFrames",
-                        "a missile has 1 to 5 frames");
-            if (t.effectFrames < 1 || t.effectFrames > 9)
-                Problem("TowerTemplateData", t.name, "EffectFrames", "an effect has 1 to 9 frames");
+            else
+                CheckTemplate(number, d, tt->second, attackKinds);
         }
         for (const char* kind : {"Direct", "Curve", "Instant", "Near", "Special 1", "Special 2"})
             if (!_store.towerDataList.empty() && !attackKinds.contains(kind))
@@ -323,136 +250,105 @@ private:
                         std::string("no tower attacks with ") + kind);
     }
 
-    void CheckWaves() {
-        for (const auto& [number, w] : _store.waveDataList) {
-            auto units = SplitBars(w.numList), counts = SplitBars(w.countList),
-                 levels = SplitBars(w.delayLevelList);
-            if (units.size() != counts.size() || units.size() != levels.size()) {
-                Problem("WaveData", number, "Count",
-                        "UnitIndex, Count and DelayLevel need one entry per group");
-                continue;
+    void CheckTowerRow(const std::string& number, const TowerData& d) {
+        if (d.type != "A" && d.type != "B" && d.type != "C" && d.type != "D")
+            Problem("TowerData", number, "Type", "\"" + d.type + "\" is not A, B, C or D");
+        // The tree picks the tower base: 1 knife, 2 spicy, 3 sauce, 4 machine, as the kind.
+        if (d.type.size() == 1 && d.type[0] >= 'A' && d.type[0] <= 'D' &&
+            d.treeIndex != d.type[0] - 'A' + 1)
+            Problem("TowerData", number, "TreeIndex",
+                    "a tower of kind " + d.type + " stands on tree " +
+                        std::to_string(d.type[0] - 'A' + 1));
+        if (d.attackSpeed <= 0)
+            Problem("TowerData", number, "AttackSpeed", "attacks per second must be above 0");
+        if (d.range <= 0)
+            Problem("TowerData", number, "Range", "a range must be above 0");
+        if (d.cost < 0 || d.upgradeCost < 0)
+            Problem("TowerData", number, "Cost", "costs cannot be negative");
+        if (d.unLockLevel < 0 || d.unLockLevel > MAX_LEVEL)
+            Problem("TowerData", number, "UnlockLevel", "a tool level is 0 to 50");
+        if (d.sound.empty())
+            Problem("TowerData", number, "Sound", "a tower needs an effect sound");
+    }
+
+    void CheckUpgrades(const std::string& number, const TowerData& d) {
+        // An elite tower offers two branches or none: one branch has no upgrade button.
+        const auto& up = d.upgradeTo;
+        bool end = up.empty() || (up.size() == 1 && up[0] == "NA");
+        if (!end && up.size() != 2)
+            Problem("TowerData", number, "UpgradeTo",
+                    "an upgrade list holds two towers, \"NA\" or \"-\"");
+        if (!end)
+            for (const auto& target : up) {
+                auto it = _store.towerDataList.find(target);
+                if (it == _store.towerDataList.end())
+                    Problem("TowerData", number, "UpgradeTo",
+                            "tower " + target + " is not in TowerData");
+                else if (it->second.IsPlaceholder())
+                    Problem("TowerData", number, "UpgradeTo",
+                            "tower " + target + " is a placeholder");
+                else if (it->second.type != d.type)
+                    Problem("TowerData", number, "UpgradeTo",
+                            "tower " + target + " belongs to another tree");
+                else if (target == number)
+                    Problem("TowerData", number, "UpgradeTo", "a tower cannot upgrade into itself");
             }
-            std::vector<int> countValues, levelValues;
-            int total = 0;
-            bool ok = true;
-            for (size_t i = 0; i < units.size(); ++i) {
-                int32_t c = 0, l = 0;
-                if (!_store.unitDataList.contains(units[i])) {
-                    Problem("WaveData", number, "UnitIndex",
-                            "unit " + units[i] + " is not in EnemyUnitData");
-                    ok = false;
-                }
-                if (!TryParseInt(counts[i], c) || c <= 0) {
-                    Problem("WaveData", number, "Count",
-                            "\"" + counts[i] + "\" is not a count above 0");
-                    ok = false;
-                }
-                if (!TryParseInt(levels[i], l) || (l != 0 && l != 1)) {
-                    Problem("WaveData", number, "DelayLevel",
-                            "\"" + levels[i] + "\" is not 0 or 1");
-                    ok = false;
-                }
-                countValues.push_back(c);
-                levelValues.push_back(l);
-                total += c;
-            }
-            if (!ok)
-                continue;
-            int called = WaveCalls::CalledUnits(countValues, levelValues);
-            if (called != total)
-                Problem("WaveData", number, "DelayLevel",
-                        "the spawner calls " + std::to_string(called) + " of the wave's " +
-                            std::to_string(total) + " units");
+    }
+
+    // How a tower attacks comes from its template; every way of attacking is used by some
+    // tower.
+    void CheckTemplate(const std::string& number, const TowerData& d, const TowerTemplateData& t,
+                       std::set<std::string>& attackKinds) {
+        static const std::set<std::string> kinds = {"Direct", "Curve", "Instant", "Near",
+                                                    "Special"};
+        if (!kinds.contains(t.attackType)) {
+            Problem("TowerTemplateData", t.name, "AttackType",
+                    "\"" + t.attackType + "\" is not an attack type");
+        } else if (t.attackType == "Special") {
+            if (t.specialNumber != 1 && t.specialNumber != 2)
+                Problem("TowerTemplateData", t.name, "SpecialNumber",
+                        "a special attack is number 1 or 2");
+            else if (t.specialNumber == 1 && d.splash != 1)
+                Problem("TowerData", number, "Splash",
+                        "a special 1 tower strikes every unit in range only when it splashes");
+            attackKinds.insert("Special " + std::to_string(t.specialNumber));
+        } else {
+            attackKinds.insert(t.attackType);
         }
+        if (t.attackType == "Near" && d.splash != 1)
+            Problem("TowerData", number, "Splash",
+                    "a near tower strikes around itself and needs splash");
+        if (t.bombRotation != "TowerDirection" && t.bombRotation != "MissileDirection" &&
+            t.bombRotation != "Animation")
+            Problem("TowerTemplateData", t.name, "BombRotation",
+                    "\"" + t.bombRotation + "\" is not a rotation");
+        if (t.missileRotation != "None" && t.missileRotation != "LookTarget")
+            Problem("TowerTemplateData", t.name, "MissileRotation",
+                    "\"" + t.missileRotation + "\" is not None or LookTarget");
+        if (t.attackPoint != "UnitBottom" && t.attackPoint != "UnitCenter")
+            Problem("TowerTemplateData", t.name, "AttackPoint",
+                    "\"" + t.attackPoint + "\" is not UnitBottom or UnitCenter");
+        if (t.missileFrames < 1 || t.missileFrames > 5)
+            Problem("TowerTemplateData", t.name, "MissileFrames", "a missile has 1 to 5 frames");
+        if (t.effectFrames < 1 || t.effectFrames > 9)
+            Problem("TowerTemplateData", t.name, "EffectFrames", "an effect has 1 to 9 frames");
+    }
+
+    void CheckWaves() {
+        auto isUnit = [&](const std::string& unit) { return _store.unitDataList.contains(unit); };
+        for (const auto& [number, w] : _store.waveDataList)
+            for (const auto& fault : WaveCheck::Faults(w, isUnit))
+                Problem("WaveData", number, fault.column, fault.message);
     }
 
     void CheckMaps() {
         for (const auto& [key, map] : _store.pathDataList) {
-            const auto& cells = map.path;
-            int line = 0;
-            for (const auto& e : _maps)
-                if (e.key == key)
-                    line = e.line;
-            auto where = " (map from line " + std::to_string(line) + ")";
-            if (cells.empty() || cells.size() % 7 != 0) {
-                Problem("MapData", key, "",
-                        std::to_string(cells.size()) + " cells is not whole rows of 7" +
-                            (cells.size() % 7 == 1 && !cells.empty() && cells.back().empty()
-                                 ? " (a line break after the last row adds an empty cell)"
-                                 : "") +
-                            where);
-                continue;
-            }
-            int rows = static_cast<int>(cells.size() / 7);
-            if (rows < MIN_MAP_ROWS)
-                Problem("MapData", key, "",
-                        std::to_string(rows) + " rows do not fill the screen" + where);
-            std::map<char, std::pair<int, int>> points;
-            bool ok = true;
-            for (size_t i = 0; i < cells.size(); ++i) {
-                const std::string& c = cells[i];
-                int row = static_cast<int>(i / 7), col = static_cast<int>(i % 7);
-                std::string at =
-                    "row " + std::to_string(row + 1) + " cell " + std::to_string(col + 1);
-                if (c == "0" || c == "2")
-                    continue;
-                if (c.size() != 1 || c[0] < 'A' || c[0] > 'Z') {
-                    Problem("MapData", key, "",
-                            at + ": \"" + c + "\" is not 0, 2 or a waypoint letter" + where);
-                    ok = false;
-                    continue;
-                }
-                if (!points.emplace(c[0], std::pair{row, col}).second) {
-                    Problem("MapData", key, "", at + ": waypoint " + c + " appears twice" + where);
-                    ok = false;
-                }
-            }
-            for (char need : {'A', 'B'})
-                if (!points.contains(need)) {
-                    Problem("MapData", key, "",
-                            std::string("the map has no waypoint ") + need + where);
-                    ok = false;
-                }
-            if (!ok)
-                continue;
-            char expect = 'A';
-            for (const auto& [letter, pos] : points) {
-                if (letter != expect) {
-                    Problem(
-                        "MapData", key, "",
-                        std::string("waypoint ") + expect + " is missing before " + letter + where);
-                    break;
-                }
-                ++expect;
-            }
-            // Units walk straight from one waypoint to the next, over floor only.
-            const std::pair<int, int>* previous = nullptr;
-            char previousLetter = 0;
-            for (const auto& [letter, pos] : points) {
-                if (previous) {
-                    auto [r0, c0] = *previous;
-                    auto [r1, c1] = pos;
-                    std::string leg =
-                        std::string(1, previousLetter) + " to " + std::string(1, letter);
-                    if (r0 != r1 && c0 != c1) {
-                        Problem("MapData", key, "",
-                                "the walk " + leg + " is not along a row or a column" + where);
-                    } else {
-                        for (int r = std::min(r0, r1); r <= std::max(r0, r1); ++r)
-                            for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c)
-                                if (cells[static_cast<size_t>(r * 7 + c)] == "0") {
-                                    Problem("MapData", key, "",
-                                            "the walk " + leg + " crosses the build slot at row " +
-                                                std::to_string(r + 1) + " cell " +
-                                                std::to_string(c + 1) + where);
-                                    r = std::max(r0, r1) + 1;
-                                    break;
-                                }
-                    }
-                }
-                previous = &pos;
-                previousLetter = letter;
-            }
+            auto line = _mapLines.find(key);
+            const std::string where = " (map from line " +
+                                      std::to_string(line == _mapLines.end() ? 0 : line->second) +
+                                      ")";
+            for (const std::string& fault : MapCheck::Faults(map.path, MIN_MAP_ROWS))
+                Problem("MapData", key, "", fault + where);
         }
     }
 
@@ -641,7 +537,7 @@ private:
     Resources _resources;
     bool _read = false;
     ContentStore _store;
-    PathTable _maps;
+    std::map<std::string, int> _mapLines;  // the line each map's key is on
     std::map<std::string, LocalizeData> _texts;
     std::vector<ContentProblem> _problems;
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 #include "content/CSVReader.h"
 #include "content/ContentError.h"
@@ -85,30 +86,9 @@ using ContentCell::ParseInt;
     throw ContentError(table, std::string(key), column, "the row has no such column");
 }
 
-// The two forms of a row table answer the builders through one interface, so that each
-// record has a single builder whichever form its table came in. A column is named once
-// per table (the sheet finds its position then); a cell is then asked for per row.
-class TableRows {
-public:
-    using Row = RowTable::Entry;
-    using Column = const char*;
-
-    TableRows(const RowTable& table, const std::string& name) : _table(table), name(name) {}
-    const RowTable& rows() const { return _table; }
-    Column operator[](const char* column) const { return column; }
-    static std::string_view Key(const Row& row) { return row.key; }
-    static std::string_view Name(Column column) { return column; }
-    std::string_view Text(const Row& row, Column column) const {
-        return ContentCell::Get(row.row, name, row.key, column);
-    }
-
-private:
-    const RowTable& _table;
-
-public:
-    const std::string& name;
-};
-
+// A sheet answers the builders through one small interface: a column is named once per
+// table (the sheet finds its position then); a cell is then asked for per row. Given a
+// fault handler, a row that cannot be read is handed to it and the rows after it are read.
 class SheetRows {
 public:
     using Row = CSVSheet::Row;
@@ -117,7 +97,8 @@ public:
         const char* name;
     };
 
-    SheetRows(const CSVSheet& sheet, const std::string& name) : _sheet(sheet), name(name) {}
+    SheetRows(const CSVSheet& sheet, const std::string& name, const RowFault& onFault)
+        : _sheet(sheet), name(name), onFault(onFault) {}
     const CSVSheet& rows() const { return _sheet; }
     Column operator[](const char* column) const { return {_sheet.ColumnIndex(column), column}; }
     static std::string_view Key(const Row& row) { return row.key; }
@@ -133,7 +114,26 @@ private:
 
 public:
     const std::string& name;
+    const RowFault& onFault;
 };
+
+// Runs a builder's body for each row; see SheetRows for what a fault handler changes.
+template <class Rows, class Body>
+void ForEachRow(const Rows& in, Body&& body) {
+    for (const auto& row : in.rows()) {
+        if (!in.onFault) {
+            body(row);
+            continue;
+        }
+        try {
+            body(row);
+        } catch (const ContentError& e) {
+            in.onFault(row.key, row.line, e.column, e.problem);
+        } catch (const std::exception& e) {
+            in.onFault(row.key, row.line, "", e.what());
+        }
+    }
+}
 
 // One row of either form, with the cell parsers its builder needs.
 template <class Rows>
@@ -187,7 +187,7 @@ void BuildUnits(const Rows& in, std::map<std::string, UnitData>& out) {
     const auto numberColumn = in["Number"], languageIDColumn = in["LanguageID"],
                nameColumn = in["Name"], hpColumn = in["Hp"], speedColumn = in["Speed"],
                bountyColumn = in["Bounty"], moveTypeColumn = in["MoveType"];
-    for (const auto& row : in.rows()) {
+    ForEachRow(in, [&](const auto& row) {
         Cells<Rows> c(in, row);
         const std::string_view number = c.Text(numberColumn);
         const std::string_view languageID = c.Text(languageIDColumn);
@@ -207,7 +207,7 @@ void BuildUnits(const Rows& in, std::map<std::string, UnitData>& out) {
             u.ComputeCombatPower();
             return u;
         });
-    }
+    });
 }
 
 template <class Rows>
@@ -231,7 +231,7 @@ void BuildTowers(const Rows& in, std::map<std::string, TowerData>& out) {
         {in["Stun"], in["StunTime"], in["StunPercent"], &TowerData::stun, &TowerData::stunTime,
          &TowerData::stunPercent},
     };
-    for (const auto& row : in.rows()) {
+    ForEachRow(in, [&](const auto& row) {
         Cells<Rows> c(in, row);
         TowerData d;
         d.number = c.Text(number);
@@ -262,14 +262,14 @@ void BuildTowers(const Rows& in, std::map<std::string, TowerData>& out) {
             }
         }
         Put(out, c.Text(number), in.name, [&] { return std::move(d); });
-    }
+    });
 }
 
 template <class Rows>
 void BuildStages(const Rows& in, std::map<std::string, StageData>& out) {
     const auto index = in["Index"], waveIndex = in["WaveIndex"], bgType = in["BGType"],
                mapType = in["MapType"], tileType = in["TileType"];
-    for (const auto& row : in.rows()) {
+    ForEachRow(in, [&](const auto& row) {
         Cells<Rows> c(in, row);
         const std::string_view number = c.Text(index);
         if (number.size() < 2)
@@ -288,14 +288,14 @@ void BuildStages(const Rows& in, std::map<std::string, StageData>& out) {
                              .mapNumber = Copy(map),
                              .tileImage = Copy(tile)};
         });
-    }
+    });
 }
 
 template <class Rows>
 void BuildWaves(const Rows& in, std::map<std::string, WaveData>& out) {
     const auto indexColumn = in["Index"], unitIndexColumn = in["UnitIndex"],
                countColumn = in["Count"], delayLevelColumn = in["DelayLevel"];
-    for (const auto& row : in.rows()) {
+    ForEachRow(in, [&](const auto& row) {
         Cells<Rows> c(in, row);
         // Last column first: a short row has always been reported by its last missing column.
         const std::string_view delays = c.Text(delayLevelColumn);
@@ -311,7 +311,7 @@ void BuildWaves(const Rows& in, std::map<std::string, WaveData>& out) {
             w.delayLevelList.append(delays);
             return w;
         });
-    }
+    });
 }
 
 // The three small look-up tables share one shape: a key and two texts.
@@ -319,13 +319,13 @@ template <class Rows, class Record>
 void BuildTriples(const Rows& in, const char* second, const char* third,
                   std::map<std::string, Record>& out) {
     const auto numberColumn = in["Number"], secondColumn = in[second], thirdColumn = in[third];
-    for (const auto& row : in.rows()) {
+    ForEachRow(in, [&](const auto& row) {
         Cells<Rows> c(in, row);
         const std::string_view number = c.Text(numberColumn);
         const std::string_view b = c.Text(secondColumn);
         const std::string_view d = c.Text(thirdColumn);
         Put(out, number, in.name, [&] { return Record{Copy(number), Copy(b), Copy(d)}; });
-    }
+    });
 }
 
 template <class Rows>
@@ -333,7 +333,7 @@ void BuildCooks(const Rows& in, std::map<std::string, CookData>& out) {
     const auto number = in["Number"], languageID = in["LanguageID"], name = in["Name"],
                material = in["Material"], materialCount = in["MaterialCount"],
                sellPrice = in["SellPrice"], time = in["Time"], mastery = in["Mastery"];
-    for (const auto& row : in.rows()) {
+    ForEachRow(in, [&](const auto& row) {
         Cells<Rows> c(in, row);
         const std::string_view cells[] = {
             c.Text(number),        c.Text(languageID), c.Text(name), c.Text(material),
@@ -348,13 +348,13 @@ void BuildCooks(const Rows& in, std::map<std::string, CookData>& out) {
                             .time = Copy(cells[6]),
                             .mastery = Copy(cells[7])};
         });
-    }
+    });
 }
 
 template <class Rows>
 void BuildToolPrices(const Rows& in, std::map<int32_t, int32_t>& out) {
     const auto levelColumn = in["Level"], priceColumn = in["Price"];
-    for (const auto& row : in.rows()) {
+    ForEachRow(in, [&](const auto& row) {
         Cells<Rows> c(in, row);
         int32_t level = c.Int(levelColumn);
         int32_t price = c.Int(priceColumn);
@@ -362,14 +362,14 @@ void BuildToolPrices(const Rows& in, std::map<int32_t, int32_t>& out) {
         out.emplace_hint(out.end(), level, price);
         if (out.size() == before)
             throw ContentError(in.name, std::string(c.key()), "Level", "the level appears twice");
-    }
+    });
 }
 
 template <class Rows>
 void BuildStageClearRewards(const Rows& in, std::map<std::string, StageClearRewardData>& out) {
     const auto indexColumn = in["Index"];
     const typename Rows::Column columns[] = {in["1"], in["2"], in["3"], in["4"], in["5"], in["6"]};
-    for (const auto& row : in.rows()) {
+    ForEachRow(in, [&](const auto& row) {
         Cells<Rows> c(in, row);
         const std::string_view index = c.Text(indexColumn);
         std::string_view chances[std::size(columns)];
@@ -382,7 +382,7 @@ void BuildStageClearRewards(const Rows& in, std::map<std::string, StageClearRewa
                 d.rewardPercentList.emplace_back(chance);
             return d;
         });
-    }
+    });
 }
 
 template <class Rows>
@@ -391,7 +391,7 @@ void BuildTowerTemplates(const Rows& in, std::map<std::string, TowerTemplateData
                specialNumber = in["SpecialNumber"], bombRotation = in["BombRotation"],
                missileRotation = in["MissileRotation"], attackPoint = in["AttackPoint"],
                missileFrames = in["MissileFrames"], effectFrames = in["EffectFrames"];
-    for (const auto& row : in.rows()) {
+    ForEachRow(in, [&](const auto& row) {
         Cells<Rows> c(in, row);
         const std::string_view nameText = c.Text(name);
         const std::string_view attackTypeText = c.Text(attackType);
@@ -411,7 +411,7 @@ void BuildTowerTemplates(const Rows& in, std::map<std::string, TowerTemplateData
                                      .missileFrames = missiles,
                                      .effectFrames = effects};
         });
-    }
+    });
 }
 
 const std::string UNITS = "EnemyUnitData", TOWERS = "TowerData", STAGES = "ThemeData",
@@ -445,66 +445,61 @@ void ContentStore::Load(const TextSource& source) {
 void ContentStore::Load(const TextLookup& lookup) {
     // One sheet for every table in turn, so that its buffers are grown once.
     CSVSheet sheet;
-    auto text = [&](const std::string& name) -> const std::string& {
-        const std::string* t = lookup(name);
-        if (!t)
+    std::vector<std::string> order = TableNames();
+    order.push_back(TEMPLATES);
+    for (const std::string& name : order) {
+        const std::string* text = lookup(name);
+        if (!text)
             throw ContentError(name, "", "", "the table Datas/" + name + " is missing");
-        return *t;
-    };
-    auto rows = [&](const std::string& name) -> const CSVSheet& {
-        CSVReader::ParseSheet(text(name), name, sheet);
-        return sheet;
-    };
-    AddUnits(rows(UNITS));
-    AddTowers(rows(TOWERS));
-    AddStages(rows(STAGES));
-    AddWaves(rows(WAVES));
-    {
-        CSVGroups groups;
-        CSVReader::ParseGroups(text(MAPS), MAPS, groups);
-        AddMaps(groups);
+        if (name == MAPS) {
+            CSVGroups groups;
+            CSVReader::ParseGroups(*text, MAPS, groups);
+            AddMaps(groups);
+            continue;
+        }
+        CSVReader::ParseSheet(*text, name, sheet);
+        AddTable(name, sheet);
     }
-    AddTiles(rows(TILES));
-    AddFoodTiles(rows(FOOD_TILES));
-    AddCooks(rows(COOKS));
-    AddBackgrounds(rows(BACKGROUNDS));
-    AddToolPrices(rows(TOOL_PRICES));
-    AddStageClearRewards(rows(REWARDS));
-    AddTowerTemplates(rows(TEMPLATES));
 }
 
-void ContentStore::AddUnits(const RowTable& table) {
-    BuildUnits(TableRows(table, UNITS), unitDataList);
-}
-void ContentStore::AddUnits(const CSVSheet& table) {
-    BuildUnits(SheetRows(table, UNITS), unitDataList);
-}
-
-void ContentStore::AddTowers(const RowTable& table) {
-    BuildTowers(TableRows(table, TOWERS), towerDataList);
-}
-void ContentStore::AddTowers(const CSVSheet& table) {
-    BuildTowers(SheetRows(table, TOWERS), towerDataList);
-}
-
-void ContentStore::AddStages(const RowTable& table) {
-    BuildStages(TableRows(table, STAGES), stageDataList);
-}
-void ContentStore::AddStages(const CSVSheet& table) {
-    BuildStages(SheetRows(table, STAGES), stageDataList);
-}
-
-void ContentStore::AddWaves(const RowTable& table) {
-    BuildWaves(TableRows(table, WAVES), waveDataList);
-}
-void ContentStore::AddWaves(const CSVSheet& table) {
-    BuildWaves(SheetRows(table, WAVES), waveDataList);
+void ContentStore::AddTable(const std::string& name, const CSVSheet& table,
+                            const RowFault& onFault) {
+    using Add = void (ContentStore::*)(const CSVSheet&, const RowFault&);
+    static const std::map<std::string, Add, std::less<>> adders = {
+        {UNITS, &ContentStore::AddUnits},
+        {TOWERS, &ContentStore::AddTowers},
+        {STAGES, &ContentStore::AddStages},
+        {WAVES, &ContentStore::AddWaves},
+        {TILES, &ContentStore::AddTiles},
+        {FOOD_TILES, &ContentStore::AddFoodTiles},
+        {COOKS, &ContentStore::AddCooks},
+        {BACKGROUNDS, &ContentStore::AddBackgrounds},
+        {TOOL_PRICES, &ContentStore::AddToolPrices},
+        {REWARDS, &ContentStore::AddStageClearRewards},
+        {TEMPLATES, &ContentStore::AddTowerTemplates},
+    };
+    auto it = adders.find(name);
+    if (it == adders.end())
+        throw std::invalid_argument("no row table is called " + name);
+    (this->*it->second)(table, onFault);
 }
 
-void ContentStore::AddMaps(const PathTable& table) {
-    for (const auto& e : table)
-        Put(pathDataList, e.key, MAPS, [&] { return PathData{e.key, e.cells}; });
+void ContentStore::AddUnits(const CSVSheet& table, const RowFault& onFault) {
+    BuildUnits(SheetRows(table, UNITS, onFault), unitDataList);
 }
+
+void ContentStore::AddTowers(const CSVSheet& table, const RowFault& onFault) {
+    BuildTowers(SheetRows(table, TOWERS, onFault), towerDataList);
+}
+
+void ContentStore::AddStages(const CSVSheet& table, const RowFault& onFault) {
+    BuildStages(SheetRows(table, STAGES, onFault), stageDataList);
+}
+
+void ContentStore::AddWaves(const CSVSheet& table, const RowFault& onFault) {
+    BuildWaves(SheetRows(table, WAVES, onFault), waveDataList);
+}
+
 void ContentStore::AddMaps(const CSVGroups& table) {
     for (const auto& g : table)
         Put(pathDataList, g.key, MAPS, [&] {
@@ -516,53 +511,33 @@ void ContentStore::AddMaps(const CSVGroups& table) {
         });
 }
 
-void ContentStore::AddTiles(const RowTable& table) {
-    BuildTriples(TableRows(table, TILES), "Name", "NameKR", tileDataList);
-}
-void ContentStore::AddTiles(const CSVSheet& table) {
-    BuildTriples(SheetRows(table, TILES), "Name", "NameKR", tileDataList);
+void ContentStore::AddTiles(const CSVSheet& table, const RowFault& onFault) {
+    BuildTriples(SheetRows(table, TILES, onFault), "Name", "NameKR", tileDataList);
 }
 
-void ContentStore::AddFoodTiles(const RowTable& table) {
-    BuildTriples(TableRows(table, FOOD_TILES), "Name", "NameKR", foodTileDataList);
-}
-void ContentStore::AddFoodTiles(const CSVSheet& table) {
-    BuildTriples(SheetRows(table, FOOD_TILES), "Name", "NameKR", foodTileDataList);
+void ContentStore::AddFoodTiles(const CSVSheet& table, const RowFault& onFault) {
+    BuildTriples(SheetRows(table, FOOD_TILES, onFault), "Name", "NameKR", foodTileDataList);
 }
 
-void ContentStore::AddCooks(const RowTable& table) {
-    BuildCooks(TableRows(table, COOKS), cookDataList);
-}
-void ContentStore::AddCooks(const CSVSheet& table) {
-    BuildCooks(SheetRows(table, COOKS), cookDataList);
+void ContentStore::AddCooks(const CSVSheet& table, const RowFault& onFault) {
+    BuildCooks(SheetRows(table, COOKS, onFault), cookDataList);
 }
 
-void ContentStore::AddBackgrounds(const RowTable& table) {
-    BuildTriples(TableRows(table, BACKGROUNDS), "Name", "SpriteBase", backgroundMapDataList);
-}
-void ContentStore::AddBackgrounds(const CSVSheet& table) {
-    BuildTriples(SheetRows(table, BACKGROUNDS), "Name", "SpriteBase", backgroundMapDataList);
+void ContentStore::AddBackgrounds(const CSVSheet& table, const RowFault& onFault) {
+    BuildTriples(SheetRows(table, BACKGROUNDS, onFault), "Name", "SpriteBase",
+                 backgroundMapDataList);
 }
 
-void ContentStore::AddToolPrices(const RowTable& table) {
-    BuildToolPrices(TableRows(table, TOOL_PRICES), towerLevelUpDataList);
-}
-void ContentStore::AddToolPrices(const CSVSheet& table) {
-    BuildToolPrices(SheetRows(table, TOOL_PRICES), towerLevelUpDataList);
+void ContentStore::AddToolPrices(const CSVSheet& table, const RowFault& onFault) {
+    BuildToolPrices(SheetRows(table, TOOL_PRICES, onFault), towerLevelUpDataList);
 }
 
-void ContentStore::AddStageClearRewards(const RowTable& table) {
-    BuildStageClearRewards(TableRows(table, REWARDS), stageClearRewardList);
-}
-void ContentStore::AddStageClearRewards(const CSVSheet& table) {
-    BuildStageClearRewards(SheetRows(table, REWARDS), stageClearRewardList);
+void ContentStore::AddStageClearRewards(const CSVSheet& table, const RowFault& onFault) {
+    BuildStageClearRewards(SheetRows(table, REWARDS, onFault), stageClearRewardList);
 }
 
-void ContentStore::AddTowerTemplates(const RowTable& table) {
-    BuildTowerTemplates(TableRows(table, TEMPLATES), towerTemplateDataList);
-}
-void ContentStore::AddTowerTemplates(const CSVSheet& table) {
-    BuildTowerTemplates(SheetRows(table, TEMPLATES), towerTemplateDataList);
+void ContentStore::AddTowerTemplates(const CSVSheet& table, const RowFault& onFault) {
+    BuildTowerTemplates(SheetRows(table, TEMPLATES, onFault), towerTemplateDataList);
 }
 
 }  // namespace ks

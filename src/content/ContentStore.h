@@ -60,32 +60,23 @@ public:
     void Load(const TextLookup& lookup);
     void Clear();
 
-    // One table each, from its parsed form; a fault throws ContentError naming the row.
-    // The sheet forms read the start-up tables; both forms build the same records.
-    void AddUnits(const RowTable& table);
-    void AddUnits(const CSVSheet& table);
-    void AddTowers(const RowTable& table);
-    void AddTowers(const CSVSheet& table);
-    void AddStages(const RowTable& table);
-    void AddStages(const CSVSheet& table);
-    void AddWaves(const RowTable& table);
-    void AddWaves(const CSVSheet& table);
-    void AddMaps(const PathTable& table);
+    // One table each, from its parsed form; the game and the content check both read
+    // through these. A fault throws ContentError naming the row, unless onFault is given:
+    // then each row that cannot be read is handed to it and the rows after it are read.
+    /// A row table by its name (any of TableNames() but "MapData", or TOWER_TEMPLATE_TABLE).
+    void AddTable(const std::string& name, const CSVSheet& table, const RowFault& onFault = {});
+    void AddUnits(const CSVSheet& table, const RowFault& onFault = {});
+    void AddTowers(const CSVSheet& table, const RowFault& onFault = {});
+    void AddStages(const CSVSheet& table, const RowFault& onFault = {});
+    void AddWaves(const CSVSheet& table, const RowFault& onFault = {});
     void AddMaps(const CSVGroups& table);
-    void AddTiles(const RowTable& table);
-    void AddTiles(const CSVSheet& table);
-    void AddFoodTiles(const RowTable& table);
-    void AddFoodTiles(const CSVSheet& table);
-    void AddCooks(const RowTable& table);
-    void AddCooks(const CSVSheet& table);
-    void AddBackgrounds(const RowTable& table);
-    void AddBackgrounds(const CSVSheet& table);
-    void AddToolPrices(const RowTable& table);
-    void AddToolPrices(const CSVSheet& table);
-    void AddStageClearRewards(const RowTable& table);
-    void AddStageClearRewards(const CSVSheet& table);
-    void AddTowerTemplates(const RowTable& table);
-    void AddTowerTemplates(const CSVSheet& table);
+    void AddTiles(const CSVSheet& table, const RowFault& onFault = {});
+    void AddFoodTiles(const CSVSheet& table, const RowFault& onFault = {});
+    void AddCooks(const CSVSheet& table, const RowFault& onFault = {});
+    void AddBackgrounds(const CSVSheet& table, const RowFault& onFault = {});
+    void AddToolPrices(const CSVSheet& table, const RowFault& onFault = {});
+    void AddStageClearRewards(const CSVSheet& table, const RowFault& onFault = {});
+    void AddTowerTemplates(const CSVSheet& table, const RowFault& onFault = {});
 };
 
 /// Cell parsing with errors that name the table, row and column.

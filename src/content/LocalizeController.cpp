@@ -9,16 +9,16 @@ namespace ks {
 
 namespace {
 
-// One builder for both forms of the table: the columns are found once, the cells per row.
+// The columns are found once, the cells per row.
 template <class Rows, class Column, class Text>
 void ReadTexts(const Rows& rows, Column id, Column en, Column kr, Column jp, const Text& text,
-               std::map<std::string, LocalizeData>& out) {
+               std::map<std::string, LocalizeData>& out, const RowFault& onFault) {
     const std::string t = LocalizeController::LANGUAGE_TABLE;
-    for (const auto& e : rows) {
+    auto readRow = [&](const auto& e) {
         const std::string_view key = text(e, id);
         const std::string_view english = text(e, en);
         if (english == "-")
-            continue;
+            return;
         const std::string_view korean = text(e, kr);
         const std::string_view japanese = text(e, jp);
         const size_t before = out.size();
@@ -35,6 +35,19 @@ void ReadTexts(const Rows& rows, Column id, Column en, Column kr, Column jp, con
                          std::forward_as_tuple(Built{make}));
         if (out.size() == before)
             throw ContentError(t, std::string(e.key), "ID", "the text key appears twice");
+    };
+    for (const auto& e : rows) {
+        if (!onFault) {
+            readRow(e);
+            continue;
+        }
+        try {
+            readRow(e);
+        } catch (const ContentError& error) {
+            onFault(e.key, e.line, error.column, error.problem);
+        } catch (const std::exception& error) {
+            onFault(e.key, e.line, "", error.what());
+        }
     }
 }
 
@@ -48,16 +61,9 @@ void LocalizeController::Awake() {
     ReadLanguageTable(sheet, localizeDataList);
 }
 
-void LocalizeController::ReadLanguageTable(const RowTable& table,
-                                           std::map<std::string, LocalizeData>& out) {
-    auto text = [](const RowTable::Entry& e, const char* column) -> const std::string& {
-        return ContentCell::Get(e.row, LANGUAGE_TABLE, e.key, column);
-    };
-    ReadTexts(table, "ID", "EN", "KR", "JP", text, out);
-}
-
 void LocalizeController::ReadLanguageTable(const CSVSheet& table,
-                                           std::map<std::string, LocalizeData>& out) {
+                                           std::map<std::string, LocalizeData>& out,
+                                           const RowFault& onFault) {
     struct Column {
         size_t index;
         const char* name;
@@ -69,7 +75,7 @@ void LocalizeController::ReadLanguageTable(const CSVSheet& table,
                                "the row has no such column");
         return table.Cell(row, c.index);
     };
-    ReadTexts(table, column("ID"), column("EN"), column("KR"), column("JP"), text, out);
+    ReadTexts(table, column("ID"), column("EN"), column("KR"), column("JP"), text, out, onFault);
 }
 
 std::string LocalizeController::GetText(const std::string& key, int localType) const {

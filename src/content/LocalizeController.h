@@ -33,9 +33,9 @@ public:
     int CurrentLanguage() const { return _language; }
 
     /// Adds the rows of a language table in order; placeholder rows ("-" in "EN") are skipped.
-    static void ReadLanguageTable(const RowTable& table, std::map<std::string, LocalizeData>& out);
-    /// The same from the sheet form the start-up read uses.
-    static void ReadLanguageTable(const CSVSheet& table, std::map<std::string, LocalizeData>& out);
+    /// A bad row throws ContentError, or with onFault is handed to it and reading goes on.
+    static void ReadLanguageTable(const CSVSheet& table, std::map<std::string, LocalizeData>& out,
+                                  const RowFault& onFault = {});
 
 private:
     int _language = ENGLISH;

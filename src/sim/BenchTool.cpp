@@ -294,10 +294,10 @@ std::vector<double> TableSamples(const BenchTool::Options& o, const std::string&
             return it->second;
         });
         std::map<std::string, LocalizeData> texts;
-        LocalizeController::ReadLanguageTable(
-            CSVReader::ParseRows(tables.at(LocalizeController::LANGUAGE_TABLE),
-                                 LocalizeController::LANGUAGE_TABLE),
-            texts);
+        CSVSheet sheet;
+        CSVReader::ParseSheet(tables.at(LocalizeController::LANGUAGE_TABLE),
+                              LocalizeController::LANGUAGE_TABLE, sheet);
+        LocalizeController::ReadLanguageTable(sheet, texts);
         samples.push_back(Since(start));
         records = store.waveDataList.size() + store.stageDataList.size() +
                   store.towerDataList.size() + texts.size();

@@ -14,6 +14,7 @@
 #include "battle/SpriteText.h"
 #include "battle/Unit.h"
 #include "battle/UnitController.h"
+#include "content/WaveCheck.h"
 
 namespace ks {
 namespace {
@@ -107,6 +108,31 @@ TEST_F(SpawnerTest, DeckNeverChangesTheContentRecord) {
     WaveData wave("w", "1|2", "2|1", "0|0");
     RunDeck(*spawner, wave);
     EXPECT_EQ(wave.countList, "2|1");
+}
+
+// The content check approves a wave by playing its deck to the end; it must hear the same
+// calls, in the same order, as the spawner makes in a battle.
+TEST_F(SpawnerTest, ContentCheckPlaysEveryDeckAsTheSpawnerDoes) {
+    std::vector<WaveData> decks = {
+        WaveData("burst example", "101|102|103", "2|1|1", "0|1|0"),
+        WaveData("one per second", "5", "3", "1"),
+        WaveData("all together", "1|2|3", "2|2|2", "0|0|0"),
+        WaveData("ends early", "5|6", "0|1", "1|0"),
+        WaveData("blocks move on", "1|2|3|4", "1|1|2|1", "1|0|1|0"),
+    };
+    ASSERT_FALSE(content().waveDataList.empty());
+    for (const auto& [number, wave] : content().waveDataList)
+        decks.push_back(wave);
+    for (const WaveData& wave : decks) {
+        spawner->remainCallingTime = 1;
+        std::vector<int32_t> played;
+        for (const Call& call : RunDeck(*spawner, wave, 1'000'000))
+            played.push_back(call.unit);
+        EXPECT_EQ(spawner->waveState, WAVESTATE::CALLEND) << wave.number;
+        auto checked = WaveCheck::CalledUnits(wave);
+        ASSERT_TRUE(checked.has_value()) << wave.number;
+        EXPECT_EQ(*checked, played) << wave.number;
+    }
 }
 
 TEST(DebuffChoice, PicksTheOneInForce) {

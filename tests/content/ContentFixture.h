@@ -11,7 +11,24 @@
 #include <sstream>
 #include <string>
 
+#include "content/CSVReader.h"
+
 namespace ks::test {
+
+/// A table read into a sheet, as the game reads it, over the sheet's own copy of the text.
+class SheetOf {
+public:
+    SheetOf(std::string text, const std::string& table) : _text(std::move(text)) {
+        CSVReader::ParseSheet(_text, table, _sheet);
+    }
+    SheetOf(const SheetOf&) = delete;
+    SheetOf& operator=(const SheetOf&) = delete;
+    operator const CSVSheet&() const { return _sheet; }
+
+private:
+    std::string _text;
+    CSVSheet _sheet;
+};
 
 inline std::string ShippedResources() {
     const char* env = std::getenv("KS_RESOURCES");

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ContentFixture.h"
+
 #include <map>
 
 #include "content/CSVReader.h"
 #include "content/ContentError.h"
 #include "content/ContentStore.h"
-#include "content/WaveCalls.h"
 
 namespace ks {
 namespace {
@@ -18,17 +19,17 @@ const char* TOWER_HEADER =
 
 TowerData OneTower(const std::string& row) {
     ContentStore store;
-    store.AddTowers(CSVReader::ParseRows(std::string(TOWER_HEADER) + row, "TowerData"));
+    store.AddTowers(test::SheetOf(std::string(TOWER_HEADER) + row, "TowerData"));
     return store.towerDataList.begin()->second;
 }
 
 TEST(ContentStore, CombatPowerRoundsHalvesToEven) {
     ContentStore store;
     store.AddUnits(
-        CSVReader::ParseRows("Number,LanguageID,Name,Hp,Speed,Bounty,MoveType\n"
-                             "1,U1,A,100,1,5,Run\n2,U2,B,3,0.25,1,Roll\n3,U3,C,1,0.25,1,Jump\n"
-                             "4,U4,D,40,133333333333330,1,Run\n5,U5,E,-40,133333333333330,1,Run",
-                             "EnemyUnitData"));
+        test::SheetOf("Number,LanguageID,Name,Hp,Speed,Bounty,MoveType\n"
+                      "1,U1,A,100,1,5,Run\n2,U2,B,3,0.25,1,Roll\n3,U3,C,1,0.25,1,Jump\n"
+                      "4,U4,D,40,133333333333330,1,Run\n5,U5,E,-40,133333333333330,1,Run",
+                      "EnemyUnitData"));
     EXPECT_EQ(store.unitDataList.at("1").combatPower, 400);
     EXPECT_EQ(store.unitDataList.at("2").combatPower, 10) << "10.5 rounds to the even 10";
     EXPECT_EQ(store.unitDataList.at("3").combatPower, 4) << "3.5 rounds to the even 4";
@@ -86,11 +87,11 @@ TEST(ContentStore, BadCellsNameTheirColumn) {
 
 TEST(ContentStore, StageThemeIsTheSecondCharacter) {
     ContentStore store;
-    store.AddStages(CSVReader::ParseRows(
-        "Index,WaveIndex,BGType,MapType,TileType\n4101,1|2,1,3101,1", "ThemeData"));
+    store.AddStages(
+        test::SheetOf("Index,WaveIndex,BGType,MapType,TileType\n4101,1|2,1,3101,1", "ThemeData"));
     EXPECT_EQ(store.stageDataList.at("4101").types, "1");
-    EXPECT_THROW(store.AddStages(CSVReader::ParseRows(
-                     "Index,WaveIndex,BGType,MapType,TileType\n4,1,1,1,1", "ThemeData")),
+    EXPECT_THROW(store.AddStages(test::SheetOf("Index,WaveIndex,BGType,MapType,TileType\n4,1,1,1,1",
+                                               "ThemeData")),
                  ContentError);
 }
 
@@ -115,29 +116,6 @@ TEST(ContentStore, ReadingStopsAtTheFirstFaultAndKeepsWhatCameBefore) {
     EXPECT_EQ(store.unitDataList.size(), 1u);
     EXPECT_EQ(store.towerDataList.size(), 1u) << "the row before the bad one stays";
     EXPECT_TRUE(store.stageDataList.empty()) << "tables after the fault stay empty";
-}
-
-}  // namespace
-}  // namespace ks
-
-namespace ks {
-namespace {
-
-TEST(WaveCalls, FollowsTheSpawnersBurstRules) {
-    struct Case {
-        std::vector<int> counts, levels;
-        int called;
-    };
-    const Case cases[] = {
-        {{2, 1, 1}, {0, 1, 0}, 4},  // the burst example: 101 101 102 103
-        {{3}, {1}, 3},              // one per second
-        {{2, 2, 2}, {0, 0, 0}, 6},  // all walking together
-        {{0, 1}, {1, 0}, 0},        // an empty level 1 entry met by an empty burst ends the calling
-        {{1, 1, 2, 1}, {1, 0, 1, 0}, 5},
-        {{}, {}, 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WaveCalls::CalledUnits(c.counts, c.levels), c.called);
 }
 
 }  // namespace

@@ -13,11 +13,11 @@ namespace {
 
 TEST(LocalizeController, AnswersInTheCurrentLanguageAndFallsBackToTheKey) {
     std::map<std::string, LocalizeData> texts;
-    LocalizeController::ReadLanguageTable(CSVReader::ParseRows("ID,EN,KR,JP\n"
-                                                               "D002,Mastery,숙련도,熟練度\n"
-                                                               "D003,-,x,y\n"
-                                                               "D004,Chili,,-\n",
-                                                               "LanguageData"),
+    LocalizeController::ReadLanguageTable(test::SheetOf("ID,EN,KR,JP\n"
+                                                        "D002,Mastery,숙련도,熟練度\n"
+                                                        "D003,-,x,y\n"
+                                                        "D004,Chili,,-\n",
+                                                        "LanguageData"),
                                           texts);
     HeadlessHarness harness{GameSettings()};
     LocalizeController& localize = LocalizeController::Instance();

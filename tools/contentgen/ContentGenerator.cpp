@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/CSVReader.h"
-#include "content/WaveCalls.h"
+#include "content/WaveDeck.h"
 
 namespace ks::contentgen {
 
@@ -120,12 +120,15 @@ struct Entry {
 
 // How many units the spawner calls from a wave's deck, so that no wave leaves units behind.
 int CalledUnits(const std::vector<Entry>& deck) {
-    std::vector<int> counts, levels;
+    std::vector<int32_t> counts, levels, units;
     for (const auto& e : deck) {
         counts.push_back(e.count);
         levels.push_back(e.level);
+        units.push_back(e.unit);
     }
-    return WaveCalls::CalledUnits(counts, levels);
+    WaveDeck played;
+    played.Deal(std::move(counts), std::move(levels), std::move(units));
+    return static_cast<int>(played.RunToEnd().size());
 }
 
 struct Stage {
