@@ -12,7 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "progress/PlayerDataController.h"
-#include "startup/StartupScenes.h"
+#include "startup/scene/StartupScenes.h"
 #include "towers/scene/TowerBattleScene.h"
 
 namespace ks {

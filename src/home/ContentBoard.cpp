@@ -4,6 +4,7 @@
 
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
+#include "content/Words.h"
 #include "core/GameLook.h"
 #include "core/GlobalConstant.h"
 #include "home/HomeScene.h"
@@ -21,10 +22,6 @@ void Write(const Ref<Text>& text, const std::string& value) {
     if (text)
         text->text = value;
 }
-
-std::string Say(const char* key) {
-    return LocalizeController::Instance().GetText(key);
-}
 }  // namespace
 
 void ContentBoard::Start() {
@@ -38,11 +35,11 @@ void ContentBoard::Start() {
 }
 
 void ContentBoard::ChangeLanguageData() {
-    Write(levelTitleText, Say("D001"));
-    Write(attackTitleText, Say("D012"));
-    Write(speedTitleText, Say("D014"));
-    Write(incomeTitleText, Say("D017"));
-    Write(specialTitleText, Say("D008"));
+    Write(levelTitleText, Words("D001"));
+    Write(attackTitleText, Words("D012"));
+    Write(speedTitleText, Words("D014"));
+    Write(incomeTitleText, Words("D017"));
+    Write(specialTitleText, Words("D008"));
     SetBoard(_currentContentType);
 }
 
@@ -90,8 +87,8 @@ void ContentBoard::SetBoard(ContentType type) {
 
 void ContentBoard::SetToolOnlyText(ContentType type, int current, int next, int level) {
     const ContentTypeInfo& info = InfoOf(type);
-    Write(title, Say(info.titleKey));
-    Write(specialPowerText, Say(info.specialKey));
+    Write(title, Words(info.titleKey));
+    Write(specialPowerText, Words(info.specialKey));
     SetLevelText(currentLevel.Get(), level);
     SetText(currentAdditionalSpecialPower.Get(), current);
     if (level == MAX_LEVEL) {

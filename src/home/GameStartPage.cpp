@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerDataController.h"
+#include "progress/PlayerLanguage.h"
 
 namespace ks {
 
@@ -177,7 +178,7 @@ void GameStartPage::OnTouchGameStartButton(GameObject* widget) {
 }
 
 void GameStartPage::ChangeLanguageData() {
-    HomeScene::ApplyPageFont(textList);
+    texts.ApplyFont(PlayerReadsJapanese());
 }
 
 }  // namespace ks

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/StageKey.h"
+#include "core/TextGroup.h"
 #include "platform/Engine.h"
 
 namespace ks {
@@ -45,7 +46,7 @@ public:
     /// The theme and stage choice under the stage number.
     Ref<StageChoice> stageChoice;
     /// Texts that follow the page font rule.
-    std::vector<Ref<Text>> textList;
+    TextGroup texts;
 
     /// Reads the current theme and stage from the record.
     void SetStageNumber();
@@ -61,7 +62,7 @@ public:
     static std::shared_ptr<Sprite> GetSprite(const std::string& unitNumber);
     /// Starts the battle of the current stage through the loading scene, then saves.
     void OnTouchGameStartButton(GameObject* widget);
-    /// The page font rule on textList.
+    /// The page font rule on its texts.
     void ChangeLanguageData();
 
     /// The theme the last CheckStageAllClear opened (2 to 5), 0 when it opened none.

@@ -6,10 +6,11 @@
 #include "core/SoundController.h"
 #include "core/TimeController.h"
 #include "home/HomeScene.h"
-#include "home/PageFontRule.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progress/PlayerDataController.h"
+#include "progress/PlayerLanguage.h"
 
 namespace ks {
 
@@ -74,7 +75,7 @@ void HomeMenu::ChangeLanguageData() {
         bgmTitleText->text = language.GetText("D019");
     if (sfxTitleText)
         sfxTitleText->text = language.GetText("D020");
-    ApplyPageFontRule(textList);
+    texts.ApplyFont(PlayerReadsJapanese());
 }
 
 void HomeMenu::MoveBGMButton() {

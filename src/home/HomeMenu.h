@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/TextGroup.h"
 #include "home/SoundOnOff.h"
 #include "platform/Engine.h"
 
@@ -25,7 +26,7 @@ public:
     /// The mute flags as last read or set.
     bool _bgmMute = false, _sfxMute = false;
     /// Texts that follow the page font rule.
-    std::vector<Ref<Text>> textList;
+    TextGroup texts;
     SoundOnOff _bgmDir = SoundOnOff::On, _sfxDir = SoundOnOff::On;
     /// Knob places when muted and when sound is on.
     Vec2 _leftLoc{-45, 0}, _rightLoc{40, 0};

@@ -17,6 +17,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerDataController.h"
+#include "progress/PlayerLanguage.h"
 #include "restaurant/CookPage.h"
 #include "restaurant/KitchenPage.h"
 
@@ -218,25 +219,13 @@ void HomeScene::ChangeLanguageData() {
     if (homeMenu)
         homeMenu->ChangeLanguageData();
     // Then the scene's own labels and the stage page's theme name.
-    const LocalizeController& texts = LocalizeController::Instance();
-    for (const LocalizedLabel& label : labelList)
-        if (label.text)
-            label.text->text = texts.GetText(label.key);
+    texts.Relabel();
     if (gameStartPage && gameStartPage->stageChoice)
         gameStartPage->stageChoice->Refresh();
 }
 
 void HomeScene::ChangeFont() {
-    ApplyPageFont(fontChangeList);
-}
-
-void HomeScene::ApplyPageFont(const std::vector<Ref<Text>>& texts) {
-    const bool japanese =
-        PlayerDataController::Instance().playerData.localType == LocalType::Japanese;
-    auto font = ResourceController::Instance().GetFontForKey(Look::FontFor(japanese));
-    for (const auto& t : texts)
-        if (t)
-            t->font = font;
+    texts.ApplyFont(PlayerReadsJapanese());
 }
 
 // --- story ---

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/Words.h"
+#include "core/TextGroup.h"
 #include "platform/Engine.h"
 #include "restaurant/KitchenHost.h"
 
@@ -41,19 +43,12 @@ public:
     /// The object holding the story player.
     Ref<GameObject> storyController;
     Ref<Particle> bigParticle, middleParticle, smallParticle;
-    /// Texts of the scene that follow the page font rule.
-    std::vector<Ref<Text>> fontChangeList;
+    /// The scene's own texts: the page font rule for all, and the fixed labels (tabs, exit
+    /// panel, stage page) written again on a language change.
+    TextGroup texts{Words};
     Ref<Dropdown> localizeDropDown;
     /// The language at scene start.
     int32_t localTypeValue = 0;
-
-    /// A label of the scene's own that reads its text from the language table.
-    struct LocalizedLabel {
-        Ref<Text> text;
-        std::string key;
-    };
-    /// The scene's own labels (tabs, exit panel, stage page), re-read on a language change.
-    std::vector<LocalizedLabel> labelList;
 
     /// Scene start: game time reset, the language choice, the music, texts and fonts.
     void InitHomeScene();
@@ -90,14 +85,11 @@ public:
     // --- language ---
     /// The pages' language steps in order: upgrade page, kitchen page, recipe page, menu.
     void ChangeLanguageData();
-    /// The page font rule on fontChangeList.
+    /// The page font rule on the scene's texts.
     void ChangeFont();
     /// The language drop-down's handler: the record's language, then texts and fonts.
     /// The home scene listens to localizeDropDown itself; its builder only sets the field.
     void OnChangedLocalizeType(int value);
-    /// The page font rule: Japanese texts in the Japanese face, others in the game's font,
-    /// both through the resource cache.
-    static void ApplyPageFont(const std::vector<Ref<Text>>& texts);
 
     // --- story ---
     void PlayStory(int chapter);

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "content/LocalizeController.h"
+#include "core/GameLook.h"
 #include "core/SoundController.h"
 #include "home/HomeScene.h"
-#include "home/PageFontRule.h"
 #include "platform/timeline/TimelineChapter.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/ui/Text.h"
+#include "progress/PlayerLanguage.h"
 
 namespace ks {
 

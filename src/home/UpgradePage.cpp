@@ -4,11 +4,11 @@
 #include "core/GlobalConstant.h"
 #include "home/ContentBoard.h"
 #include "home/HomeScene.h"
-#include "home/PageFontRule.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerDataController.h"
+#include "progress/PlayerLanguage.h"
 
 namespace ks {
 
@@ -116,7 +116,7 @@ void UpgradePage::ChangeLanguageData() {
         title->text = LocalizeController::Instance().GetText("D002");
     if (contentBoard)
         contentBoard->ChangeLanguageData();
-    ApplyPageFontRule(textList);
+    texts.ApplyFont(PlayerReadsJapanese());
 }
 
 }  // namespace ks

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/TextGroup.h"
 #include "home/ContentType.h"
 #include "platform/Engine.h"
 
@@ -30,7 +31,7 @@ public:
     Color grayColor{0.6533333f, 0.6533333f, 0.6533333f, 1};
     Ref<ContentBoard> contentBoard;
     /// Texts that follow the page font rule.
-    std::vector<Ref<Text>> textList;
+    TextGroup texts;
 
     /// The knife is selected, without a touch particle.
     void Start() override;

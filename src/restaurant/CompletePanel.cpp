@@ -6,12 +6,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/PlayerLanguage.h"
 #include "restaurant/FoodBox.h"
 #include "restaurant/KitchenCounter.h"
 #include "restaurant/KitchenHost.h"
 #include "restaurant/KitchenPage.h"
 #include "restaurant/KitchenSettings.h"
-#include "restaurant/PageTexts.h"
 
 namespace ks {
 
@@ -64,8 +64,8 @@ void CompletePanel::OnTouchCompletePanelButton(GameObject* widget) {
 }
 
 void CompletePanel::ChangeLanguageData() {
-    RefreshLabels(labelKeys);
-    ApplyPageFontRule(textList);
+    texts.Relabel();
+    texts.ApplyFont(PlayerReadsJapanese());
 }
 
 }  // namespace ks

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/CookData.h"
+#include "content/Words.h"
+#include "core/TextGroup.h"
 #include "platform/Engine.h"
 
 namespace ks {
@@ -27,9 +29,8 @@ public:
     Ref<Text> priceText;
     Ref<FoodBox> foodBox;
     Ref<Button> completeButton;
-    /// Texts that follow the page font rule, and the fixed labels with their keys.
-    std::vector<Ref<Text>> textList;
-    std::vector<std::pair<Ref<Text>, std::string>> labelKeys;
+    /// Its texts: the page font rule, and the fixed labels with their language keys.
+    TextGroup texts{Words};
 
     /// The page the panel hands collected dishes to (the home scene's kitchen page).
     void TakeKitchenPage(KitchenPage* page);

@@ -3,10 +3,10 @@
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
 #include "platform/ui/Text.h"
+#include "progress/PlayerLanguage.h"
 #include "restaurant/CookingTable.h"
 #include "restaurant/KitchenHost.h"
 #include "restaurant/KitchenPage.h"
-#include "restaurant/PageTexts.h"
 #include "restaurant/RecipePaper.h"
 
 namespace ks {
@@ -65,8 +65,8 @@ void CookPage::ChangeLanguageData() {
         titleText->text = localize.GetText("D018");
     if (masteryText)
         masteryText->text = localize.GetText("D002");
-    RefreshLabels(labelKeys);
-    ApplyPageFontRule(textList);
+    texts.Relabel();
+    texts.ApplyFont(PlayerReadsJapanese());
 }
 
 }  // namespace ks

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/Words.h"
+#include "core/TextGroup.h"
 #include "platform/Engine.h"
 
 namespace ks {
@@ -24,10 +26,8 @@ public:
     /// The four papers, in recipe order.
     std::vector<Ref<RecipePaper>> recipePaperList;
     Ref<CookingTable> cookingTable;
-    /// Texts that follow the page font rule.
-    std::vector<Ref<Text>> textList;
-    /// Fixed labels and their language keys.
-    std::vector<std::pair<Ref<Text>, std::string>> labelKeys;
+    /// Its texts: the page font rule, and the fixed labels with their language keys.
+    TextGroup texts{Words};
 
     /// The page the recipes are made on (the home scene's kitchen page).
     void TakeKitchenPage(KitchenPage* page);

@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerDataController.h"
+#include "progress/PlayerLanguage.h"
 #include "restaurant/CompletePanel.h"
 #include "restaurant/CookPage.h"
 #include "restaurant/CookingTimer.h"
@@ -24,7 +25,6 @@
 #include "restaurant/KitchenCounter.h"
 #include "restaurant/KitchenHost.h"
 #include "restaurant/KitchenSettings.h"
-#include "restaurant/PageTexts.h"
 
 namespace ks {
 
@@ -278,8 +278,8 @@ void KitchenPage::OnDestroy() {
 }
 
 void KitchenPage::ChangeLanguageData() {
-    RefreshLabels(labelKeys);
-    ApplyPageFontRule(textList);
+    texts.Relabel();
+    texts.ApplyFont(PlayerReadsJapanese());
     if (completePanel)
         completePanel->ChangeLanguageData();
 }

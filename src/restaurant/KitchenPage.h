@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "content/CookData.h"
+#include "content/Words.h"
+#include "core/TextGroup.h"
 #include "platform/Engine.h"
 #include "platform/Math.h"
 #include "progress/CookSaveData.h"
@@ -45,10 +47,8 @@ public:
     Ref<RectTransform> cookPageRT;
     /// Collected dishes waiting to be sold, oldest first.
     std::deque<CookData> completeFoodList;
-    /// Texts that follow the page font rule.
-    std::vector<Ref<Text>> textList;
-    /// Fixed labels and their language keys.
-    std::vector<std::pair<Ref<Text>, std::string>> labelKeys;
+    /// Its texts: the page font rule, and the fixed labels with their language keys.
+    TextGroup texts{Words};
 
     /// The box's flight, in the page's placement units.
     static constexpr Vec2 FOOD_BOX_START{-220, 375};

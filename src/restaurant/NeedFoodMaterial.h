@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GameLook.h"
 #include "platform/Engine.h"
 #include "platform/Math.h"
 
@@ -16,8 +17,8 @@ class Text;
 class NeedFoodMaterial : public Component {
 public:
     /// The owned count's colours: enough, and short.
-    static constexpr Color BROWN = Color::Rgb255(125, 77, 56);
-    static constexpr Color RED = Color::Rgb255(221, 60, 56);
+    static constexpr Color BROWN = Look::ENOUGH_ON_PAPER;
+    static constexpr Color RED = Look::SHORT_ON_PAPER;
 
     Ref<Image> materialImage;
     /// The count needed.

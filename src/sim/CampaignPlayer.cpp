@@ -28,7 +28,7 @@
 #include "restaurant/RecipePaper.h"
 #include "services/StandInAdvertService.h"
 #include "sim/ReferenceBot.h"
-#include "startup/StartupScenes.h"
+#include "startup/scene/StartupScenes.h"
 #include "towers/TowerController.h"
 #include "towers/scene/TowerBattleScene.h"
 

@@ -1,13 +1,12 @@
 #include "towers/BuildButton.h"
 
 #include "core/Function.h"
+#include "core/GameLook.h"
 #include "core/GlobalConstant.h"
 
 namespace ks {
 
 namespace {
-// Bright enough to read on the dark price tag.
-const Color PRICE_RED = Color::Rgb255(255, 96, 84);
 void ShowMaterial(Image* image, const std::string& type) {
     if (!image)
         return;
@@ -62,7 +61,7 @@ void BuildButton::SetMaterialLock() {
     if (mainImage)
         mainImage->color = Color::Rgb255(60, 60, 60);
     if (costText)
-        costText->color = PRICE_RED;
+        costText->color = Look::SHORT_ON_DARK;
 }
 
 void BuildButton::SetLevelLock() {
@@ -74,7 +73,7 @@ void BuildButton::SetLevelLock() {
     if (mainImage)
         mainImage->color = Color::Rgb255(20, 20, 20);
     if (costText)
-        costText->color = PRICE_RED;
+        costText->color = Look::SHORT_ON_DARK;
 }
 
 void BuildButton::HideButton() {

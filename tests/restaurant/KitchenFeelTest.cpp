@@ -88,7 +88,7 @@ TEST_F(KitchenFeel, LabelsFollowTheLanguageAndItsFont) {
         EXPECT_EQ(cookPage()->masteryText->text, localize.GetText("D002", language));
         EXPECT_EQ(cookPage()->titleText->fontName(), c.font);
         EXPECT_EQ(panel()->priceTitleText->text, localize.GetText("K002", language));
-        for (const auto& [text, key] : kitchen()->labelKeys) {
+        for (const auto& [text, key] : kitchen()->texts.labels()) {
             EXPECT_NE(text->text, key) << key;  // every key has a row in the table
             EXPECT_EQ(text->fontName(), c.font);
         }

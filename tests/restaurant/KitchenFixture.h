@@ -15,6 +15,7 @@
 #include "content/LocalizeController.h"
 #include "core/GameLook.h"
 #include "core/GameSettings.h"
+#include "core/InterfaceKit.h"
 #include "core/ResourceController.h"
 #include "core/TimeController.h"
 #include "core/start/StartServices.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiBuilder.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
 #include "progress/SaveSerializer.h"
@@ -137,7 +137,7 @@ protected:
         GameObject* canvasObject = e.CreateObject("Canvas");
         auto* canvas = canvasObject->AddComponent<Canvas>();
         canvas->planeDistance = 5;
-        UiBuilder ui{e, Look::FONT};
+        InterfaceKit ui{e};
         GameObject* page =
             ui.Rect("Kitchen", canvasObject, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
         GameObject* overlay = ui.StretchRect("Overlay", canvasObject)->gameObject();

@@ -7,6 +7,7 @@
 #include "battle/TileController.h"
 #include "battle/UnitController.h"
 #include "core/AnimatorController.h"
+#include "core/GameLook.h"
 #include "core/GlobalConstant.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
@@ -19,7 +20,7 @@ BattleSceneParts BuildBattleField(Engine& engine) {
     cameraObject->tag = "MainCamera";
     cameraObject->transform.localPosition = {0, 0, -10};
     auto* camera = cameraObject->AddComponent<Camera>();
-    camera->backgroundColor = Color::Rgb255(122, 160, 98);
+    camera->backgroundColor = Look::FIELD;
 
     GameObject* world = engine.CreateObject(GlobalConstant::NAME_2D_OBJECT_ROOT);
     GameObject* controllerObject = engine.CreateObject(GlobalConstant::NAME_SCENE_CONTROLLER);

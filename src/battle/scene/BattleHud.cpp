@@ -1,8 +1,9 @@
 #include "battle/scene/BattleHud.h"
 
-#include "battle/scene/BattleWidgets.h"
 #include "battle/scene/LifeFlash.h"
+#include "content/Words.h"
 #include "core/GameLook.h"
+#include "core/InterfaceKit.h"
 #include "platform/anim/ParticleEmitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -69,9 +70,7 @@ void BattleHud::PlaySmallParticle(Vec2 uiPosition) {
 }
 
 void BattleHud::ApplyFont(const std::string& fontName) {
-    for (auto& t : fontChangeList)
-        if (t)
-            t->SetFont(fontName);
+    texts.SetFont(fontName);
 }
 
 void BattleHud::ShowLifeLost() {
@@ -141,10 +140,10 @@ void BattleHud::SetReached(int wave, int waves, int kills) {
         return text;
     };
     if (reachedText)
-        reachedText->text = fill(Say("B008", "Reached wave {0} of {1}"), std::to_string(wave),
+        reachedText->text = fill(Words("B008", "Reached wave {0} of {1}"), std::to_string(wave),
                                  std::to_string(waves));
     if (reachedKillsText)
-        reachedKillsText->text = Say("B005", "Kills") + "  " + std::to_string(kills);
+        reachedKillsText->text = Words("B005", "Kills") + "  " + std::to_string(kills);
 }
 
 void BattleHud::SetMaterialCount(int kind, int count) {

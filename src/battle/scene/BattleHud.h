@@ -8,6 +8,7 @@
 
 #include "battle/EndPanelView.h"
 #include "battle/GameSceneView.h"
+#include "core/TextGroup.h"
 #include "platform/Engine.h"
 
 namespace ks {
@@ -38,7 +39,8 @@ public:
     /// The reward slots (hidden on the defeat page) and the defeat's summary.
     std::vector<Ref<GameObject>> rewardSlots;
     Ref<Text> reachedText, reachedKillsText;
-    std::vector<Ref<Text>> fontChangeList;
+    /// Every label of the battle interface, for the language's font.
+    TextGroup texts;
 
     // GameSceneView
     void ShowHPAndMoney(const std::string& currentHp, const std::string& maxHp,

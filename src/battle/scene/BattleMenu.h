@@ -4,11 +4,13 @@
 
 namespace ks {
 
-struct BattleWidgets;
+class BattleHud;
+struct InterfaceKit;
 class GameObject;
 class GameScene;
 class MenuPanel;
 
-MenuPanel* BuildBattleMenu(BattleWidgets& ui, GameObject* canvas, GameScene* scene);
+MenuPanel* BuildBattleMenu(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas,
+                           GameScene* scene);
 
 }  // namespace ks

@@ -3,8 +3,9 @@
 #include "battle/UnitAnimator.h"
 #include "battle/UnitController.h"
 #include "battle/scene/BattleHud.h"
-#include "battle/scene/BattleWidgets.h"
+#include "content/Words.h"
 #include "core/Function.h"
+#include "core/InterfaceKit.h"
 #include "platform/anim/ParticleEmitter.h"
 
 namespace ks {
@@ -25,17 +26,17 @@ public:
 
 }  // namespace
 
-RectTransform* BuildStartMessage(BattleWidgets& ui, GameObject* canvas) {
+RectTransform* BuildStartMessage(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas) {
     RectTransform* message = ui.Rect("StartMessage", canvas, {0.5f, 0.5f}, {0, 180}, {700, 260});
-    ui.hud->startMessagePanel = message->gameObject();
-    ui.hud->startMessageImage = ui.Img("Image", message->gameObject(), "Sprites/UI/Top/Ready",
-                                       {0.5f, 0.5f}, {0, 0}, {640, 220});
+    hud->startMessagePanel = message->gameObject();
+    hud->startMessageImage = ui.Img("Image", message->gameObject(), "Sprites/UI/Top/Ready",
+                                    {0.5f, 0.5f}, {0, 0}, {640, 220});
     // Notices only tell: a tap on them reaches the slot beneath.
-    ui.hud->startMessageImage->raycastTarget = false;
+    hud->startMessageImage->raycastTarget = false;
     return message;
 }
 
-Image* BuildNextWaveBanner(BattleWidgets& ui, GameObject* canvas, UnitController* spawner) {
+Image* BuildNextWaveBanner(const InterfaceKit& ui, GameObject* canvas, UnitController* spawner) {
     Image* banner =
         ui.Img("NextWave", canvas, "Sprites/UI/Panel/Bar", {0.5f, 0.5f}, {0, 240}, {900, 150});
     banner->preserveAspect = false;
@@ -44,19 +45,19 @@ Image* BuildNextWaveBanner(BattleWidgets& ui, GameObject* canvas, UnitController
     motion->motion = UnitAnimator::Motion::Banner;
     auto* text = banner->gameObject()->AddComponent<NextWaveText>();
     text->unitController = spawner;
-    text->text = ui.Label("Text", banner->gameObject(), "NEXT  Wave02", 64, Look::OUTLINE,
-                          {0.5f, 0.5f}, {0, 4}, {820, 110});
+    text->text = ui.Label("Text", banner->gameObject(), "NEXT  Wave02", Look::TEXT_BANNER,
+                          Look::OUTLINE, {0.5f, 0.5f}, {0, 4}, {820, 110});
     spawner->nextWaveObject = banner->gameObject();
     banner->gameObject()->SetActive(false);
     return banner;
 }
 
-ParticleEmitter* BuildTouchParticle(BattleWidgets& ui, GameObject* canvas) {
+ParticleEmitter* BuildTouchParticle(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas) {
     auto* rect = ui.Rect("SmallParticle", canvas, {0.5f, 0.5f}, {0, 0}, {10, 10});
     auto* particle = rect->gameObject()->AddComponent<ParticleEmitter>();
     particle->raycastTarget = false;
     particle->burstCount = 10;
-    ui.hud->smallParticle = particle;
+    hud->smallParticle = particle;
     return particle;
 }
 

@@ -4,7 +4,8 @@
 
 namespace ks {
 
-struct BattleWidgets;
+class BattleHud;
+struct InterfaceKit;
 class GameObject;
 class Image;
 class ParticleEmitter;
@@ -12,10 +13,10 @@ class RectTransform;
 class UnitController;
 
 /// The countdown message ("Ready", "Start"); shown until the battle starts.
-RectTransform* BuildStartMessage(BattleWidgets& ui, GameObject* canvas);
+RectTransform* BuildStartMessage(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas);
 /// The banner that names the coming wave; hidden until the spawner shows it.
-Image* BuildNextWaveBanner(BattleWidgets& ui, GameObject* canvas, UnitController* spawner);
+Image* BuildNextWaveBanner(const InterfaceKit& ui, GameObject* canvas, UnitController* spawner);
 /// The burst of sparks where a button was touched.
-ParticleEmitter* BuildTouchParticle(BattleWidgets& ui, GameObject* canvas);
+ParticleEmitter* BuildTouchParticle(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas);
 
 }  // namespace ks

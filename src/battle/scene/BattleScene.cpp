@@ -6,12 +6,13 @@
 #include "battle/UnitController.h"
 #include "battle/scene/BattleMenu.h"
 #include "battle/scene/BattleNotices.h"
-#include "battle/scene/BattleWidgets.h"
 #include "battle/scene/BottomBar.h"
 #include "battle/scene/EndPanel.h"
 #include "battle/scene/PurchaseWidgets.h"
 #include "battle/scene/TopBar.h"
+#include "content/Words.h"
 #include "core/GlobalConstant.h"
+#include "core/InterfaceKit.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "progress/PlayerDataController.h"
@@ -39,14 +40,15 @@ BattleSceneParts AssembleBattleScene(Engine& engine) {
     parts.canvas = canvas;
 
     // The panels, bottom of the drawing order first.
-    BattleWidgets ui{engine, hud};
-    parts.tiles->topUIBackImage = BuildTopBar(ui, canvas, scene)->gameObject();
-    parts.tiles->bottomUIBackImage = BuildBottomBar(ui, canvas, scene)->gameObject();
-    BuildStartMessage(ui, canvas);
+    InterfaceKit ui{engine, &hud->texts};
+    ui.tap = true;
+    parts.tiles->topUIBackImage = BuildTopBar(ui, hud, canvas, scene)->gameObject();
+    parts.tiles->bottomUIBackImage = BuildBottomBar(ui, hud, canvas, scene)->gameObject();
+    BuildStartMessage(ui, hud, canvas);
     BuildNextWaveBanner(ui, canvas, parts.spawner);
-    BuildTouchParticle(ui, canvas);
-    BuildBattleMenu(ui, canvas, scene);
-    BuildEndPanel(ui, canvas, scene);
+    BuildTouchParticle(ui, hud, canvas);
+    BuildBattleMenu(ui, hud, canvas, scene);
+    BuildEndPanel(ui, hud, canvas, scene);
     engine.CreateObject("AttributionController")->AddComponent<AttributionController>();
     InstallAdvertScreen(engine);
 
@@ -64,7 +66,7 @@ void StartBattleScene(const BattleSceneParts& parts) {
     parts.spawner->InitializeManager(record.CurrentStageNum());
     parts.scene->SetEnabled(true);
     const std::string stage = record.CurrentThemeNum() + "-" + record.CurrentStageNum();
-    parts.hud->currentStageAndWave->text = Say("D003", "Stage") + " " + stage;
+    parts.hud->currentStageAndWave->text = Words("D003", "Stage") + " " + stage;
 }
 
 void BuildBattleScene(Engine& engine) {

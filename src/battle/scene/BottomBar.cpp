@@ -4,15 +4,16 @@
 
 #include "battle/GameScene.h"
 #include "battle/scene/BattleHud.h"
-#include "battle/scene/BattleWidgets.h"
+#include "content/Words.h"
 #include "core/GlobalConstant.h"
+#include "core/InterfaceKit.h"
 
 namespace ks {
 
 namespace {
 
 // A counter shows its built count until a stock (the towers') sets it at the start.
-void BuildMaterialCounters(BattleWidgets& ui, GameObject* bar) {
+void BuildMaterialCounters(const InterfaceKit& ui, BattleHud* hud, GameObject* bar) {
     const char* kinds[] = {"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i) {
         Image* slot = ui.Img(std::string("Material") + kinds[i], bar, "Sprites/UI/Panel/Slot",
@@ -24,20 +25,20 @@ void BuildMaterialCounters(BattleWidgets& ui, GameObject* bar) {
                             {-32, 22}, {60, 36});
         tag->preserveAspect = false;
         tag->raycastTarget = false;
-        Text* count = ui.Label("Count", tag->gameObject(), "5", 32, Color::White(), {0.5f, 0.5f},
-                               {0, 0}, {60, 36});
-        ui.hud->materialCountTexts[static_cast<size_t>(i)] = count;
+        Text* count = ui.Label("Count", tag->gameObject(), "5", Look::TEXT_TAG, Color::White(),
+                               {0.5f, 0.5f}, {0, 0}, {60, 36});
+        hud->materialCountTexts[static_cast<size_t>(i)] = count;
     }
 }
 
 }  // namespace
 
-Image* BuildBottomBar(BattleWidgets& ui, GameObject* canvas, GameScene* scene) {
-    BattleHud* hud = ui.hud;
+Image* BuildBottomBar(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas,
+                      GameScene* scene) {
     Image* bottom = ui.Img("BottomBar", canvas, "", {0.5f, 0}, {0, 0}, {1080, 260}, {0.5f, 0});
     bottom->preserveAspect = false;
     GameObject* bar = bottom->gameObject();
-    BuildMaterialCounters(ui, bar);
+    BuildMaterialCounters(ui, hud, bar);
     Button* buy = ui.Btn("BuyMaterial", bar, "Sprites/UI/Button/WideGreen", {0, 0}, {640, 118},
                          {250, 118}, [scene](GameObject* b) { scene->OnTouchedLottoButton(b); });
     ui.Img("Coin", buy->gameObject(), GlobalConstant::ETC_COIN_IMAGE_PATH, {0.5f, 0.5f}, {-62, 8},
@@ -48,8 +49,8 @@ Image* BuildBottomBar(BattleWidgets& ui, GameObject* canvas, GameScene* scene) {
     hud->buyMaterialButton = buy;
     Button* accel = ui.Btn("AccelButton", bar, "Sprites/UI/Button/RoundBlue", {0, 0}, {856, 118},
                            {124, 133}, [scene](GameObject* b) { scene->OnTouchAccelButton(b); });
-    hud->speedText = ui.Label("Label", accel->gameObject(), "X1", 50, Color::White(), {0.5f, 0.5f},
-                              {0, 6}, {110, 70});
+    hud->speedText = ui.Label("Label", accel->gameObject(), "X1", Look::TEXT_LEAD, Color::White(),
+                              {0.5f, 0.5f}, {0, 6}, {110, 70});
     hud->accelButton = accel;
     Button* pause =
         ui.Btn("PlayPauseButton", bar, "Sprites/UI/Button/RoundOrange", {0, 0}, {996, 118},

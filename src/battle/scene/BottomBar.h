@@ -4,13 +4,14 @@
 
 namespace ks {
 
-struct BattleWidgets;
+class BattleHud;
+struct InterfaceKit;
 class GameObject;
 class GameScene;
 class Image;
 
-/// Builds the bar on the canvas and hands its widgets to the widgets' hud. Returns the
+/// Builds the bar on the canvas and hands its widgets to the hud. Returns the
 /// bar's image, which takes the theme's picture.
-Image* BuildBottomBar(BattleWidgets& ui, GameObject* canvas, GameScene* scene);
+Image* BuildBottomBar(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas, GameScene* scene);
 
 }  // namespace ks

@@ -5,7 +5,8 @@
 #include "battle/GameEndRewardPanel.h"
 #include "battle/GameScene.h"
 #include "battle/scene/BattleHud.h"
-#include "battle/scene/BattleWidgets.h"
+#include "content/Words.h"
+#include "core/InterfaceKit.h"
 #include "services/RewardAdsController.h"
 
 namespace ks {
@@ -13,20 +14,19 @@ namespace ks {
 namespace {
 
 // The verdicts, the reward slots and the advert's x2 mark.
-void BuildRewards(BattleWidgets& ui, GameObject* b) {
-    BattleHud* hud = ui.hud;
-    hud->clearTitle = ui.Label("ClearTitle", b, Say("B003", "Stage Clear!"), Look::TEXT_TITLE,
+void BuildRewards(const InterfaceKit& ui, BattleHud* hud, GameObject* b) {
+    hud->clearTitle = ui.Label("ClearTitle", b, Words("B003", "Stage Clear!"), Look::TEXT_TITLE,
                                Look::LETTUCE, {0.5f, 1}, {0, -120}, {800, 120})
                           ->gameObject();
-    hud->failTitle = ui.Label("FailTitle", b, Say("B004", "Stage Failed"), Look::TEXT_TITLE,
+    hud->failTitle = ui.Label("FailTitle", b, Words("B004", "Stage Failed"), Look::TEXT_TITLE,
                               Look::TOMATO, {0.5f, 1}, {0, -120}, {800, 120})
                          ->gameObject();
     for (int i = 0; i < 3; ++i) {
         float x = -250 + 250.0f * static_cast<float>(i);
         Image* slot = ui.Img("Slot", b, "Sprites/UI/Panel/Slot", {0.5f, 1}, {x, -330}, {200, 200});
         Image* reward = ui.Img("Reward", b, "", {0.5f, 1}, {x, -322}, {160, 160});
-        Text* count =
-            ui.Label("Count", b, "x0", 54, Look::OUTLINE, {0.5f, 1}, {x, -470}, {200, 70});
+        Text* count = ui.Label("Count", b, "x0", Look::TEXT_NAME, Look::OUTLINE, {0.5f, 1},
+                               {x, -470}, {200, 70});
         hud->rewardImages[static_cast<size_t>(i)] = reward;
         hud->rewardCountTexts[static_cast<size_t>(i)] = count;
         for (Component* part : {static_cast<Component*>(slot), static_cast<Component*>(reward),
@@ -35,13 +35,13 @@ void BuildRewards(BattleWidgets& ui, GameObject* b) {
     }
     Image* x2 = ui.Img("X2", b, "Sprites/UI/Icon/Advert", {0.5f, 1}, {350, -110}, {100, 100});
     x2->color = Look::BERRY;
-    ui.Label("Text", x2->gameObject(), "x2", 46, Look::BERRY, {0.5f, 0.5f}, {0, -66}, {120, 56});
+    ui.Label("Text", x2->gameObject(), "x2", Look::TEXT_ROW, Look::BERRY, {0.5f, 0.5f}, {0, -66},
+             {120, 56});
     hud->X2Text = x2->gameObject();
 }
 
 // Kills, leaked units and the best combo.
-void BuildScoreBox(BattleWidgets& ui, GameObject* b) {
-    BattleHud* hud = ui.hud;
+void BuildScoreBox(const InterfaceKit& ui, BattleHud* hud, GameObject* b) {
     GameObject* score = ui.Rect("ScoreBox", b, {0.5f, 1}, {0, -660}, {760, 260})->gameObject();
     hud->clearScoreBox = score;
     Image* back = ui.Stretch("Back", score, "Sprites/UI/Panel/Board", Color::White());
@@ -51,15 +51,16 @@ void BuildScoreBox(BattleWidgets& ui, GameObject* b) {
     Ref<Text>* values[] = {&hud->killCountText, &hud->failCountText, &hud->maxComboText};
     for (int i = 0; i < 3; ++i) {
         float y = 75 - 75.0f * static_cast<float>(i);
-        ui.Label("Label", score, Say(keys[i], words[i]), Look::TEXT_BODY, Look::CREAM, {0.5f, 0.5f},
-                 {-110, y}, {420, 70}, TextAnchor::MiddleLeft);
-        *values[i] = ui.Label("Value", score, "0", 48, Look::MUSTARD, {0.5f, 0.5f}, {240, y},
-                              {180, 70}, TextAnchor::MiddleRight);
+        ui.Label("Label", score, Words(keys[i], words[i]), Look::TEXT_BODY, Look::CREAM,
+                 {0.5f, 0.5f}, {-110, y}, {420, 70}, TextAnchor::MiddleLeft);
+        *values[i] = ui.Label("Value", score, "0", Look::TEXT_COUNT, Look::MUSTARD, {0.5f, 0.5f},
+                              {240, y}, {180, 70}, TextAnchor::MiddleRight);
     }
 }
 
 // Page 0: accept, and the advert that doubles the reward. Returns the advert's button.
-Button* BuildClearPage(BattleWidgets& ui, GameObject* b, GameEndRewardPanel* panel) {
+Button* BuildClearPage(const InterfaceKit& ui, BattleHud* hud, GameObject* b,
+                       GameEndRewardPanel* panel) {
     GameObject* page = ui.Rect("ClearPage", b, {0.5f, 0}, {0, 150}, {800, 200})->gameObject();
     Button* accept = ui.Btn("Accept", page, "Sprites/UI/Button/WideGreen", {0.5f, 0.5f}, {-200, 0},
                             {360, 140}, [panel](GameObject* o) { panel->OnTouchAcceptButton(o); });
@@ -68,28 +69,29 @@ Button* BuildClearPage(BattleWidgets& ui, GameObject* b, GameEndRewardPanel* pan
                             {360, 140}, [panel](GameObject*) { panel->OnTouchAdsButton(); });
     ui.Img("Icon", advert->gameObject(), "Sprites/UI/Icon/Advert", {0.5f, 0.5f}, {-80, 6},
            {80, 80});
-    ui.Label("Text", advert->gameObject(), "x2", 56, Color::White(), {0.5f, 0.5f}, {50, 6},
-             {120, 80});
-    ui.hud->adsButton = advert;
-    ui.hud->showObject[0] = page;
+    ui.Label("Text", advert->gameObject(), "x2", Look::TEXT_CALLOUT, Color::White(), {0.5f, 0.5f},
+             {50, 6}, {120, 80});
+    hud->adsButton = advert;
+    hud->showObject[0] = page;
     return advert;
 }
 
 // Above the defeat page's buttons: the broken heart, the wave reached, the kills, and a
 // word to try again.
-void BuildFailSummary(BattleWidgets& ui, GameObject* page) {
+void BuildFailSummary(const InterfaceKit& ui, BattleHud* hud, GameObject* page) {
     ui.Img("Heart", page, "Sprites/UI/Top/BreakedHeart", {0.5f, 0.5f}, {0, 690}, {190, 190});
-    ui.hud->reachedText = ui.Label("Reached", page, "", Look::TEXT_LARGE, Look::OUTLINE,
-                                   {0.5f, 0.5f}, {0, 490}, {820, 90});
-    ui.hud->reachedKillsText = ui.Label("Kills", page, "", Look::TEXT_BODY, Look::WOOD_DARK,
-                                        {0.5f, 0.5f}, {0, 390}, {820, 70});
-    Text* cheer = ui.Label("Cheer", page, Say("B009", "So close! Try another mix of towers."),
+    hud->reachedText = ui.Label("Reached", page, "", Look::TEXT_LARGE, Look::OUTLINE, {0.5f, 0.5f},
+                                {0, 490}, {820, 90});
+    hud->reachedKillsText = ui.Label("Kills", page, "", Look::TEXT_BODY, Look::WOOD_DARK,
+                                     {0.5f, 0.5f}, {0, 390}, {820, 70});
+    Text* cheer = ui.Label("Cheer", page, Words("B009", "So close! Try another mix of towers."),
                            Look::TEXT_BODY, Look::LEAF, {0.5f, 0.5f}, {0, 245}, {760, 130});
     cheer->wrap = true;
 }
 
 // Page 1 (after accepting) and page 2 (defeat): restart or go home.
-void BuildLeavePage(BattleWidgets& ui, GameObject* b, GameEndRewardPanel* panel, int page) {
+void BuildLeavePage(const InterfaceKit& ui, BattleHud* hud, GameObject* b,
+                    GameEndRewardPanel* panel, int page) {
     GameObject* p =
         ui.Rect(page == 1 ? "AcceptedPage" : "FailPage", b, {0.5f, 0}, {0, 150}, {800, 200})
             ->gameObject();
@@ -101,31 +103,32 @@ void BuildLeavePage(BattleWidgets& ui, GameObject* b, GameEndRewardPanel* panel,
     Button* home = ui.Btn("Home", p, "Sprites/UI/Button/RoundGreen", {0.5f, 0.5f}, {140, 0},
                           {160, 172}, [panel](GameObject* o) { panel->OnTouchExitButton(o); });
     ui.Img("Icon", home->gameObject(), "Sprites/UI/Icon/Home", {0.5f, 0.5f}, {0, 6}, {90, 90});
-    ui.hud->showObject[static_cast<size_t>(page)] = p;
+    hud->showObject[static_cast<size_t>(page)] = p;
     if (page == 2)
-        BuildFailSummary(ui, p);
+        BuildFailSummary(ui, hud, p);
 }
 
 }  // namespace
 
-GameEndRewardPanel* BuildEndPanel(BattleWidgets& ui, GameObject* canvas, GameScene* scene) {
+GameEndRewardPanel* BuildEndPanel(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas,
+                                  GameScene* scene) {
     GameObject* endObject =
         ui.Rect("EndPanel", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
-    ui.hud->endPanelObject = endObject;
+    hud->endPanelObject = endObject;
     ui.Stretch("Dim", endObject, "Sprites/UI/Panel/Dim", Color::White());
     Image* board = ui.Img("Board", endObject, "Sprites/UI/Panel/PanelTall", {0.5f, 0.5f}, {0, 20},
                           {900, 1240});
     board->preserveAspect = false;
     GameObject* b = board->gameObject();
-    BuildRewards(ui, b);
-    BuildScoreBox(ui, b);
+    BuildRewards(ui, hud, b);
+    BuildScoreBox(ui, hud, b);
     auto* panel = endObject->AddComponent<GameEndRewardPanel>();
     panel->currentScene = scene;
-    panel->view = ui.hud;
+    panel->view = hud;
     scene->endPanel = panel;
-    Button* advert = BuildClearPage(ui, b, panel);
-    BuildLeavePage(ui, b, panel, 1);
-    BuildLeavePage(ui, b, panel, 2);
+    Button* advert = BuildClearPage(ui, hud, b, panel);
+    BuildLeavePage(ui, hud, b, panel, 1);
+    BuildLeavePage(ui, hud, b, panel, 2);
     auto* ads = endObject->AddComponent<RewardAdsController>();
     ads->button = advert;
     panel->ads = ads;

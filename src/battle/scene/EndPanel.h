@@ -5,12 +5,14 @@
 
 namespace ks {
 
-struct BattleWidgets;
+class BattleHud;
+struct InterfaceKit;
 class GameEndRewardPanel;
 class GameObject;
 class GameScene;
 
 /// Builds the panel, hidden, on the canvas and registers it as the scene's end panel.
-GameEndRewardPanel* BuildEndPanel(BattleWidgets& ui, GameObject* canvas, GameScene* scene);
+GameEndRewardPanel* BuildEndPanel(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas,
+                                  GameScene* scene);
 
 }  // namespace ks

@@ -3,7 +3,7 @@
 #include "battle/MaterialPostBox.h"
 #include "battle/PoolingController.h"
 #include "core/GameLook.h"
-#include "platform/ui/UiBuilder.h"
+#include "core/InterfaceKit.h"
 
 namespace ks {
 
@@ -24,7 +24,7 @@ public:
 };
 
 GameObject* MakePostBox(Engine& e, GameObject* parent) {
-    UiBuilder ui{e, Look::FONT};
+    InterfaceKit ui{e};
     RectTransform* root = ui.Rect("PostBox", parent, {0.5f, 0.5f}, {0, 0}, {64, 64});
     GameObject* o = root->gameObject();
     Image* parcel = ui.Img("Parcel", o, "Sprites/UI/Icon/Parcel", {0.5f, 0.5f}, {0, 0}, {64, 64});
@@ -37,7 +37,7 @@ GameObject* MakePostBox(Engine& e, GameObject* parent) {
 }
 
 GameObject* MakeInstantText(Engine& e, GameObject* parent) {
-    UiBuilder ui{e, Look::FONT};
+    InterfaceKit ui{e};
     RectTransform* root = ui.Rect("InstantText", parent, {0.5f, 0.5f}, {0, 0}, {120, 70});
     GameObject* o = root->gameObject();
     auto* text = o->AddComponent<InstantText>();

@@ -3,13 +3,14 @@
 
 namespace ks {
 
-struct BattleWidgets;
+class BattleHud;
+struct InterfaceKit;
 class GameObject;
 class GameScene;
 class Image;
 
-/// Builds the bar on the canvas and hands its texts to the widgets' hud. Returns the
+/// Builds the bar on the canvas and hands its texts to the hud. Returns the
 /// bar's image, which takes the theme's picture.
-Image* BuildTopBar(BattleWidgets& ui, GameObject* canvas, GameScene* scene);
+Image* BuildTopBar(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas, GameScene* scene);
 
 }  // namespace ks

@@ -1,11 +1,12 @@
 #include "home/scene/ExitPanelView.h"
 
-#include "home/scene/HomeUi.h"
+#include "core/InterfaceKit.h"
+#include "home/HomeScene.h"
 
 namespace ks {
 
-GameObject* BuildExitPanel(const HomeUi& ui, GameObject* overlay) {
-    Ref<HomeScene> scene(&ui.home);
+GameObject* BuildExitPanel(const InterfaceKit& ui, GameObject* overlay, HomeScene& home) {
+    Ref<HomeScene> scene(&home);
     GameObject* panel = ui.StretchRect("ExitPanel", overlay)->gameObject();
     Button* dim = ui.Btn("Dim", panel, "Sprites/UI/Panel/Dim", {0.5f, 0.5f}, {0, 0}, {1080, 1920},
                          [scene](GameObject* w) {
@@ -19,9 +20,8 @@ GameObject* BuildExitPanel(const HomeUi& ui, GameObject* overlay) {
     board->preserveAspect = false;
     GameObject* b = board->gameObject();
     ui.Pic("Picture", b, "Sprites/HomeScene/ExitPanel/SleepyPot", {0.5f, 1}, {0, -250}, {360, 300});
-    ui.Say("Title", b, "H006", Look::TEXT_HEADING - 8, Look::OUTLINE, {0.5f, 1}, {0, -470},
-           {720, 90});
-    Text* note = ui.Say("Note", b, "H007", Look::TEXT_SMALL, Look::WOOD_DARK, {0.5f, 1}, {0, -590},
+    ui.Key("Title", b, "H006", Look::TEXT_BANNER, Look::OUTLINE, {0.5f, 1}, {0, -470}, {720, 90});
+    Text* note = ui.Key("Note", b, "H007", Look::TEXT_SMALL, Look::WOOD_DARK, {0.5f, 1}, {0, -590},
                         {700, 110});
     note->wrap = true;
 
@@ -30,14 +30,14 @@ GameObject* BuildExitPanel(const HomeUi& ui, GameObject* overlay) {
                               if (scene)
                                   scene->OnTouchedExitGameButton(w);
                           });
-    ui.Say("Label", quit->gameObject(), "H008", Look::TEXT_BUTTON, Color::White(), {0.5f, 0.5f},
+    ui.Key("Label", quit->gameObject(), "H008", Look::TEXT_BUTTON, Color::White(), {0.5f, 0.5f},
            {0, 6}, {290, 80});
     Button* stay = ui.Btn("CancelButton", b, "Sprites/UI/Button/WideGreen", {0.5f, 0}, {180, 150},
                           {330, 140}, [scene](GameObject* w) {
                               if (scene)
                                   scene->OnTouchExitCancelButton(w);
                           });
-    ui.Say("Label", stay->gameObject(), "H009", Look::TEXT_BUTTON, Color::White(), {0.5f, 0.5f},
+    ui.Key("Label", stay->gameObject(), "H009", Look::TEXT_BUTTON, Color::White(), {0.5f, 0.5f},
            {0, 6}, {290, 80});
     panel->SetActive(false);
     return panel;

@@ -5,9 +5,10 @@
 namespace ks {
 
 class GameObject;
-struct HomeUi;
+class HomeScene;
+struct InterfaceKit;
 
 /// Builds the panel into `overlay`, hidden; its object, which the home scene shows.
-GameObject* BuildExitPanel(const HomeUi& ui, GameObject* overlay);
+GameObject* BuildExitPanel(const InterfaceKit& ui, GameObject* overlay, HomeScene& home);
 
 }  // namespace ks

@@ -1,8 +1,9 @@
 #include "home/scene/HomeParticles.h"
 
+#include "core/InterfaceKit.h"
 #include "core/Particle.h"
 #include "core/ResourceController.h"
-#include "home/scene/HomeUi.h"
+#include "home/HomeScene.h"
 #include "platform/anim/ParticleEmitter.h"
 
 namespace ks {
@@ -16,7 +17,7 @@ struct Burst {
     float size, speedMax;
 };
 
-Particle* Make(const HomeUi& ui, GameObject* canvas, const Burst& burst) {
+Particle* Make(const InterfaceKit& ui, GameObject* canvas, const Burst& burst) {
     GameObject* o = ui.Rect(burst.name, canvas, {0.5f, 0.5f}, {0, 0}, {10, 10})->gameObject();
     auto* emitter = o->AddComponent<ParticleEmitter>();
     emitter->raycastTarget = false;
@@ -25,19 +26,18 @@ Particle* Make(const HomeUi& ui, GameObject* canvas, const Burst& burst) {
     emitter->sizeStart = burst.size;
     emitter->speedMax = burst.speedMax;
     emitter->colorStart = Color::White();
-    emitter->colorEnd = Color{1, 1, 1, 0};
+    emitter->colorEnd = Look::FADED;
     return o->AddComponent<Particle>();
 }
 
 }  // namespace
 
-void BuildHomeParticles(const HomeUi& ui, GameObject* canvas) {
-    ui.home.smallParticle =
+void BuildHomeParticles(const InterfaceKit& ui, GameObject* canvas, HomeScene& home) {
+    home.smallParticle =
         Make(ui, canvas, {"SmallParticle", "Sprites/UI/Particle/Sparkle", 8, 34, 480});
-    ui.home.middleParticle =
+    home.middleParticle =
         Make(ui, canvas, {"MiddleParticle", "Sprites/UI/Particle/Star", 14, 46, 620});
-    ui.home.bigParticle =
-        Make(ui, canvas, {"BigParticle", "Sprites/UI/Particle/Star", 24, 60, 820});
+    home.bigParticle = Make(ui, canvas, {"BigParticle", "Sprites/UI/Particle/Star", 24, 60, 820});
 }
 
 }  // namespace ks

@@ -4,9 +4,10 @@
 namespace ks {
 
 class GameObject;
-struct HomeUi;
+class HomeScene;
+struct InterfaceKit;
 
 /// Builds the bursts under `canvas` and hands them to the home scene.
-void BuildHomeParticles(const HomeUi& ui, GameObject* canvas);
+void BuildHomeParticles(const InterfaceKit& ui, GameObject* canvas, HomeScene& home);
 
 }  // namespace ks

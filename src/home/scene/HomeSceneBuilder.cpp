@@ -1,6 +1,7 @@
 #include "home/scene/HomeSceneBuilder.h"
 
 #include "core/GlobalConstant.h"
+#include "core/InterfaceKit.h"
 #include "home/GameStartPage.h"
 #include "home/HomeMenu.h"
 #include "home/HomeScene.h"
@@ -13,7 +14,6 @@
 #include "home/scene/HomeParticles.h"
 #include "home/scene/HomeStage.h"
 #include "home/scene/HomeTabsView.h"
-#include "home/scene/HomeUi.h"
 #include "home/scene/MoneyBarView.h"
 #include "home/scene/OverlayViews.h"
 #include "home/scene/PageStripView.h"
@@ -30,15 +30,16 @@ HomeScene* BuildHomeScene(Engine& engine) {
     HomeScene* home = controller->AddComponent<HomeScene>();
     BuildHomeCamera(engine);
     GameObject* canvas = BuildHomeCanvas(engine);
-    HomeUi ui{engine, *home};
+    InterfaceKit ui{engine, &home->texts};
+    ui.roundGlyph = Look::ROUND_GLYPH_HOME;
     home->canvas = canvas;
 
     GameObject* root = BuildHomeRoot(ui, canvas);
     home->UIRoot = root;
-    StripViews strip = BuildPageStrip(ui, root);
+    StripViews strip = BuildPageStrip(ui, root, *home);
     home->scrollController = strip.strip;
-    home->gameStartPage = BuildStagePage(ui, strip.playPage, strip.strip);
-    HomeUIController* bar = BuildMoneyBar(ui, root);
+    home->gameStartPage = BuildStagePage(ui, strip.playPage, strip.strip, *home);
+    HomeUIController* bar = BuildMoneyBar(ui, root, *home);
     home->uiController = bar;
     BuildHomeTabs(ui, root, bar);
 
@@ -54,8 +55,8 @@ HomeScene* BuildHomeScene(Engine& engine) {
     home->storyPage = story.storyPage;
     if (story.storyController)
         home->storyController = story.storyController->gameObject();
-    home->exitPanel = BuildExitPanel(ui, overlay);
-    BuildHomeParticles(ui, canvas);
+    home->exitPanel = BuildExitPanel(ui, overlay, *home);
+    BuildHomeParticles(ui, canvas, *home);
     // The shop's advert shows the stand-in advert's screen, as the battle's does.
     InstallAdvertScreen(engine);
     return home;

@@ -2,7 +2,8 @@
 
 #include "core/GameLook.h"
 #include "core/GlobalConstant.h"
-#include "home/scene/HomeUi.h"
+#include "core/InterfaceKit.h"
+#include "home/HomeScene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
@@ -25,7 +26,7 @@ GameObject* BuildHomeCanvas(Engine& engine) {
     return root;
 }
 
-GameObject* BuildHomeRoot(const HomeUi& ui, GameObject* canvas) {
+GameObject* BuildHomeRoot(const InterfaceKit& ui, GameObject* canvas) {
     GameObject* root = ui.StretchRect("UIRoot", canvas)->gameObject();
     // The wall stands still while the pages slide over it, so the gap between two pages
     // is the kitchen, not the void.
@@ -34,7 +35,7 @@ GameObject* BuildHomeRoot(const HomeUi& ui, GameObject* canvas) {
     return root;
 }
 
-GameObject* BuildOverlayLayer(const HomeUi& ui, GameObject* canvas) {
+GameObject* BuildOverlayLayer(const InterfaceKit& ui, GameObject* canvas) {
     return ui.StretchRect("Overlay", canvas)->gameObject();
 }
 

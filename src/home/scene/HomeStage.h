@@ -6,15 +6,15 @@ namespace ks {
 
 class Engine;
 class GameObject;
-struct HomeUi;
+struct InterfaceKit;
 
 /// The main camera at the world origin, clearing to the kitchen wall's cream.
 GameObject* BuildHomeCamera(Engine& engine);
 /// The canvas every home widget hangs under.
 GameObject* BuildHomeCanvas(Engine& engine);
 /// The interface root under the canvas: the static wall behind the strip comes first.
-GameObject* BuildHomeRoot(const HomeUi& ui, GameObject* canvas);
+GameObject* BuildHomeRoot(const InterfaceKit& ui, GameObject* canvas);
 /// A full-screen layer above the root for the pages' overlays; it takes no touch itself.
-GameObject* BuildOverlayLayer(const HomeUi& ui, GameObject* canvas);
+GameObject* BuildOverlayLayer(const InterfaceKit& ui, GameObject* canvas);
 
 }  // namespace ks

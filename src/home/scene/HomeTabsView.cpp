@@ -3,15 +3,16 @@
 #include <functional>
 #include <string>
 
+#include "core/InterfaceKit.h"
+#include "home/HomeScene.h"
 #include "home/HomeUIController.h"
-#include "home/scene/HomeUi.h"
 
 namespace ks {
 
 namespace {
 
 // A tab standing on the bottom edge: its picture, icon and name.
-RectTransform* Tab(const HomeUi& ui, GameObject* parent, const char* name, float x,
+RectTransform* Tab(const InterfaceKit& ui, GameObject* parent, const char* name, float x,
                    const std::string& icon, const std::string& key,
                    std::function<void(GameObject*)> onPress) {
     Button* b = ui.Btn(name, parent, "Sprites/UI/Tab/Off", {0.5f, 0}, {x, 0}, {330, 150},
@@ -20,14 +21,14 @@ RectTransform* Tab(const HomeUi& ui, GameObject* parent, const char* name, float
     rt->SetPivot({0.5f, 0});
     rt->SetAnchoredPosition({x, HomeUIController::TAB_DOWN_Y});
     ui.Pic("Icon", b->gameObject(), icon, {0.5f, 0.5f}, {-86, 12}, {92, 92});
-    ui.Say("Label", b->gameObject(), key, Look::TEXT_SMALL, Look::OUTLINE, {0.5f, 0.5f}, {46, 12},
+    ui.Key("Label", b->gameObject(), key, Look::TEXT_SMALL, Look::OUTLINE, {0.5f, 0.5f}, {46, 12},
            {200, 60});
     return rt;
 }
 
 }  // namespace
 
-void BuildHomeTabs(const HomeUi& ui, GameObject* uiRoot, HomeUIController* bar) {
+void BuildHomeTabs(const InterfaceKit& ui, GameObject* uiRoot, HomeUIController* bar) {
     GameObject* tabs = ui.StretchRect("Tabs", uiRoot)->gameObject();
     ui.Img("TabBar", tabs, "Sprites/HomeScene/TabBar", {0.5f, 0}, {0, 50}, {1080, 100})
         ->raycastTarget = false;

@@ -5,9 +5,9 @@ namespace ks {
 
 class GameObject;
 class HomeUIController;
-struct HomeUi;
+struct InterfaceKit;
 
 /// Builds the tabs under `uiRoot` with the stage page's raised, and hands them to `bar`.
-void BuildHomeTabs(const HomeUi& ui, GameObject* uiRoot, HomeUIController* bar);
+void BuildHomeTabs(const InterfaceKit& ui, GameObject* uiRoot, HomeUIController* bar);
 
 }  // namespace ks

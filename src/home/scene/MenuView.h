@@ -3,7 +3,7 @@
 
 namespace ks {
 
-struct OverlayUi;
+struct InterfaceKit;
 class GameObject;
 class Button;
 class HomeScene;
@@ -12,8 +12,8 @@ class ShopPage;
 
 /// The menu's board: the music and effect switches, the language choice and the close
 /// button. The language drop-down becomes the home scene's.
-void BuildMenuPanel(const OverlayUi& ui, GameObject* layer, HomeMenu& menu, HomeScene& home);
+void BuildMenuPanel(const InterfaceKit& ui, GameObject* layer, HomeMenu& menu, HomeScene& home);
 /// The shop's board; returns its advert button.
-Button* BuildShopPanel(const OverlayUi& ui, GameObject* layer, ShopPage& shop);
+Button* BuildShopPanel(const InterfaceKit& ui, GameObject* layer, ShopPage& shop);
 
 }  // namespace ks

@@ -6,9 +6,10 @@ namespace ks {
 
 class GameObject;
 class HomeUIController;
-struct HomeUi;
+class HomeScene;
+struct InterfaceKit;
 
 /// Builds the bar under `uiRoot`; the controller that shows the money and runs the tabs.
-HomeUIController* BuildMoneyBar(const HomeUi& ui, GameObject* uiRoot);
+HomeUIController* BuildMoneyBar(const InterfaceKit& ui, GameObject* uiRoot, HomeScene& home);
 
 }  // namespace ks

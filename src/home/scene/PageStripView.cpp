@@ -1,14 +1,15 @@
 #include "home/scene/PageStripView.h"
 
+#include "core/InterfaceKit.h"
+#include "home/HomeScene.h"
 #include "home/ScrollController.h"
-#include "home/scene/HomeUi.h"
 
 namespace ks {
 
 namespace {
 // A page on its framed backdrop; the kitchen and the upgrades draw over theirs, and until
 // they do, the page is a framed empty one.
-GameObject* Page(const HomeUi& ui, GameObject* strip, const char* name, float x,
+GameObject* Page(const InterfaceKit& ui, GameObject* strip, const char* name, float x,
                  const char* backdrop) {
     GameObject* page = ui.Rect(name, strip, {0.5f, 0.5f}, {x, 0}, {1080, 1920})->gameObject();
     ui.Stretch("Background", page, backdrop, Color::White())->raycastTarget = false;
@@ -16,7 +17,7 @@ GameObject* Page(const HomeUi& ui, GameObject* strip, const char* name, float x,
 }
 }  // namespace
 
-StripViews BuildPageStrip(const HomeUi& ui, GameObject* uiRoot) {
+StripViews BuildPageStrip(const InterfaceKit& ui, GameObject* uiRoot, HomeScene& home) {
     const float offset = ScrollController::PAGE_OFFSET;
     RectTransform* rect = ui.Rect("Strip", uiRoot, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     GameObject* strip = rect->gameObject();
@@ -25,7 +26,7 @@ StripViews BuildPageStrip(const HomeUi& ui, GameObject* uiRoot) {
     views.playPage = Page(ui, strip, "PlayPage", 0, "Sprites/HomeScene/PlayPage/Background");
     views.upgradePage = Page(ui, strip, "UpgradePage", offset, "Sprites/HomeScene/PageFrame");
     views.strip = strip->AddComponent<ScrollController>();
-    views.strip->homeScene = &ui.home;
+    views.strip->homeScene = &home;
     views.strip->rectTransform = rect;
     return views;
 }

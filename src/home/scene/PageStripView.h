@@ -6,7 +6,8 @@ namespace ks {
 
 class GameObject;
 class ScrollController;
-struct HomeUi;
+class HomeScene;
+struct InterfaceKit;
 
 struct StripViews {
     ScrollController* strip = nullptr;
@@ -17,6 +18,6 @@ struct StripViews {
 };
 
 /// Builds the strip under `uiRoot`, showing the stage page.
-StripViews BuildPageStrip(const HomeUi& ui, GameObject* uiRoot);
+StripViews BuildPageStrip(const InterfaceKit& ui, GameObject* uiRoot, HomeScene& home);
 
 }  // namespace ks

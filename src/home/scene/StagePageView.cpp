@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "core/InterfaceKit.h"
 #include "home/GameStartPage.h"
+#include "home/HomeScene.h"
 #include "home/ScrollController.h"
 #include "home/StageChoice.h"
-#include "home/scene/HomeUi.h"
 
 namespace ks {
 
@@ -15,7 +16,7 @@ const std::string PLAY = "Sprites/HomeScene/PlayPage/";
 const std::string ICON = "Sprites/HomeScene/Icon/";
 
 // The theme's banner between its arrows, and the ribbon with its name.
-void BuildThemeHeader(const HomeUi& ui, GameObject* page, StageChoice* choice) {
+void BuildThemeHeader(const InterfaceKit& ui, GameObject* page, StageChoice* choice) {
     choice->themeImage =
         ui.Pic("ThemeBanner", page, PLAY + "Theme1", {0.5f, 1}, {0, -400}, {900, 420});
     Ref<StageChoice> ref(choice);
@@ -29,26 +30,26 @@ void BuildThemeHeader(const HomeUi& ui, GameObject* page, StageChoice* choice) {
                                      if (ref)
                                          ref->OnTouchThemeArrow(1, w);
                                  });
-    Image* ribbon =
-        ui.Pic("ThemeRibbon", page, PLAY + "Ribbon", {0.5f, 1}, {0, -640}, {640, 110}, false);
+    Image* ribbon = ui.Pic("ThemeRibbon", page, PLAY + "Ribbon", {0.5f, 1}, {0, -640}, {640, 110},
+                           InterfaceKit::Fit::Fill);
     choice->themeTitle = ui.Label("ThemeName", ribbon->gameObject(), "", Look::TEXT_BUTTON,
                                   Color::White(), {0.5f, 0.5f}, {0, 10}, {520, 70});
 }
 
 // The stage number on its plaque, and the three reward units on their plates; the third
 // plate, the strongest unit's, wears a star.
-void BuildStageAndRewards(const HomeUi& ui, GameObject* page, GameStartPage* p) {
-    Image* plaque =
-        ui.Pic("StagePlaque", page, PLAY + "Plaque", {0.5f, 1}, {0, -775}, {560, 130}, false);
+void BuildStageAndRewards(const InterfaceKit& ui, GameObject* page, GameStartPage* p) {
+    Image* plaque = ui.Pic("StagePlaque", page, PLAY + "Plaque", {0.5f, 1}, {0, -775}, {560, 130},
+                           InterfaceKit::Fit::Fill);
     p->stageText = ui.Label("StageText", plaque->gameObject(), "STAGE01", Look::TEXT_TITLE,
                             Look::OUTLINE, {0.5f, 0.5f}, {0, 4}, {520, 110});
-    p->textList.push_back(p->stageText);
-    ui.Say("RewardsTitle", page, "H005", Look::TEXT_SMALL, Look::OUTLINE, {0.5f, 1}, {0, -878},
+    p->texts.Add(p->stageText.Get());
+    ui.Key("RewardsTitle", page, "H005", Look::TEXT_SMALL, Look::OUTLINE, {0.5f, 1}, {0, -878},
            {600, 50});
     for (int i = 0; i < 3; ++i) {
         const float x = -270 + 270.0f * static_cast<float>(i);
         GameObject* plate = ui.Pic("Reward" + std::to_string(i), page, PLAY + "RewardPlate",
-                                   {0.5f, 1}, {x, -1010}, {220, 200}, false)
+                                   {0.5f, 1}, {x, -1010}, {220, 200}, InterfaceKit::Fit::Fill)
                                 ->gameObject();
         p->mainUnits[static_cast<size_t>(i)] =
             ui.Pic("Unit", plate, "", {0.5f, 0.5f}, {0, 14}, {150, 150});
@@ -58,10 +59,10 @@ void BuildStageAndRewards(const HomeUi& ui, GameObject* page, GameStartPage* p) 
 }
 
 // Thirty stage buttons on a board, ten a row, and the ring around the current one.
-void BuildStageGrid(const HomeUi& ui, GameObject* page, StageChoice* choice) {
-    GameObject* board =
-        ui.Pic("StageBoard", page, PLAY + "StageBoard", {0.5f, 1}, {0, -1305}, {1010, 360}, false)
-            ->gameObject();
+void BuildStageGrid(const InterfaceKit& ui, GameObject* page, StageChoice* choice) {
+    GameObject* board = ui.Pic("StageBoard", page, PLAY + "StageBoard", {0.5f, 1}, {0, -1305},
+                               {1010, 360}, InterfaceKit::Fit::Fill)
+                            ->gameObject();
     Ref<StageChoice> ref(choice);
     for (int i = 0; i < StageChoice::STAGE_BUTTONS; ++i) {
         const int stage = i + 1;
@@ -76,7 +77,7 @@ void BuildStageGrid(const HomeUi& ui, GameObject* page, StageChoice* choice) {
         img->preserveAspect = true;
         choice->stageImages[static_cast<size_t>(i)] = img;
         choice->stageNumbers[static_cast<size_t>(i)] =
-            ui.Label("Number", b->gameObject(), std::to_string(stage), Look::TEXT_CAPTION + 4,
+            ui.Label("Number", b->gameObject(), std::to_string(stage), Look::TEXT_NOTE,
                      Look::OUTLINE, {0.5f, 0.5f}, {0, 2}, {80, 50});
     }
     choice->selection =
@@ -86,11 +87,12 @@ void BuildStageGrid(const HomeUi& ui, GameObject* page, StageChoice* choice) {
 
 }  // namespace
 
-GameStartPage* BuildStagePage(const HomeUi& ui, GameObject* page, ScrollController* strip) {
+GameStartPage* BuildStagePage(const InterfaceKit& ui, GameObject* page, ScrollController* strip,
+                              HomeScene& home) {
     // The page reads the record when it is made, so its widgets are wired first.
     page->SetActive(false);
     auto* p = page->AddComponent<GameStartPage>();
-    p->homeScene = &ui.home;
+    p->homeScene = &home;
     auto* choice = page->AddComponent<StageChoice>();
     choice->page = p;
     choice->scrollController = strip;
@@ -103,7 +105,7 @@ GameStartPage* BuildStagePage(const HomeUi& ui, GameObject* page, ScrollControll
     Button* start = ui.Btn("StartButton", page, PLAY + "StartButton", {0.5f, 0}, {0, 300},
                            {600, 210}, [p](GameObject* w) { p->OnTouchGameStartButton(w); });
     ui.Pic("Icon", start->gameObject(), ICON + "Battle", {0.5f, 0.5f}, {-170, 12}, {110, 110});
-    ui.Say("Label", start->gameObject(), "H004", Look::TEXT_HEADING, Color::White(), {0.5f, 0.5f},
+    ui.Key("Label", start->gameObject(), "H004", Look::TEXT_HEADING, Color::White(), {0.5f, 0.5f},
            {50, 12}, {380, 110});
     strip->startButton = start;
     page->SetActive(true);

@@ -8,10 +8,12 @@ namespace ks {
 class GameObject;
 class GameStartPage;
 class ScrollController;
-struct HomeUi;
+class HomeScene;
+struct InterfaceKit;
 
 /// Builds the stage page into `page` (the strip's middle page) and wires its start button
 /// to the strip, which switches it off while it moves.
-GameStartPage* BuildStagePage(const HomeUi& ui, GameObject* page, ScrollController* strip);
+GameStartPage* BuildStagePage(const InterfaceKit& ui, GameObject* page, ScrollController* strip,
+                              HomeScene& home);
 
 }  // namespace ks

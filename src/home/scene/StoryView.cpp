@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/InterfaceKit.h"
 #include "home/HomeScene.h"
 #include "home/StoryController.h"
-#include "home/scene/OverlayKit.h"
 #include "platform/Log.h"
 #include "platform/json/Json.h"
 #include "platform/timeline/TimelineChapter.h"
@@ -25,7 +25,7 @@ Vec2 PairAt(const JsonValue& o, const char* key, Vec2 fallback) {
 
 // The pictures a chapter moves, as its file lists them under "cast": each names its place
 // under the stage ("Scene1/Tomato", parents first), its sprite, position and size.
-void BuildCast(const OverlayUi& ui, GameObject* stage, const JsonValue& doc,
+void BuildCast(const InterfaceKit& ui, GameObject* stage, const JsonValue& doc,
                const std::string& path) {
     const JsonValue* cast = doc.Get("cast");
     if (!cast || !cast->IsArray())
@@ -39,13 +39,14 @@ void BuildCast(const OverlayUi& ui, GameObject* stage, const JsonValue& doc,
             Log::Error("story " + path + ": \"" + name + "\" comes before its parent");
             continue;
         }
-        Image* img = ui.Pic(name.substr(slash + 1), parent, actor.StringAt("sprite"),
+        Image* img = ui.Pic(name.substr(slash + 1), parent, actor.StringAt("sprite"), {0.5f, 0.5f},
                             PairAt(actor, "pos", {0, 0}), PairAt(actor, "size", {100, 100}));
         img->color.a = static_cast<float>(actor.NumberAt("alpha", 1));
     }
 }
 
-GameObject* ChapterViewer(const OverlayUi& ui, GameObject* player, StoryController& story, int n) {
+GameObject* ChapterViewer(const InterfaceKit& ui, GameObject* player, StoryController& story,
+                          int n) {
     const std::string path = "Timelines/Story/Chapter" + std::to_string(n);
     GameObject* viewer = ui.StretchRect("Chapter" + std::to_string(n), player)->gameObject();
     viewer->SetActive(false);
@@ -53,8 +54,9 @@ GameObject* ChapterViewer(const OverlayUi& ui, GameObject* player, StoryControll
     ui.Label("Title", viewer, "", Look::TEXT_HEADING, Look::CREAM, {0.5f, 0.5f}, {0, 660},
              {1020, 120});
     GameObject* stage = ui.Rect("Stage", viewer, {0.5f, 0.5f}, {0, 170}, {1080, 680})->gameObject();
-    Image* box = ui.Pic("CaptionBox", viewer, STORY + "CaptionBox", {0, -420}, {1000, 340});
-    ui.Para("Caption", box->gameObject(), "", 50, Look::OUTLINE, {0, 6}, {860, 250});
+    Image* box =
+        ui.Pic("CaptionBox", viewer, STORY + "CaptionBox", {0.5f, 0.5f}, {0, -420}, {1000, 340});
+    ui.Para("Caption", box->gameObject(), "", Look::TEXT_LEAD, Look::OUTLINE, {0, 6}, {860, 250});
     ui.Label("Hint", viewer, "", Look::TEXT_CAPTION, Look::BUTTER, {1, 0}, {-230, 90}, {400, 60},
              TextAnchor::MiddleRight);
 
@@ -88,12 +90,12 @@ GameObject* ChapterViewer(const OverlayUi& ui, GameObject* player, StoryControll
 
 }  // namespace
 
-void BuildChapters(const OverlayUi& ui, GameObject* player, StoryController& story) {
+void BuildChapters(const InterfaceKit& ui, GameObject* player, StoryController& story) {
     for (int n = 0; n < STORY_CHAPTERS; ++n)
         ChapterViewer(ui, player, story, n);
 }
 
-void BuildStoryPage(const OverlayUi& ui, GameObject* page, StoryController& story,
+void BuildStoryPage(const InterfaceKit& ui, GameObject* page, StoryController& story,
                     HomeScene& home) {
     Image* panel = ui.Img("Board", page, STORY + "PagePanel", {0.5f, 0.5f}, {0, 0}, {1000, 1640});
     panel->preserveAspect = false;

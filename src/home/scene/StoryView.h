@@ -3,7 +3,7 @@
 
 namespace ks {
 
-struct OverlayUi;
+struct InterfaceKit;
 class GameObject;
 class HomeScene;
 class StoryController;
@@ -12,8 +12,9 @@ inline constexpr int STORY_CHAPTERS = 6;
 
 /// One full-screen viewer per chapter under `player`, each with its timeline and the cast
 /// its chapter file names; a tap on a playing chapter skips it.
-void BuildChapters(const OverlayUi& ui, GameObject* player, StoryController& story);
+void BuildChapters(const InterfaceKit& ui, GameObject* player, StoryController& story);
 /// The page of chapter covers, each a button named by its chapter, and its close button.
-void BuildStoryPage(const OverlayUi& ui, GameObject* page, StoryController& story, HomeScene& home);
+void BuildStoryPage(const InterfaceKit& ui, GameObject* page, StoryController& story,
+                    HomeScene& home);
 
 }  // namespace ks

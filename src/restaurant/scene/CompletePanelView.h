@@ -5,13 +5,13 @@
 
 namespace ks {
 
-struct KitchenUi;
+struct InterfaceKit;
 class KitchenHost;
 class KitchenPage;
 class CompletePanel;
 
 /// The panel starts hidden.
-CompletePanel* BuildCompletePanel(const KitchenUi& ui, GameObject* overlay, KitchenHost& host,
+CompletePanel* BuildCompletePanel(const InterfaceKit& ui, GameObject* overlay, KitchenHost& host,
                                   KitchenPage* page);
 
 }  // namespace ks

@@ -1,10 +1,10 @@
 #include "restaurant/scene/CookPageView.h"
 
+#include "core/InterfaceKit.h"
 #include "restaurant/CookPage.h"
 #include "restaurant/CookingTable.h"
 #include "restaurant/KitchenPage.h"
 #include "restaurant/RecipePaper.h"
-#include "restaurant/scene/KitchenUi.h"
 #include "restaurant/scene/RecipeTableView.h"
 
 namespace ks {
@@ -13,20 +13,25 @@ namespace {
 
 const std::string CP = "Sprites/HomeScene/CookPage/";
 
-RecipePaper* BuildRecipePaper(const KitchenUi& ui, GameObject* parent, CookPage* page, int index,
+RecipePaper* BuildRecipePaper(const InterfaceKit& ui, GameObject* parent, CookPage* page, int index,
                               Vec2 pos) {
     GameObject* o = ui.Rect("Paper" + std::to_string(index), parent, {0.5f, 0.5f}, pos, {440, 390})
                         ->gameObject();
     auto* p = o->AddComponent<RecipePaper>();
     p->cookPage = page;
-    p->bgImage = ui.Deco("Back", o, CP + "Paper", {0, 0}, {440, 390});
-    p->selectedBgImage = ui.Deco("SelectedBack", o, CP + "PaperSelected", {0, 0}, {440, 390});
-    p->titleText = ui.Say("Title", o, "", Look::TEXT_CAPTION, Look::OUTLINE, {0, 140}, {390, 56});
-    p->cookImage = ui.Deco("Dish", o, "", {-100, 12}, {170, 170});
+    p->bgImage =
+        ui.Pic("Back", o, CP + "Paper", {0.5f, 0.5f}, {0, 0}, {440, 390}, InterfaceKit::Fit::Fill);
+    p->selectedBgImage = ui.Pic("SelectedBack", o, CP + "PaperSelected", {0.5f, 0.5f}, {0, 0},
+                                {440, 390}, InterfaceKit::Fit::Fill);
+    p->titleText = ui.Label("Title", o, "", Look::TEXT_CAPTION, Look::OUTLINE, {0.5f, 0.5f},
+                            {0, 140}, {390, 56});
+    p->cookImage =
+        ui.Pic("Dish", o, "", {0.5f, 0.5f}, {-100, 12}, {170, 170}, InterfaceKit::Fit::Fill);
     BuildTimeRow(ui, o, {112, 50}, Look::TEXT_CAPTION, p->hourText, p->minText, p->secText);
-    ui.Deco("Coin", o, "Sprites/UI/Icon/GoldCoin", {44, -22}, {48, 48});
-    p->priceText = ui.Say("Price", o, "", Look::TEXT_BODY, Look::OUTLINE, {128, -22}, {130, 56},
-                          TextAnchor::MiddleLeft);
+    ui.Pic("Coin", o, "Sprites/UI/Icon/GoldCoin", {0.5f, 0.5f}, {44, -22}, {48, 48},
+           InterfaceKit::Fit::Fill);
+    p->priceText = ui.Label("Price", o, "", Look::TEXT_BODY, Look::OUTLINE, {0.5f, 0.5f},
+                            {128, -22}, {130, 56}, TextAnchor::MiddleLeft);
 
     Button* show = ui.Wide("ShowRecipe", o, "Yellow", {0, -124}, {300, 96}, [] {});
     show->targetGraphic = nullptr;  // its looks below show the state
@@ -38,23 +43,25 @@ RecipePaper* BuildRecipePaper(const KitchenUi& ui, GameObject* parent, CookPage*
             ref->OnTouchShowRecipeButton(widget.Get());
     });
     p->showRecipeButton = show;
-    p->buttonImage =
-        ui.Deco("On", show->gameObject(), "Sprites/UI/Button/WideYellow", {0, 0}, {300, 96})
-            ->gameObject();
+    p->buttonImage = ui.Pic("On", show->gameObject(), "Sprites/UI/Button/WideYellow", {0.5f, 0.5f},
+                            {0, 0}, {300, 96}, InterfaceKit::Fit::Fill)
+                         ->gameObject();
     p->buttonText = ui.Key("Label", p->buttonImage.Get(), "K005", Look::TEXT_CAPTION, Look::OUTLINE,
-                           {0, 6}, {270, 60});
-    p->buttonOffImage =
-        ui.Deco("Off", show->gameObject(), "Sprites/UI/Button/WideGrey", {0, 0}, {300, 96})
+                           {0.5f, 0.5f}, {0, 6}, {270, 60});
+    p->buttonOffImage = ui.Pic("Off", show->gameObject(), "Sprites/UI/Button/WideGrey",
+                               {0.5f, 0.5f}, {0, 0}, {300, 96}, InterfaceKit::Fit::Fill)
+                            ->gameObject();
+    ui.Key("Label", p->buttonOffImage.Get(), "K006", Look::TEXT_CAPTION, Look::CREAM, {0.5f, 0.5f},
+           {0, 6}, {270, 60});
+    p->markImage =
+        ui.Pic("Mark", o, CP + "Mark", {0.5f, 0.5f}, {178, 150}, {96, 96}, InterfaceKit::Fit::Fill)
             ->gameObject();
-    ui.Key("Label", p->buttonOffImage.Get(), "K006", Look::TEXT_CAPTION, Look::CREAM, {0, 6},
-           {270, 60});
-    p->markImage = ui.Deco("Mark", o, CP + "Mark", {178, 150}, {96, 96})->gameObject();
     return p;
 }
 
 }  // namespace
 
-CookPage* BuildCookPage(const KitchenUi& base, GameObject* overlay, KitchenHost& host,
+CookPage* BuildCookPage(const InterfaceKit& base, GameObject* overlay, KitchenHost& host,
                         KitchenPage* kitchen) {
     RectTransform* rt =
         base.Rect("CookPage", overlay, {0.5f, 0.5f}, KitchenPage::COOK_PAGE_CLOSED, {1080, 1920});
@@ -62,16 +69,17 @@ CookPage* BuildCookPage(const KitchenUi& base, GameObject* overlay, KitchenHost&
     auto* page = o->AddComponent<CookPage>();
     page->homeScene = &host;
     page->TakeKitchenPage(kitchen);
-    KitchenUi ui = base;
-    ui.textList = &page->textList;
-    ui.labelKeys = &page->labelKeys;
+    InterfaceKit ui = base;
+    ui.texts = &page->texts;
 
     Image* dim = ui.Stretch("Dim", o, "Sprites/UI/Panel/Dim", Color::White());
     dim->raycastTarget = true;  // the kitchen beneath takes no touches while the page is open
     ui.Sliced("Panel", o, CP + "Background", {0, -30}, {1010, 1640}, 70);
-    ui.Deco("Ribbon", o, CP + "Ribbon", {0, 772}, {560, 130});
-    page->titleText = ui.Say("Title", o, "", Look::TEXT_HEADING, Look::CREAM, {0, 782}, {480, 90});
-    Button* exit = ui.Round("Exit", o, "Red", "Close", {440, 760}, 120, [] {});
+    ui.Pic("Ribbon", o, CP + "Ribbon", {0.5f, 0.5f}, {0, 772}, {560, 130}, InterfaceKit::Fit::Fill);
+    page->titleText = ui.Label("Title", o, "", Look::TEXT_HEADING, Look::CREAM, {0.5f, 0.5f},
+                               {0, 782}, {480, 90});
+    Button* exit =
+        ui.Round("Exit", o, "Red", "Sprites/UI/Icon/Close", {0.5f, 0.5f}, {440, 760}, 120, [] {});
     Ref<CookPage> ref(page);
     Ref<GameObject> widget(exit->gameObject());
     exit->onClick.AddListener([ref, widget] {

@@ -5,13 +5,13 @@
 
 namespace ks {
 
-struct KitchenUi;
+struct InterfaceKit;
 class KitchenHost;
 class KitchenPage;
 class CookPage;
 
 /// The page starts closed, off the screen's left edge, and hidden.
-CookPage* BuildCookPage(const KitchenUi& ui, GameObject* overlay, KitchenHost& host,
+CookPage* BuildCookPage(const InterfaceKit& ui, GameObject* overlay, KitchenHost& host,
                         KitchenPage* page);
 
 }  // namespace ks

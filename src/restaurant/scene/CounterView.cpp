@@ -1,10 +1,10 @@
 #include "restaurant/scene/CounterView.h"
 
+#include "core/InterfaceKit.h"
 #include "platform/anim/Animator.h"
 #include "restaurant/KitchenCounter.h"
 #include "restaurant/KitchenPage.h"
 #include "restaurant/KitchenSettings.h"
-#include "restaurant/scene/KitchenUi.h"
 
 namespace ks {
 
@@ -14,7 +14,7 @@ const std::string KP = "Sprites/HomeScene/KitchenPage/";
 
 // The pan with the dish in it, the remaining time and the gauge: what a cooking counter
 // shows, hidden with the pan while the counter is free.
-void BuildPan(const KitchenUi& ui, KitchenCounter* c, GameObject* o) {
+void BuildPan(const InterfaceKit& ui, KitchenCounter* c, GameObject* o) {
     Button* pan = ui.Btn("Pan", o, KP + "Pan", {0.5f, 0.5f}, {-8, 118}, {290, 170}, [] {});
     pan->disabledColor = Color::White();  // a pan still cooking looks as it is, just untouchable
     c->showCookButton = pan;
@@ -27,26 +27,31 @@ void BuildPan(const KitchenUi& ui, KitchenCounter* c, GameObject* o) {
     auto* panAnimator = pan->gameObject()->AddComponent<Animator>();
     panAnimator->SetController("Animations/HomeScene/Frypan");
     c->frypanAnimator = panAnimator;
-    c->cookingImage = ui.Deco("Dish", pan->gameObject(), "", {-14, 34}, {132, 132});
+    c->cookingImage = ui.Pic("Dish", pan->gameObject(), "", {0.5f, 0.5f}, {-14, 34}, {132, 132},
+                             InterfaceKit::Fit::Fill);
 
     GameObject* info = pan->gameObject();
-    ui.Deco("GaugeFrame", info, "Sprites/UI/Gauge/Frame", {8, -198}, {250, 40});
-    Image* fill = ui.Deco("Gauge", info, "Sprites/UI/Gauge/Fill", {8, -198}, {226, 20});
+    ui.Pic("GaugeFrame", info, "Sprites/UI/Gauge/Frame", {0.5f, 0.5f}, {8, -198}, {250, 40},
+           InterfaceKit::Fit::Fill);
+    Image* fill = ui.Pic("Gauge", info, "Sprites/UI/Gauge/Fill", {0.5f, 0.5f}, {8, -198}, {226, 20},
+                         InterfaceKit::Fit::Fill);
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     c->gaugeImage = fill;
-    ui.Deco("TimePlate", info, KP + "TimePlate", {8, -148}, {230, 56});
-    c->remainTime = ui.Say("RemainTime", info, "00:00:00", Look::TEXT_SMALL, Look::OUTLINE,
-                           {8, -148}, {220, 52});
+    ui.Pic("TimePlate", info, KP + "TimePlate", {0.5f, 0.5f}, {8, -148}, {230, 56},
+           InterfaceKit::Fit::Fill);
+    c->remainTime = ui.Label("RemainTime", info, "00:00:00", Look::TEXT_SMALL, Look::OUTLINE,
+                             {0.5f, 0.5f}, {8, -148}, {220, 52});
     pan->gameObject()->SetActive(false);
 
-    Image* done = ui.Deco("Complete", o, KP + "CompleteMark", {104, 196}, {128, 118});
+    Image* done = ui.Pic("Complete", o, KP + "CompleteMark", {0.5f, 0.5f}, {104, 196}, {128, 118},
+                         InterfaceKit::Fit::Fill);
     c->completeImage = done->gameObject();
     done->gameObject()->SetActive(false);
 }
 
 // The free counter's cook button, over the empty stove.
-void BuildCookButton(const KitchenUi& ui, KitchenCounter* c, KitchenPage* page, GameObject* o) {
+void BuildCookButton(const InterfaceKit& ui, KitchenCounter* c, KitchenPage* page, GameObject* o) {
     Button* cook = ui.Wide("SelectCook", o, "Green", {0, 106}, {236, 100}, [] {});
     Ref<KitchenPage> pageRef(page);
     Ref<Button> button(cook);
@@ -54,15 +59,16 @@ void BuildCookButton(const KitchenUi& ui, KitchenCounter* c, KitchenPage* page, 
         if (pageRef && button)
             pageRef->OnTouchCookPageOn(button.Get());
     });
-    ui.Deco("Hat", cook->gameObject(), "Sprites/UI/Icon/Cook", {-72, 6}, {62, 62});
-    ui.Key("Label", cook->gameObject(), "D016", Look::TEXT_CAPTION, Look::CREAM, {28, 6},
-           {150, 60});
+    ui.Pic("Hat", cook->gameObject(), "Sprites/UI/Icon/Cook", {0.5f, 0.5f}, {-72, 6}, {62, 62},
+           InterfaceKit::Fit::Fill);
+    ui.Key("Label", cook->gameObject(), "D016", Look::TEXT_CAPTION, Look::CREAM, {0.5f, 0.5f},
+           {28, 6}, {150, 60});
     cook->interactable = false;  // until the counter is unlocked
     c->selectCookButton = cook;
 }
 
 // The cover of a counter still to be bought, with its price in diamonds.
-void BuildLock(const KitchenUi& ui, KitchenCounter* c, GameObject* o) {
+void BuildLock(const InterfaceKit& ui, KitchenCounter* c, GameObject* o) {
     // The cover takes the touches meant for the counter beneath.
     Image* cover = ui.Img("Lock", o, KP + "CounterLock", {0.5f, 0.5f}, {0, -4}, {336, 372});
     cover->preserveAspect = false;
@@ -73,15 +79,19 @@ void BuildLock(const KitchenUi& ui, KitchenCounter* c, GameObject* o) {
         if (ref)
             ref->OnTouchUnlockButton();
     });
-    ui.Deco("Diamond", buy->gameObject(), "Sprites/UI/Icon/Diamond", {-52, 4}, {58, 58});
-    c->unlockPriceText = ui.Label("Price", buy->gameObject(), "", Look::TEXT_BODY, Color::White(),
-                                  {0.5f, 0.5f}, {26, 4}, {100, 60});
+    ui.Pic("Diamond", buy->gameObject(), "Sprites/UI/Icon/Diamond", {0.5f, 0.5f}, {-52, 4},
+           {58, 58}, InterfaceKit::Fit::Fill);
+    // The price keeps the game's own figures in every language.
+    InterfaceKit figures = ui;
+    figures.texts = nullptr;
+    c->unlockPriceText = figures.Label("Price", buy->gameObject(), "", Look::TEXT_BODY,
+                                       Color::White(), {0.5f, 0.5f}, {26, 4}, {100, 60});
     c->lockButton = buy;
 }
 
 }  // namespace
 
-KitchenCounter* BuildKitchenCounter(const KitchenUi& ui, GameObject* parent, KitchenPage* page,
+KitchenCounter* BuildKitchenCounter(const InterfaceKit& ui, GameObject* parent, KitchenPage* page,
                                     int index, Vec2 pos) {
     GameObject* o =
         ui.Rect("Counter" + std::to_string(index), parent, {0.5f, 0.5f}, pos, {340, 440})
@@ -91,9 +101,11 @@ KitchenCounter* BuildKitchenCounter(const KitchenUi& ui, GameObject* parent, Kit
     c->counterNumber = index;
     c->unlockPrice = KitchenSettings::COUNTER_UNLOCK_PRICES.at(static_cast<size_t>(index));
 
-    ui.Deco("Stove", o, KP + "Counter", {0, -30}, {320, 300});
-    c->cookingBackImage = ui.Deco("Burner", o, KP + "Burner", {0, 70}, {220, 56});
-    Image* flame = ui.Deco("Flame", o, KP + "Flame01", {-14, 76}, {236, 82});
+    ui.Pic("Stove", o, KP + "Counter", {0.5f, 0.5f}, {0, -30}, {320, 300}, InterfaceKit::Fit::Fill);
+    c->cookingBackImage = ui.Pic("Burner", o, KP + "Burner", {0.5f, 0.5f}, {0, 70}, {220, 56},
+                                 InterfaceKit::Fit::Fill);
+    Image* flame = ui.Pic("Flame", o, KP + "Flame01", {0.5f, 0.5f}, {-14, 76}, {236, 82},
+                          InterfaceKit::Fit::Fill);
     auto* fire = flame->gameObject()->AddComponent<Animator>();
     fire->SetController("Animations/HomeScene/Fire");
     c->fireAnimator = fire;

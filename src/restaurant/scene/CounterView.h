@@ -6,12 +6,12 @@
 
 namespace ks {
 
-struct KitchenUi;
+struct InterfaceKit;
 class KitchenPage;
 class KitchenCounter;
 
 /// A counter at `pos` of `parent` (a 340 x 440 cell), number `index` of the page's list.
-KitchenCounter* BuildKitchenCounter(const KitchenUi& ui, GameObject* parent, KitchenPage* page,
+KitchenCounter* BuildKitchenCounter(const InterfaceKit& ui, GameObject* parent, KitchenPage* page,
                                     int index, Vec2 pos);
 
 }  // namespace ks

@@ -1,16 +1,16 @@
 #include "restaurant/scene/CustomerLineView.h"
 
+#include "core/InterfaceKit.h"
 #include "platform/anim/Animator.h"
 #include "restaurant/Customer.h"
 #include "restaurant/CustomerController.h"
 #include "restaurant/KitchenPage.h"
-#include "restaurant/scene/KitchenUi.h"
 
 namespace ks {
 
 namespace {
 
-Customer* BuildCustomer(const KitchenUi& ui, GameObject* line, CustomerController* controller,
+Customer* BuildCustomer(const InterfaceKit& ui, GameObject* line, CustomerController* controller,
                         int index) {
     RectTransform* rt =
         ui.Rect("Customer" + std::to_string(index), line, {0.5f, 0.5f},
@@ -22,13 +22,14 @@ Customer* BuildCustomer(const KitchenUi& ui, GameObject* line, CustomerControlle
     c->controller = controller;
     c->rectTransform = rt;
     c->animator = animator;
-    c->customerImage = ui.Deco("Figure", o, "", {0, 0}, {240, 320});
+    c->customerImage =
+        ui.Pic("Figure", o, "", {0.5f, 0.5f}, {0, 0}, {240, 320}, InterfaceKit::Fit::Fill);
     return c;
 }
 
 }  // namespace
 
-CustomerController* BuildCustomerLine(const KitchenUi& ui, GameObject* parent, KitchenHost& host,
+CustomerController* BuildCustomerLine(const InterfaceKit& ui, GameObject* parent, KitchenHost& host,
                                       KitchenPage* page) {
     GameObject* line =
         ui.Rect("CustomerController", parent, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
@@ -40,9 +41,14 @@ CustomerController* BuildCustomerLine(const KitchenUi& ui, GameObject* parent, K
     for (int i = 5; i >= 0; --i)
         controller->customerList[static_cast<size_t>(i)] = BuildCustomer(ui, line, controller, i);
 
-    Text* price = ui.Label("PriceText", parent, "", Look::TEXT_LARGE, Look::OUTLINE, {0.5f, 0.5f},
-                           CustomerController::TEXT_START_POS, {220, 90}, TextAnchor::MiddleLeft);
-    ui.Deco("Coin", price->gameObject(), "Sprites/UI/Icon/GoldCoin", {-150, 0}, {70, 70});
+    // The price keeps the game's own figures in every language.
+    InterfaceKit figures = ui;
+    figures.texts = nullptr;
+    Text* price =
+        figures.Label("PriceText", parent, "", Look::TEXT_LARGE, Look::OUTLINE, {0.5f, 0.5f},
+                      CustomerController::TEXT_START_POS, {220, 90}, TextAnchor::MiddleLeft);
+    ui.Pic("Coin", price->gameObject(), "Sprites/UI/Icon/GoldCoin", {0.5f, 0.5f}, {-150, 0},
+           {70, 70}, InterfaceKit::Fit::Fill);
     controller->priceText = price;
     controller->priceTextRT = price->rectTransform();
     price->gameObject()->SetActive(false);

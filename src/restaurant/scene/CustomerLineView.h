@@ -5,12 +5,12 @@
 
 namespace ks {
 
-struct KitchenUi;
+struct InterfaceKit;
 class KitchenHost;
 class KitchenPage;
 class CustomerController;
 
-CustomerController* BuildCustomerLine(const KitchenUi& ui, GameObject* parent, KitchenHost& host,
+CustomerController* BuildCustomerLine(const InterfaceKit& ui, GameObject* parent, KitchenHost& host,
                                       KitchenPage* page);
 
 }  // namespace ks

@@ -5,7 +5,7 @@
 
 namespace ks {
 
-struct UiBuilder;
+struct InterfaceKit;
 class KitchenHost;
 class KitchenPage;
 class CookPage;
@@ -22,7 +22,7 @@ struct KitchenViews {
 
 /// Builds the kitchen page into `page` (the strip's left page, 1080 x 1920) and the
 /// recipe page and completion panel into `overlay` (a full-screen layer above the strip).
-KitchenViews BuildKitchenPage(const UiBuilder& ui, GameObject* page, GameObject* overlay,
+KitchenViews BuildKitchenPage(const InterfaceKit& ui, GameObject* page, GameObject* overlay,
                               KitchenHost& host);
 
 }  // namespace ks

@@ -6,10 +6,10 @@
 
 namespace ks {
 
-struct KitchenUi;
+struct InterfaceKit;
 class KitchenPage;
 
-void BuildPantryShelf(const KitchenUi& ui, GameObject* parent, KitchenPage* page);
-void BuildMenuBoard(const KitchenUi& ui, GameObject* parent, KitchenPage* page);
+void BuildPantryShelf(const InterfaceKit& ui, GameObject* parent, KitchenPage* page);
+void BuildMenuBoard(const InterfaceKit& ui, GameObject* parent, KitchenPage* page);
 
 }  // namespace ks

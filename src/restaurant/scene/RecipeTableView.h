@@ -6,15 +6,15 @@
 
 namespace ks {
 
-struct KitchenUi;
+struct InterfaceKit;
 class CookPage;
 class CookingTable;
 class Text;
 
-CookingTable* BuildCookingTable(const KitchenUi& ui, GameObject* parent, CookPage* page);
+CookingTable* BuildCookingTable(const InterfaceKit& ui, GameObject* parent, CookPage* page);
 
 /// A cooking time as a clock and "hh : mm : ss", centred on `pos`, digits of `size`.
-void BuildTimeRow(const KitchenUi& ui, GameObject* parent, Vec2 pos, float size, Ref<Text>& h,
+void BuildTimeRow(const InterfaceKit& ui, GameObject* parent, Vec2 pos, float size, Ref<Text>& h,
                   Ref<Text>& m, Ref<Text>& s);
 
 }  // namespace ks

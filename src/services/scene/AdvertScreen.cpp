@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameLook.h"
+#include "core/InterfaceKit.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -24,41 +24,19 @@ GameObject* Build(Engine& e, StandInAdvertService& service, AdvertScreenParts& p
     auto* canvas = root->AddComponent<Canvas>();
     canvas->renderMode = RenderMode::ScreenSpaceOverlay;
     canvas->sortingOrder = 1000;
-    auto add = [&](const char* name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-        GameObject* o = e.CreateObject(name, parent);
-        o->layer = 5;
-        EnsureRectTransform(o)->Set(anchor, anchor, {0.5f, 0.5f}, pos, size);
-        return o;
-    };
-    GameObject* back = e.CreateObject("Back", root);
-    auto* dim = back->AddComponent<Image>();
-    dim->rectTransform()->Stretch();
-    dim->color = Color::Rgb255(40, 26, 20);
-    auto* logo = add("Logo", root, {0.5f, 0.5f}, {0, 200}, {960, 560})->AddComponent<Image>();
-    logo->SetSprite("Sprites/UI/Title/Logo");
-    logo->preserveAspect = true;
-    auto* caption =
-        add("Caption", root, {0.5f, 0.5f}, {0, -200}, {1000, 100})->AddComponent<Text>();
-    caption->text = "Advertisement";
-    caption->fontSize = 56;
-    caption->alignment = TextAnchor::MiddleCenter;
-    caption->color = Look::CREAM;
-    caption->SetFont(Look::FONT);
-    auto* count = add("Countdown", root, {1, 1}, {-250, -110}, {200, 100})->AddComponent<Text>();
-    count->fontSize = Look::TEXT_LARGE;
-    count->alignment = TextAnchor::MiddleCenter;
-    count->color = Look::GOLD;
-    count->SetFont(Look::FONT);
-    GameObject* close = add("Close", root, {1, 1}, {-90, -110}, {120, 128});
-    auto* closeImage = close->AddComponent<Image>();
-    closeImage->SetSprite("Sprites/UI/Button/RoundRed");
-    auto* closeButton = close->AddComponent<Button>();
-    closeButton->targetGraphic = closeImage;
+    InterfaceKit ui{e};
+    Image* dim = ui.StretchRect("Back", root)->gameObject()->AddComponent<Image>();
+    dim->color = Look::ADVERT_BACK;
+    ui.Img("Logo", root, "Sprites/UI/Title/Logo", {0.5f, 0.5f}, {0, 200}, {960, 560});
+    ui.Label("Caption", root, "Advertisement", Look::TEXT_CALLOUT, Look::CREAM, {0.5f, 0.5f},
+             {0, -200}, {1000, 100});
+    Text* count = ui.Label("Countdown", root, "", Look::TEXT_LARGE, Look::GOLD, {1, 1},
+                           {-250, -110}, {200, 100});
     StandInAdvertService* s = &service;
-    closeButton->onClick.AddListener([s] { s->Close(); });
-    auto* x = add("Icon", close, {0.5f, 0.5f}, {0, 6}, {70, 70})->AddComponent<Image>();
-    x->SetSprite("Sprites/UI/Icon/Close");
-    x->raycastTarget = false;
+    Button* close = ui.Btn("Close", root, "Sprites/UI/Button/RoundRed", {1, 1}, {-90, -110},
+                           {120, 128}, [s] { s->Close(); });
+    ui.Pic("Icon", close->gameObject(), "Sprites/UI/Icon/Close", {0.5f, 0.5f}, {0, 6}, {70, 70},
+           InterfaceKit::Fit::Fill);
     parts.root = root;
     parts.countdown = count;
     return root;

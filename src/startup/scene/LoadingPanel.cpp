@@ -1,14 +1,14 @@
 #include "startup/scene/LoadingPanel.h"
 
 #include "core/GameLook.h"
+#include "core/InterfaceKit.h"
 #include "platform/ui/ProgressBar.h"
-#include "platform/ui/UiBuilder.h"
 
 namespace ks {
 
 namespace {
 
-ProgressBar* BuildBar(const UiBuilder& ui, GameObject* parent) {
+ProgressBar* BuildBar(const InterfaceKit& ui, GameObject* parent) {
     // The bar sits on the counter, below the ingredients.
     Image* frame =
         ui.Img("LoadingBar", parent, "Sprites/UI/Loading/Frame", {0.5f, 0.18f}, {0, 0}, {820, 80});
@@ -30,7 +30,7 @@ ProgressBar* BuildBar(const UiBuilder& ui, GameObject* parent) {
 }  // namespace
 
 ProgressBar* BuildLoadingPanel(GameObject* parent) {
-    UiBuilder ui{parent->engine(), Look::FONT};
+    InterfaceKit ui{parent->engine()};
     // The start-up screens take no taps, so no picture holds the pointer.
     Image* background =
         ui.Stretch("Background", parent, "Sprites/UI/Title/MainBackground", Color::White());

@@ -1,12 +1,12 @@
 #include "startup/scene/TitlePanel.h"
 
 #include "core/GameLook.h"
-#include "platform/ui/UiBuilder.h"
+#include "core/InterfaceKit.h"
 
 namespace ks {
 
 Image* BuildTitlePanel(GameObject* parent) {
-    UiBuilder ui{parent->engine(), Look::FONT};
+    InterfaceKit ui{parent->engine()};
     // The start-up screens take no taps, so no picture holds the pointer.
     Image* background =
         ui.Stretch("MainBG", parent, "Sprites/UI/Title/MainBackground", Color::White());

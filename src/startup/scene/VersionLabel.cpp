@@ -1,12 +1,12 @@
 #include "startup/scene/VersionLabel.h"
 
 #include "core/GameLook.h"
-#include "platform/ui/UiBuilder.h"
+#include "core/InterfaceKit.h"
 
 namespace ks {
 
 Text* BuildVersionLabel(GameObject* parent) {
-    UiBuilder ui{parent->engine(), Look::FONT};
+    InterfaceKit ui{parent->engine()};
     // A 700x48 box whose lower-right corner sits 36 in from the right edge and 28 up.
     const Vec2 box{700, 48};
     Text* t = ui.Label("VersionText", parent, "", Look::TEXT_CAPTION, Look::OUTLINE, {1, 0},

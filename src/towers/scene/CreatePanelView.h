@@ -8,12 +8,12 @@
 namespace ks {
 
 class ContentStore;
-struct TowerWidgets;
+struct InterfaceKit;
 class CreatePanel;
 class GameObject;
 
 /// Builds the panel under the tower panels' layer; the buttons follow the creatable list.
-CreatePanel* BuildCreatePanel(TowerWidgets& w, GameObject* layer, const ContentStore& content,
+CreatePanel* BuildCreatePanel(const InterfaceKit& w, GameObject* layer, const ContentStore& content,
                               const std::vector<std::string>& creatable);
 
 }  // namespace ks

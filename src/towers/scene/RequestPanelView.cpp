@@ -2,39 +2,38 @@
 
 #include <string>
 
+#include "core/InterfaceKit.h"
 #include "towers/RequestPanel.h"
-#include "towers/scene/TowerWidgets.h"
+#include "towers/scene/ActionButton.h"
 
 namespace ks {
 
 namespace {
 
-// Prices on the confirmation pages are written in this red (no tone of the palette).
-const Color COST_RED = Color::Rgb255(200, 40, 30);
-
 // The sell page: the tower's name and picture, the title, and the refund beside its coin.
-RequestBoard* BuildSellBoard(TowerWidgets& w, GameObject* parent) {
+RequestBoard* BuildSellBoard(const InterfaceKit& w, GameObject* parent) {
     GameObject* o = w.Rect("SellBoard", parent, {0.5f, 0.5f}, {0, 40}, {860, 480})->gameObject();
     auto* b = o->AddComponent<RequestBoard>();
-    b->nameText = w.Label("Name", o, "", 54, Look::OUTLINE, {0.5f, 1}, {0, -40}, {800, 70});
+    b->nameText =
+        w.Label("Name", o, "", Look::TEXT_NAME, Look::OUTLINE, {0.5f, 1}, {0, -40}, {800, 70});
     b->towerImage = w.Img("Tower", o, "", {0, 0.5f}, {105, 10}, {160, 160});
-    b->sellTowerText =
-        w.Label("SellTitle", o, "", 64, Look::OUTLINE, {0.5f, 0.5f}, {40, 70}, {500, 90});
+    b->sellTowerText = w.Label("SellTitle", o, "", Look::TEXT_BANNER, Look::OUTLINE, {0.5f, 0.5f},
+                               {40, 70}, {500, 90});
     w.Img("Coin", o, "Sprites/UI/Icon/SilverCoin", {0.5f, 0.5f}, {-40, -50}, {110, 110});
-    b->materialCostText = w.Label("Refund", o, "", 76, Look::OUTLINE, {0.5f, 0.5f}, {150, -50},
-                                  {260, 110}, TextAnchor::MiddleLeft);
+    b->materialCostText = w.Label("Refund", o, "", Look::TEXT_FIGURE, Look::OUTLINE, {0.5f, 0.5f},
+                                  {150, -50}, {260, 110}, TextAnchor::MiddleLeft);
     o->SetActive(false);
     return b;
 }
 
 // A tower page: the name and picture, power, speed and range with the attack kinds, the
 // figures after the action in a second column when there is one, and the price.
-RequestBoard* BuildTowerBoard(TowerWidgets& w, GameObject* parent, const std::string& name,
+RequestBoard* BuildTowerBoard(const InterfaceKit& w, GameObject* parent, const std::string& name,
                               bool twoColumns) {
     GameObject* o = w.Rect(name, parent, {0.5f, 0.5f}, {0, 40}, {860, 480})->gameObject();
     auto* b = o->AddComponent<RequestBoard>();
     const Color ink = Look::OUTLINE;
-    b->nameText = w.Label("Name", o, "", 54, ink, {0.5f, 1}, {0, -40}, {800, 70});
+    b->nameText = w.Label("Name", o, "", Look::TEXT_NAME, ink, {0.5f, 1}, {0, -40}, {800, 70});
     b->towerImage = w.Img("Tower", o, "", {0, 0.5f}, {105, 10}, {160, 160});
     float col1 = twoColumns ? 400 : 440, col2 = 640;
     auto title = [&](const char* n, float y) {
@@ -45,7 +44,7 @@ RequestBoard* BuildTowerBoard(TowerWidgets& w, GameObject* parent, const std::st
     b->speedTitleText = title("SpeedTitle", 20);
     b->rangeTitleText = title("RangeTitle", -40);
     auto value = [&](const char* n, float x, float y) {
-        return w.Label(n, o, "", 40, ink, {0, 0.5f}, {x + 70, y}, {130, 50},
+        return w.Label(n, o, "", Look::TEXT_MINOR, ink, {0, 0.5f}, {x + 70, y}, {130, 50},
                        TextAnchor::MiddleLeft);
     };
     b->powerText = value("Power", col1, 80);
@@ -54,7 +53,7 @@ RequestBoard* BuildTowerBoard(TowerWidgets& w, GameObject* parent, const std::st
     b->attackTypeA = w.Img("TypeA", o, "", {0, 0.5f}, {col1 + 40, -105}, {64, 64});
     b->attackTypeB = w.Img("TypeB", o, "", {0, 0.5f}, {col1 + 110, -105}, {64, 64});
     if (twoColumns) {
-        w.Label("Arrow", o, ">", 54, ink, {0, 0.5f}, {col2 - 40, 20}, {60, 60});
+        w.Label("Arrow", o, ">", Look::TEXT_NAME, ink, {0, 0.5f}, {col2 - 40, 20}, {60, 60});
         b->powerText2 = value("Power2", col2, 80);
         b->speedText2 = value("Speed2", col2, 20);
         b->rangeText2 = value("Range2", col2, -40);
@@ -62,15 +61,15 @@ RequestBoard* BuildTowerBoard(TowerWidgets& w, GameObject* parent, const std::st
         b->attackType2B = w.Img("Type2B", o, "", {0, 0.5f}, {col2 + 110, -105}, {64, 64});
     }
     b->materialImage = w.Img("Material", o, "", {0, 0}, {120, 70}, {48, 48});
-    b->materialCostText =
-        w.Label("Cost", o, "", 56, COST_RED, {0, 0}, {320, 70}, {160, 80}, TextAnchor::MiddleLeft);
+    b->materialCostText = w.Label("Cost", o, "", Look::TEXT_CALLOUT, Look::SHORT_ON_LIGHT, {0, 0},
+                                  {320, 70}, {160, 80}, TextAnchor::MiddleLeft);
     o->SetActive(false);
     return b;
 }
 
 }  // namespace
 
-RequestPanel* BuildRequestPanel(TowerWidgets& w, GameObject* layer) {
+RequestPanel* BuildRequestPanel(const InterfaceKit& w, GameObject* layer) {
     auto* panel = w.Rect("RequestPanel", layer, {0.5f, 0.5f}, {0, 0}, {1080, 1920})
                       ->gameObject()
                       ->AddComponent<RequestPanel>();
@@ -83,11 +82,11 @@ RequestPanel* BuildRequestPanel(TowerWidgets& w, GameObject* layer) {
     panel->upgradeBoard = BuildTowerBoard(w, b, "UpgradeBoard", true);
     panel->sellBoard = BuildSellBoard(w, b);
     Ref<RequestPanel> ref(panel);
-    w.Round("Yes", b, "Green", "Check", {0.5f, 0}, {-130, 10}, 150, [ref] {
+    w.Round("Yes", b, "Green", "Sprites/UI/Icon/Check", {0.5f, 0}, {-130, 10}, 150, [ref] {
         if (ref)
             ref->OnTouchedButton_Yes();
     });
-    w.Round("No", b, "Red", "Close", {0.5f, 0}, {130, 10}, 150, [ref] {
+    w.Round("No", b, "Red", "Sprites/UI/Icon/Close", {0.5f, 0}, {130, 10}, 150, [ref] {
         if (ref)
             ref->OnTouchedButton_No();
     });

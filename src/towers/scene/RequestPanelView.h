@@ -4,11 +4,11 @@
 
 namespace ks {
 
-struct TowerWidgets;
+struct InterfaceKit;
 class GameObject;
 class RequestPanel;
 
 /// Builds the panel, filling the tower panels' layer.
-RequestPanel* BuildRequestPanel(TowerWidgets& w, GameObject* layer);
+RequestPanel* BuildRequestPanel(const InterfaceKit& w, GameObject* layer);
 
 }  // namespace ks

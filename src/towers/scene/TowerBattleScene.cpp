@@ -3,6 +3,7 @@
 #include "battle/GameScene.h"
 #include "battle/scene/BattleScene.h"
 #include "content/DataController.h"
+#include "core/InterfaceKit.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -15,9 +16,9 @@
 #include "towers/TowerMaterialSuppoter.h"
 #include "towers/TowerTemplates.h"
 #include "towers/UpgradePanel.h"
+#include "towers/scene/ActionButton.h"
 #include "towers/scene/CreatePanelView.h"
 #include "towers/scene/RequestPanelView.h"
-#include "towers/scene/TowerWidgets.h"
 #include "towers/scene/UpgradePanelView.h"
 
 namespace ks {
@@ -33,7 +34,7 @@ int CounterOfSlot(int slot) {
 // the wave banner, which would hide a confirmation's tower name), and under the touch
 // sparks, the battle menu and the end panel: build, upgrade, the dimmed screen behind a
 // confirmation, and the confirmation.
-void BuildTowerPanels(TowerWidgets& w, GameObject* canvas, const ContentStore& content,
+void BuildTowerPanels(const InterfaceKit& w, GameObject* canvas, const ContentStore& content,
                       const TowerMaterialSuppoter& materials, TowerBuildSuppoter& support) {
     GameObject* layer =
         w.Rect("TowerPanels", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
@@ -92,7 +93,9 @@ TowerController* AttachTowers(Engine& engine, const BattleSceneParts& parts) {
     materials->creatableTowerList = {"1012", "1023", "1034", "1001"};
     materials->textParent = parts.canvas;
     materials->postBoxParent = parts.canvas;
-    TowerWidgets w{engine};
+    // Tower panel texts stay in the game's own font in every language.
+    InterfaceKit w{engine};
+    w.tap = true;
     BuildTowerPanels(w, parts.canvas, content, *materials, *support);
 
     auto* controller = controllerObject->AddComponent<TowerController>();

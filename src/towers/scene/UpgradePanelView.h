@@ -4,11 +4,11 @@
 
 namespace ks {
 
-struct TowerWidgets;
+struct InterfaceKit;
 class GameObject;
 class UpgradePanel;
 
 /// Builds the panel under the tower panels' layer.
-UpgradePanel* BuildUpgradePanel(TowerWidgets& w, GameObject* layer);
+UpgradePanel* BuildUpgradePanel(const InterfaceKit& w, GameObject* layer);
 
 }  // namespace ks

@@ -18,8 +18,8 @@
 #include "platform/ui/Text.h"
 #include "progress/PlayerDataController.h"
 #include "startup/LoadingScene.h"
-#include "startup/StartupScenes.h"
 #include "startup/TitleScene.h"
+#include "startup/scene/StartupScenes.h"
 
 namespace ks {
 namespace {

@@ -1,4 +1,4 @@
-#include "startup/StartupScenes.h"
+#include "startup/scene/StartupScenes.h"
 
 #include "core/GameLook.h"
 #include "core/GlobalConstant.h"
