@@ -14,6 +14,10 @@ void ScrollController::Start() {
         _homeUI = homeScene->uiController;
 }
 
+void ScrollController::OnDisable() {
+    _pressSeen = false;
+}
+
 float ScrollController::StripX() const {
     return rectTransform ? rectTransform->anchoredPosition().x : 0;
 }
@@ -28,15 +32,23 @@ void ScrollController::Update() {
             // A tap is measured from where it went down, not from where the last drag
             // ended: otherwise a tap far from that point would count as a flick.
             _beforePosition = _currentPosition;
+            _pressSeen = true;
         } else if (input.GetPointer()) {
-            _beforePosition = _currentPosition;
-            _currentPosition = input.PointerPosition();
-            DragStep();
+            if (_pressSeen) {
+                _beforePosition = _currentPosition;
+                _currentPosition = input.PointerPosition();
+                DragStep();
+            }
         } else if (input.GetPointerUp()) {
-            Swipe();
+            // A release whose press the strip did not see (the tap that ends a story
+            // chapter went down while the strip was hidden) is neither a drag nor a flick.
+            if (_pressSeen)
+                Swipe();
+            _pressSeen = false;
         }
     } else if (input.GetPointerUp()) {
         autoMoveScroll = true;
+        _pressSeen = false;
     }
     if (autoMoveScroll)
         SettleStep();

@@ -57,6 +57,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     void DragStep();
@@ -66,6 +67,8 @@ private:
     void SetStartButton(bool interactable);
 
     Vec2 _beforePosition, _currentPosition, _move;
+    /// The press of the finger now down went down while the strip was listening.
+    bool _pressSeen = false;
     Ref<HomeUIController> _homeUI;
     Vec2 _currentScrollPos, _goalPoint;
     float _horizontalOffset = PAGE_OFFSET;

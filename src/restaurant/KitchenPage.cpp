@@ -95,6 +95,17 @@ void KitchenPage::SetSampleFoods() {
                 SpriteAt(KitchenSettings::FOOD_SPRITE_BASE + dishes.at(numbers[i]).name);
 }
 
+void KitchenPage::ShowTheme() {
+    SetThemeMaterialsInfo();
+    SetSampleFoods();
+    if (cookPage)
+        cookPage->ChangeRecipePapers();
+}
+
+bool KitchenPage::IsCookPageOpen() const {
+    return cookPage && cookPage->gameObject()->activeSelf() && _goalPoint == COOK_PAGE_OPEN;
+}
+
 std::string KitchenPage::GetSprite(const std::string& unitNumber) const {
     const auto& unit = DataController::Instance().unitDataList.at(unitNumber);
     return GlobalConstant::GetUnitSpritePath(unit.name, UnitType::Big);

@@ -87,6 +87,10 @@ public:
     void UnlockCounter(int position);
     void SetThemeMaterialsInfo();
     void SetSampleFoods();
+    /// The pantry, the menu board and the recipes again, for the theme now shown.
+    void ShowTheme();
+    /// The recipe page is shown and not sliding out.
+    bool IsCookPageOpen() const;
     /// The picture of a material: its unit's big sprite.
     std::string GetSprite(const std::string& unitNumber) const;
     void ChangeLanguageData();
