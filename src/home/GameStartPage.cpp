@@ -100,7 +100,8 @@ void GameStartPage::CheckStageAllClear() {
                     homeScene->PlayStory(newTheme);
                 _openedTheme = newTheme;
             }
-            newStage = 3;
+            // A theme just opened starts at its first stage, none of it won yet.
+            newStage = 1;
         }
         progress.SetFurthestStage(std::to_string(newTheme),
                                   Function::IntToDigitString(newStage, 2));
