@@ -123,6 +123,9 @@ void GameStartPage::GrantMilestoneDiamonds(int wonStage) {
         PlayerDataController::Instance().GetDiamond(m.diamonds);
         if (homeScene && homeScene->uiController)
             homeScene->uiController->ShowDiamondGrant(m.diamonds);
+        // The counters' buy buttons wake for the diamonds just granted.
+        if (homeScene)
+            homeScene->OnValueChangedGold();
     }
 }
 

@@ -90,6 +90,9 @@ void KitchenCounter::OnTouchUnlockButton() {
     if (!PlayerDataController::Instance().TryUnlockCounter(counterNumber, unlockPrice))
         return;
     UnlockCounter();
+    // The other counters' buy buttons follow the diamonds left.
+    if (kitchenPage && kitchenPage->homeScene)
+        kitchenPage->homeScene->OnValueChangedGold();
 }
 
 void KitchenCounter::UnlockCounter() {

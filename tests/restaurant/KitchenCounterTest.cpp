@@ -185,9 +185,10 @@ TEST_F(CounterUnlock, DiamondsEqualToThePriceBuyTheCounter) {
     EXPECT_TRUE(counter(2)->usable);
     EXPECT_FALSE(counter(2)->lockImage->activeSelf());
     EXPECT_TRUE(counter(2)->selectCookButton->interactable);
-    // The purchase reaches the file with the next save, and raises no gold change.
+    // The purchase reaches the file with the next save; the other counters' buttons hear
+    // of the diamonds left.
     EXPECT_EQ(store->saves, saves);
-    EXPECT_EQ(host->goldChanges, 0);
+    EXPECT_EQ(host->goldChanges, 1);
 
     // Counter 3 is out of reach even if a touch gets through.
     counter(3)->OnTouchUnlockButton();
