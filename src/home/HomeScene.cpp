@@ -90,7 +90,7 @@ void HomeScene::LateUnlock() {
         // An overlay still open under the one just closed (the exit panel opened by the
         // back key over the shop) keeps the strip locked beneath it.
         const bool kitchen =
-            self->kitchenPage ? self->kitchenPage->IsCookPageOpen() : Shown(self->cookPage);
+            self->kitchenPage ? self->kitchenPage->HasOpenOverlay() : Shown(self->cookPage);
         if (kitchen || Shown(self->shopPage) || Shown(self->homeMenu) || Shown(self->exitPanel) ||
             Shown(self->storyPage))
             co_return;

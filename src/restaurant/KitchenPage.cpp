@@ -20,6 +20,7 @@
 #include "restaurant/CompletePanel.h"
 #include "restaurant/CookPage.h"
 #include "restaurant/CookingTimer.h"
+#include "restaurant/CounterConfirm.h"
 #include "restaurant/CustomerController.h"
 #include "restaurant/KitchenCounter.h"
 #include "restaurant/KitchenHost.h"
@@ -104,6 +105,10 @@ void KitchenPage::ShowTheme() {
 
 bool KitchenPage::IsCookPageOpen() const {
     return cookPage && cookPage->gameObject()->activeSelf() && _goalPoint == COOK_PAGE_OPEN;
+}
+
+bool KitchenPage::HasOpenOverlay() const {
+    return IsCookPageOpen() || (counterConfirm && counterConfirm->IsOpen());
 }
 
 std::string KitchenPage::GetSprite(const std::string& unitNumber) const {
@@ -293,6 +298,8 @@ void KitchenPage::ChangeLanguageData() {
     ApplyPageFontRule(textList);
     if (completePanel)
         completePanel->ChangeLanguageData();
+    if (counterConfirm)
+        counterConfirm->ChangeLanguageData();
 }
 
 }  // namespace ks

@@ -23,6 +23,7 @@ class KitchenCounter;
 class CustomerController;
 class CompletePanel;
 class CookPage;
+class CounterConfirm;
 class Button;
 class Image;
 class Text;
@@ -37,6 +38,8 @@ public:
     Ref<KitchenCounter> targetCounter;
     Ref<CompletePanel> completePanel;
     Ref<CookPage> cookPage;
+    /// Asks before a counter is bought with diamonds.
+    Ref<CounterConfirm> counterConfirm;
     Ref<Image> foodBoxImage;
     Ref<RectTransform> foodBoxRT;
     std::vector<Ref<Image>> themeMaterialImages;
@@ -91,6 +94,8 @@ public:
     void ShowTheme();
     /// The recipe page is shown and not sliding out.
     bool IsCookPageOpen() const;
+    /// The recipe page or the counter question is open: the strip stays locked.
+    bool HasOpenOverlay() const;
     /// The picture of a material: its unit's big sprite.
     std::string GetSprite(const std::string& unitNumber) const;
     void ChangeLanguageData();

@@ -104,5 +104,28 @@ TEST_F(HomeVisit, ChoosingTheNextThemeShowsItsMaterialsAndDishesInTheKitchen) {
     EXPECT_EQ(sample->sprite->name, content().cookDataList.at("6005").name);
 }
 
+TEST_F(HomeVisit, ACounterAsksOnceAndTheOthersFollowTheDiamondsLeft) {
+    record().diamondCash = 6;
+    Load();
+    GoTo("KitchenTab");
+    auto buy = [&](int i) {
+        return Widget(KITCHEN + "Counters/Counter" + std::to_string(i) + "/Lock/Buy")
+            ->GetComponent<Button>();
+    };
+    for (int i : {2, 3, 4})
+        ASSERT_TRUE(buy(i)->interactable) << i;
+    Tap(KITCHEN + "Counters/Counter4/Lock/Buy");
+    EXPECT_EQ(TextOf("Canvas/Overlay/CounterConfirm/Board/Question"),
+              "Open this counter for 6 diamonds?");
+    EXPECT_EQ(record().diamondCash, 6) << "nothing spent on the first tap";
+    Tap("Canvas/Overlay/CounterConfirm/Board/YesButton");
+    EXPECT_EQ(record().diamondCash, 0);
+    EXPECT_TRUE(record().unlockedTableNumber[4]);
+    for (int i : {2, 3, 5})
+        EXPECT_FALSE(buy(i)->interactable) << i;
+    harness->Step();
+    EXPECT_FALSE(strip->popupOn);
+}
+
 }  // namespace
 }  // namespace ks
