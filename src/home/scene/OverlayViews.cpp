@@ -1,4 +1,5 @@
 #include "home/scene/OverlayViews.h"
+#include "home/scene/ChapterLockView.h"
 
 #include "core/GlobalConstant.h"
 #include "home/HomeMenu.h"
@@ -75,6 +76,8 @@ StoryViews BuildStory(const UiBuilder& base, GameObject* overlay, HomeScene& hom
     chapterUi.fonts = nullptr;  // a chapter sets its fonts each time it starts
     BuildChapters(chapterUi, player, *story);
     BuildStoryPage(ui, views.storyPage, *story, home);
+    if (Transform* board = views.storyPage->transform.Find("Board"))
+        BuildChapterLocks(base, board->gameObject(), *story, home.fontChangeList);
     story->ChangeLanguageData();
     views.storyController = story;
     return views;

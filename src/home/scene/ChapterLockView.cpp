@@ -1,0 +1,41 @@
+#include "home/scene/ChapterLockView.h"
+
+#include <string>
+
+#include "core/GameLook.h"
+#include "home/StoryController.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace ks {
+
+void BuildChapterLocks(const UiBuilder& ui, GameObject* board, StoryController& story,
+                       std::vector<Ref<Text>>& fonts) {
+    story.chapterLocks.clear();
+    for (int n = 0;; ++n) {
+        Transform* button = board->transform.Find(std::to_string(n));
+        if (!button)
+            break;
+        GameObject* cover = button->gameObject();
+        StoryController::ChapterLock lock;
+        if (Transform* title = button->Find("Name"))
+            lock.title = title->gameObject();
+        // The shade takes no touch of its own: the button beneath still hears it and
+        // knows the chapter is closed.
+        Image* shade =
+            ui.Img("Locked", cover, "Sprites/UI/Panel/Dim", {0.5f, 0.5f}, {0, 0}, {420, 263});
+        shade->preserveAspect = false;
+        shade->raycastTarget = false;
+        GameObject* o = shade->gameObject();
+        ui.Img("Lock", o, "Sprites/UI/Icon/Lock", {0.5f, 0.5f}, {0, 30}, {120, 120})
+            ->raycastTarget = false;
+        Text* name = ui.Label("ThemeName", o, "", Look::TEXT_BODY, Look::CREAM, {0.5f, 0.5f},
+                              {0, -75}, {400, 70});
+        fonts.emplace_back(name);
+        lock.lock = o;
+        lock.themeName = name;
+        story.chapterLocks.push_back(lock);
+    }
+    story.RefreshChapterLocks();
+}
+
+}  // namespace ks
