@@ -26,10 +26,11 @@ void BuildChapterLocks(const UiBuilder& ui, GameObject* board, StoryController& 
         shade->preserveAspect = false;
         shade->raycastTarget = false;
         GameObject* o = shade->gameObject();
-        ui.Img("Lock", o, "Sprites/UI/Icon/Lock", {0.5f, 0.5f}, {0, 30}, {120, 120})
-            ->raycastTarget = false;
-        Text* name = ui.Label("ThemeName", o, "", Look::TEXT_BODY, Look::CREAM, {0.5f, 0.5f},
-                              {0, -75}, {400, 70});
+        ui.Img("Lock", o, "Sprites/UI/Icon/Lock", {0.5f, 0.5f}, {0, 0}, {130, 130})->raycastTarget =
+            false;
+        // The theme's name stands where the chapter's own title would.
+        Text* name = ui.Label("ThemeName", o, "", Look::TEXT_CAPTION, Look::OUTLINE, {0.5f, 0.5f},
+                              {0, -180}, {430, 90});
         fonts.emplace_back(name);
         lock.lock = o;
         lock.themeName = name;
