@@ -47,12 +47,15 @@ void ContentBoard::SetBoard(ContentType type) {
     _currentContentType = type;
     const ContentTypeInfo& info = InfoOf(type);
     const int level = PlayerDataController::Instance().playerData.*info.level;
+    // The figures a tower gets in battle at this level and at the next: a level raises
+    // one of them, and the others read the same in both columns.
     const TowerBuff buff = _buffController.GetBuff(level, info.buffType);
+    const TowerBuff after = _buffController.GetBuff(level + 1, info.buffType);
     if (upgradeTargetImage)
         upgradeTargetImage->SetSprite(GlobalConstant::UPGRADEPAGE_BASEPATH + info.icon);
 
     const int current = buff.*info.special;
-    const int next = current + _buffController.buffTable.*info.specialStep;
+    const int next = after.*info.special;
     switch (type) {
         case ContentType::KNIFE:
             SetKnifeOnlyText(current, next, level);
@@ -72,16 +75,14 @@ void ContentBoard::SetBoard(ContentType type) {
     SetText(currentAdditionalAttack.Get(), buff.addDamage);
     SetText(currentAdditionalAttackSpeed.Get(), buff.addSpeed);
     SetText(currentAdditionalIncome.Get(), buff.addIncome);
-    // The next figures add one step of each kind, whichever the next level really raises.
-    const TowerBuffTable& step = _buffController.buffTable;
     if (level == MAX_LEVEL) {
         SetTextMax(nextAdditionalAttack.Get());
         SetTextMax(nextAdditionalAttackSpeed.Get());
         SetTextMax(nextAdditionalIncome.Get());
     } else {
-        SetText(nextAdditionalAttack.Get(), buff.addDamage + step.damageBuff);
-        SetText(nextAdditionalAttackSpeed.Get(), buff.addSpeed + step.speedBuff);
-        SetText(nextAdditionalIncome.Get(), buff.addIncome + step.incomeBuff);
+        SetText(nextAdditionalAttack.Get(), after.addDamage);
+        SetText(nextAdditionalAttackSpeed.Get(), after.addSpeed);
+        SetText(nextAdditionalIncome.Get(), after.addIncome);
     }
 }
 

@@ -23,20 +23,19 @@ struct ContentTypeInfo {
     const char* titleKey;
     const char* specialKey;
     int32_t PlayerData::*level;
-    /// Its own bonus in a buff, and how much one special step adds to it.
+    /// Its own bonus in a buff.
     int32_t TowerBuff::*special;
-    int32_t TowerBuffTable::*specialStep;
 };
 
 inline constexpr std::array<ContentTypeInfo, CONTENT_TYPE_COUNT> CONTENT_TYPES = {{
     {"A", "UpgradeIcon/UpgradeKnife", "D005", "D009", &PlayerData::knifeLevel,
-     &TowerBuff::knifeSplash, &TowerBuffTable::knifeSplash},
+     &TowerBuff::knifeSplash},
     {"C", "UpgradeIcon/UpgradeSauce", "D006", "D010", &PlayerData::sauceLevel,
-     &TowerBuff::sauseSlow, &TowerBuffTable::sauseSlow},
+     &TowerBuff::sauseSlow},
     {"B", "UpgradeIcon/UpgradeSpicy", "D004", "D011", &PlayerData::spicyLevel,
-     &TowerBuff::spicyStun, &TowerBuffTable::spicyStun},
+     &TowerBuff::spicyStun},
     {"D", "UpgradeIcon/UpgradeMachine", "D007", "D015", &PlayerData::machineLevel,
-     &TowerBuff::machineDamage, &TowerBuffTable::machineDamage},
+     &TowerBuff::machineDamage},
 }};
 
 inline const ContentTypeInfo& InfoOf(ContentType type) {

@@ -101,7 +101,8 @@ void GameStartPage::CheckStageAllClear() {
                     homeScene->PlayStory(newTheme);
                 _openedTheme = newTheme;
             }
-            newStage = 3;
+            // A theme just opened starts at its first stage, none of it won yet.
+            newStage = 1;
         }
         progress.SetFurthestStage(std::to_string(newTheme),
                                   Function::IntToDigitString(newStage, 2));
@@ -123,6 +124,9 @@ void GameStartPage::GrantMilestoneDiamonds(int wonStage) {
         PlayerDataController::Instance().GetDiamond(m.diamonds);
         if (homeScene && homeScene->uiController)
             homeScene->uiController->ShowDiamondGrant(m.diamonds);
+        // The counters' buy buttons wake for the diamonds just granted.
+        if (homeScene)
+            homeScene->OnValueChangedGold();
     }
 }
 

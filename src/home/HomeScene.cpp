@@ -90,8 +90,10 @@ void HomeScene::LateUnlock() {
         co_await NextFrame();
         // An overlay still open under the one just closed (the exit panel opened by the
         // back key over the shop) keeps the strip locked beneath it.
-        if (Shown(self->cookPage) || Shown(self->shopPage) || Shown(self->homeMenu) ||
-            Shown(self->exitPanel) || Shown(self->storyPage))
+        const bool kitchen =
+            self->kitchenPage ? self->kitchenPage->HasOpenOverlay() : Shown(self->cookPage);
+        if (kitchen || Shown(self->shopPage) || Shown(self->homeMenu) || Shown(self->exitPanel) ||
+            Shown(self->storyPage))
             co_return;
         self->SetPopupOn(false);
     }(this));
@@ -120,6 +122,11 @@ std::string HomeScene::ThemeNum() const {
     if (gameStartPage && !gameStartPage->themeNum.empty())
         return gameStartPage->themeNum;
     return PlayerDataController::Instance().CurrentThemeNum();
+}
+
+void HomeScene::OnShownThemeChanged() {
+    if (kitchenPage)
+        kitchenPage->ShowTheme();
 }
 
 // --- overlays ---

@@ -67,6 +67,8 @@ public:
     void PlayMiddleParticle(Vec3 position) override;
     void PlayBigParticle(Vec3 position) override;
     std::string ThemeNum() const override;
+    /// The kitchen follows the theme the stage page shows.
+    void OnShownThemeChanged();
 
     // --- overlays ---
     void OnOffShopPage(bool on);

@@ -14,6 +14,10 @@ void ScrollController::Start() {
         _homeUI = homeScene->uiController;
 }
 
+void ScrollController::OnDisable() {
+    _pressSeen = false;
+}
+
 float ScrollController::StripX() const {
     return rectTransform ? rectTransform->anchoredPosition().x : 0;
 }
@@ -27,16 +31,24 @@ void ScrollController::Update() {
             _currentPosition = input.PointerPosition();
             // A tap is measured from where it went down, not from where the last drag
             // ended: otherwise a tap far from that point would count as a flick.
-            _beforePosition = _currentPosition;
+            _beforePosition = _pressPosition = _currentPosition;
+            _pressSeen = true;
         } else if (input.GetPointer()) {
-            _beforePosition = _currentPosition;
-            _currentPosition = input.PointerPosition();
-            DragStep();
+            if (_pressSeen) {
+                _beforePosition = _currentPosition;
+                _currentPosition = input.PointerPosition();
+                DragStep();
+            }
         } else if (input.GetPointerUp()) {
-            Swipe();
+            // A release whose press the strip did not see (the tap that ends a story
+            // chapter went down while the strip was hidden) is neither a drag nor a flick.
+            if (_pressSeen)
+                Swipe();
+            _pressSeen = false;
         }
     } else if (input.GetPointerUp()) {
         autoMoveScroll = true;
+        _pressSeen = false;
     }
     if (autoMoveScroll)
         SettleStep();
@@ -45,7 +57,8 @@ void ScrollController::Update() {
 void ScrollController::DragStep() {
     _move = _currentPosition - _beforePosition;
     if (!isScrollMove) {
-        if (std::fabs(_move.x) > DRAG_THRESHOLD) {
+        // Measured from where the finger went down, so a slow drag moves the strip too.
+        if (std::fabs(_currentPosition.x - _pressPosition.x) > DRAG_THRESHOLD) {
             SetStartButton(false);
             isScrollMove = true;
         }
@@ -84,9 +97,32 @@ void ScrollController::Swipe() {
             PlaySwipeMove();
         }
     }
+    if (!swipe && isScrollMove)
+        FollowLongDrag();
     if (!swipe)
         ChooseNearestPage();
     isScrollMove = false;
+}
+
+void ScrollController::FollowLongDrag() {
+    // Where the page the drag started from stands in the strip: +offset for the kitchen.
+    const float from = -static_cast<float>(horizontalCenter) * _horizontalOffset;
+    const float dragged = StripX() - from;
+    if (std::fabs(dragged) <= PAGE_WIDTH * 0.5f)
+        return;
+    // Past the middle of the page: on to the neighbour the finger moved towards, as a
+    // flick goes; from an outer page towards the edge there is none.
+    if (dragged > 0 && horizontalCenter == HorizontalCenter::Middle)
+        SetSwipeLeft();
+    else if (dragged > 0 && horizontalCenter == HorizontalCenter::Right)
+        SetSwipeMiddle();
+    else if (dragged < 0 && horizontalCenter == HorizontalCenter::Middle)
+        SetSwipeRight();
+    else if (dragged < 0 && horizontalCenter == HorizontalCenter::Left)
+        SetSwipeMiddle();
+    else
+        return;
+    PlaySwipeMove();
 }
 
 void ScrollController::ChooseNearestPage() {

@@ -25,6 +25,8 @@ public:
     static constexpr float DRAG_THRESHOLD = 10;
     /// A release whose last movement is longer than this flicks to the next page.
     static constexpr float FLICK_DISTANCE = 100;
+    /// A page's width in the strip: a drag over more than half of it goes on to the next page.
+    static constexpr float PAGE_WIDTH = 1080;
 
     Ref<HomeScene> homeScene;
     /// The strip holding the three pages.
@@ -57,15 +59,20 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     void DragStep();
     void SettleStep();
-    /// Snaps to the nearest page when no flick chose one.
+    /// A drag over more than half a page settles on the page the finger moved towards.
+    void FollowLongDrag();
+    /// Snaps to the nearest page when no flick or long drag chose one.
     void ChooseNearestPage();
     void SetStartButton(bool interactable);
 
-    Vec2 _beforePosition, _currentPosition, _move;
+    Vec2 _beforePosition, _currentPosition, _move, _pressPosition;
+    /// The press of the finger now down went down while the strip was listening.
+    bool _pressSeen = false;
     Ref<HomeUIController> _homeUI;
     Vec2 _currentScrollPos, _goalPoint;
     float _horizontalOffset = PAGE_OFFSET;

@@ -13,10 +13,13 @@ void ShopPage::OnTouchAdsButton() {
     Log::Info("광고 버튼");
     if (!adsController)
         return;
-    // The gold reaches the save with the next save; the money bar shows it next frame.
-    adsController->ShowAdForReward([] {
+    // The gold reaches the save with the next save; the money bar shows it next frame,
+    // and the buttons that wait for gold (the upgrade) wake at once.
+    adsController->ShowAdForReward([home = Ref<HomeScene>(homeScene)] {
         PlayerDataController::Instance().EarnGoldUncounted(ADVERT_GOLD);
         Log::Info("GET GOLD");
+        if (home)
+            home->OnValueChangedGold();
     });
 }
 

@@ -53,12 +53,16 @@ bool StageChoice::ChooseStage(int theme, int stage) {
     auto& progress = PlayerDataController::Instance();
     if (!StageReach::Of(progress.playerData).IsStageReached(theme, stage))
         return false;
+    const bool newTheme = ParsedOr(progress.playerData.currentThemeNum, "1") != theme;
     // The battle builds its stage key from these two texts: the theme unpadded, the
     // stage with two digits.
     progress.SelectStage(std::to_string(theme), Function::IntToDigitString(stage, 2));
     if (page) {
         page->SetStageNumber();
         page->SetMaterialUnit();
+        // The kitchen cooks the shown theme's dishes: its pantry and menu board follow.
+        if (newTheme && page->homeScene)
+            page->homeScene->OnShownThemeChanged();
     }
     Refresh();
     return true;

@@ -8,9 +8,11 @@
 #include "core/GameLook.h"
 #include "core/SoundController.h"
 #include "home/HomeScene.h"
+#include "home/StageChoice.h"
 #include "platform/timeline/TimelineChapter.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/ui/Text.h"
+#include "progress/PlayerDataController.h"
 #include "progress/PlayerLanguage.h"
 
 namespace ks {
@@ -93,7 +95,36 @@ void StoryController::PlayStoryAnimation(int index) {
 void StoryController::OnTouchAnimationPlayButton(GameObject* button) {
     if (!button)
         return;
-    PlayStoryAnimation(ChapterIndexOf(button->name));
+    const int chapter = ChapterIndexOf(button->name);
+    // A chapter outside the story is a fault of the scene, and PlayStoryAnimation says so.
+    const bool inStory = chapter >= 0 && static_cast<size_t>(chapter) < storyViewers.size();
+    if (inStory && !IsChapterOpen(chapter))
+        return;
+    PlayStoryAnimation(chapter);
+}
+
+bool StoryController::IsChapterOpen(int chapter) {
+    // Chapter n tells of theme n; the prologue (0) comes before any.
+    return chapter <= 1 ||
+           StageReach::Of(PlayerDataController::Instance().playerData).IsThemeOpen(chapter);
+}
+
+void StoryController::OnEnable() {
+    RefreshChapterLocks();
+}
+
+void StoryController::RefreshChapterLocks() {
+    auto& language = LocalizeController::Instance();
+    for (size_t n = 0; n < chapterLocks.size(); ++n) {
+        const ChapterLock& c = chapterLocks[n];
+        const bool open = IsChapterOpen(static_cast<int>(n));
+        if (c.lock)
+            c.lock->SetActive(!open);
+        if (c.title)
+            c.title->SetActive(open);
+        if (c.themeName)
+            c.themeName->text = language.GetText(StageChoice::ThemeNameKey(static_cast<int>(n)));
+    }
 }
 
 void StoryController::OffAllAnimation() {
@@ -121,6 +152,7 @@ void StoryController::ChangeLanguageData() {
     for (auto& [label, key] : pageLabels)
         if (label)
             label->text = language.GetText(key);
+    RefreshChapterLocks();
 }
 
 }  // namespace ks

@@ -33,6 +33,24 @@ public:
     /// The story page's labels, and the language key of each.
     std::vector<std::pair<Ref<Text>, std::string>> pageLabels;
 
+    /// What the story page shows of a chapter whose theme is not open yet: a lock and the
+    /// theme's name over its cover, its own title hidden.
+    struct ChapterLock {
+        Ref<GameObject> lock;
+        Ref<Text> themeName;
+        Ref<GameObject> title;
+    };
+    /// By chapter index.
+    std::vector<ChapterLock> chapterLocks;
+
+    /// The prologue and the chapters of opened themes play from the story page; a later
+    /// chapter waits for its theme, so the story is not told ahead of the game.
+    static bool IsChapterOpen(int chapter);
+    /// Shows the locks of the chapters still closed.
+    void RefreshChapterLocks();
+    /// The story page opens with the player: its locks follow the record.
+    void OnEnable() override;
+
     /// Every chapter's end brings the home interface back.
     void Start() override;
 

@@ -50,8 +50,13 @@ void CookPage::OnTouchCookingStartButton(GameObject* widget) {
 void CookPage::OnTouchExitButton(GameObject* widget) {
     if (homeScene && widget)
         homeScene->PlaySmallParticle(widget->transform.position());
+    // The page is put away once it has slid out; until then it only counts as closing, so
+    // the strip beneath unlocks a frame after the touch and not at the end of the slide.
     if (_kitchenPage)
-        _kitchenPage->OnOffCookPage(false);
+        _kitchenPage->OnOffCookPage(false, [self = Ref<CookPage>(this)] {
+            if (self)
+                self->gameObject()->SetActive(false);
+        });
     if (homeScene)
         homeScene->LateUnlock();
     OnAllRecipeButton();

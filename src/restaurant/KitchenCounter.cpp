@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "progress/PlayerDataController.h"
 #include "restaurant/CompletePanel.h"
+#include "restaurant/CounterConfirm.h"
 #include "restaurant/KitchenHost.h"
 #include "restaurant/KitchenPage.h"
 #include "restaurant/KitchenSettings.h"
@@ -87,9 +88,22 @@ void KitchenCounter::CheckEnoughDiaForUnlock() {
 }
 
 void KitchenCounter::OnTouchUnlockButton() {
+    if (!PlayerDataController::Instance().CanUseDiamond(unlockPrice))
+        return;
+    // Diamonds are scarce: the kitchen asks before it spends them.
+    if (kitchenPage && kitchenPage->counterConfirm)
+        kitchenPage->counterConfirm->Ask(*this);
+    else
+        BuyCounter();
+}
+
+void KitchenCounter::BuyCounter() {
     if (!PlayerDataController::Instance().TryUnlockCounter(counterNumber, unlockPrice))
         return;
     UnlockCounter();
+    // The other counters' buy buttons follow the diamonds left.
+    if (kitchenPage && kitchenPage->homeScene)
+        kitchenPage->homeScene->OnValueChangedGold();
 }
 
 void KitchenCounter::UnlockCounter() {

@@ -65,7 +65,10 @@ public:
     void SendEndMessageToKitchenPage();
     void UnlockCounter();
     /// Buys the counter when the player has the diamonds.
+    /// Asks the kitchen's question before the diamonds are spent.
     void OnTouchUnlockButton();
+    /// Spends the diamonds and opens the counter (the question's yes).
+    void BuyCounter();
     /// The lock button is touchable only with diamonds enough (equal is enough).
     void CheckEnoughDiaForUnlock();
     /// Back to the free look.

@@ -21,6 +21,7 @@
 #include "restaurant/CompletePanel.h"
 #include "restaurant/CookPage.h"
 #include "restaurant/CookingTimer.h"
+#include "restaurant/CounterConfirm.h"
 #include "restaurant/CustomerController.h"
 #include "restaurant/KitchenCounter.h"
 #include "restaurant/KitchenHost.h"
@@ -93,6 +94,21 @@ void KitchenPage::SetSampleFoods() {
         if (sampleImages[i])
             sampleImages[i]->sprite =
                 SpriteAt(KitchenSettings::FOOD_SPRITE_BASE + dishes.at(numbers[i]).name);
+}
+
+void KitchenPage::ShowTheme() {
+    SetThemeMaterialsInfo();
+    SetSampleFoods();
+    if (cookPage)
+        cookPage->ChangeRecipePapers();
+}
+
+bool KitchenPage::IsCookPageOpen() const {
+    return cookPage && cookPage->gameObject()->activeSelf() && _goalPoint == COOK_PAGE_OPEN;
+}
+
+bool KitchenPage::HasOpenOverlay() const {
+    return IsCookPageOpen() || (counterConfirm && counterConfirm->IsOpen());
 }
 
 std::string KitchenPage::GetSprite(const std::string& unitNumber) const {
@@ -282,6 +298,8 @@ void KitchenPage::ChangeLanguageData() {
     texts.ApplyFont(PlayerReadsJapanese());
     if (completePanel)
         completePanel->ChangeLanguageData();
+    if (counterConfirm)
+        counterConfirm->ChangeLanguageData();
 }
 
 }  // namespace ks

@@ -25,6 +25,7 @@ class KitchenCounter;
 class CustomerController;
 class CompletePanel;
 class CookPage;
+class CounterConfirm;
 class Button;
 class Image;
 class Text;
@@ -39,6 +40,8 @@ public:
     Ref<KitchenCounter> targetCounter;
     Ref<CompletePanel> completePanel;
     Ref<CookPage> cookPage;
+    /// Asks before a counter is bought with diamonds.
+    Ref<CounterConfirm> counterConfirm;
     Ref<Image> foodBoxImage;
     Ref<RectTransform> foodBoxRT;
     std::vector<Ref<Image>> themeMaterialImages;
@@ -87,6 +90,12 @@ public:
     void UnlockCounter(int position);
     void SetThemeMaterialsInfo();
     void SetSampleFoods();
+    /// The pantry, the menu board and the recipes again, for the theme now shown.
+    void ShowTheme();
+    /// The recipe page is shown and not sliding out.
+    bool IsCookPageOpen() const;
+    /// The recipe page or the counter question is open: the strip stays locked.
+    bool HasOpenOverlay() const;
     /// The picture of a material: its unit's big sprite.
     std::string GetSprite(const std::string& unitNumber) const;
     void ChangeLanguageData();

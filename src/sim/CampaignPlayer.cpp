@@ -211,7 +211,8 @@ int CampaignPlayer::Kitchen() {
         // Counters are bought with diamonds as soon as they can be.
         if (c && !c->usable && c->lockButton && c->lockButton->interactable) {
             Tap(at + "Lock/Buy");
-            _h->Step(5);
+            Tap("Canvas/Overlay/CounterConfirm/Board/YesButton");  // the kitchen asks first
+            _h->Step(2);
         }
         if (!c || !c->usable)
             continue;

@@ -20,6 +20,14 @@ struct AttackRules {
     static UnitDebuff SlowDebuff(const TowerData& data, const TowerBuff& buff);
     /// A stun tower's stun, carrying the spicy buff's extra damage while it lasts.
     static UnitDebuff StunDebuff(const TowerData& data, const TowerBuff& buff);
+    /// The radius of a splash tower's blast: half the record's splash range, widened by the
+    /// knife's special (only knife towers carry one).
+    static float SplashRadius(const TowerData& data, const TowerBuff& buff) {
+        const float radius = data.splashRange * 0.5f;
+        if (buff.knifeSplash == 0)
+            return radius;
+        return radius * static_cast<float>(100 + buff.knifeSplash) / 100.0f;
+    }
     /// Whether a stun lands, for a draw of 0 to 99: the record's stun percent is the
     /// chance in percent.
     static bool StunLands(float stunPercent, int32_t draw) { return stunPercent > draw; }

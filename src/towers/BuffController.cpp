@@ -35,7 +35,7 @@ TowerBuff BuffController::GetBuff(std::string_view type, const KitchenToolLevels
     const int32_t* level = levels.ForType(type);
     if (!level)
         return {};
-    return GetBuff(*level - 1, type);
+    return GetBuff(*level, type);
 }
 
 }  // namespace ks

@@ -14,8 +14,8 @@ public:
 
     /// The buff after `level` steps of the tool serving `type` (the upgrade page's figures).
     TowerBuff GetBuff(int level, std::string_view type) const;
-    /// The buff a tower of `type` gets in battle from the player's tool levels. The battle
-    /// counts one step fewer than the tool's level, so levels 0 and 1 both give nothing.
+    /// The buff a tower of `type` gets in battle from the player's tool levels: as many
+    /// steps as the tool's level, the same figures the upgrade page shows for it.
     TowerBuff GetBuff(std::string_view type, const KitchenToolLevels& levels) const;
 };
 

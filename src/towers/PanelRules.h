@@ -59,6 +59,15 @@ struct PanelRules {
     static bool IsToolLevelOpen(std::string_view type, int32_t unLockLevel,
                                 const KitchenToolLevels& levels);
 
+    /// What a panel shows of a tower's hit and attack rate with its kitchen tool's buff, as
+    /// the tower in battle gets them.
+    static float BuffedPower(float power, const TowerBuff& buff) {
+        return power + power * static_cast<float>(buff.addDamage + buff.machineDamage) / 100.0f;
+    }
+    static float BuffedSpeed(float attackSpeed, const TowerBuff& buff) {
+        return attackSpeed * static_cast<float>(buff.addSpeed + 100) / 100.0f;
+    }
+
     /// A board number: one decimal when it has a fraction, none when it is whole.
     static std::string CutFloatOnePlace(float value);
 

@@ -4,6 +4,7 @@
 #include "core/Function.h"
 #include "core/GameLook.h"
 #include "core/GlobalConstant.h"
+#include "towers/BuffController.h"
 #include "towers/PanelRules.h"
 #include "towers/Tower.h"
 
@@ -55,10 +56,13 @@ void RequestBoard::SetAttackTypeImage(const TowerData& data, Image* first, Image
 
 void RequestBoard::SetStats(const TowerData& data, float powerTimes, Text* power, Text* speed,
                             Text* range) {
+    // The figures the tower has in this battle: the kitchen tools' buff is part of them.
+    const TowerBuff buff = BuffController().GetBuff(data.type, toolLevels);
     if (power)
-        power->text = PanelRules::CutFloatOnePlace(data.attackPower * powerTimes);
+        power->text = PanelRules::CutFloatOnePlace(
+            PanelRules::BuffedPower(data.attackPower * powerTimes, buff));
     if (speed)
-        speed->text = PanelRules::CutFloatOnePlace(data.attackSpeed);
+        speed->text = PanelRules::CutFloatOnePlace(PanelRules::BuffedSpeed(data.attackSpeed, buff));
     if (range)
         range->text = PanelRules::CutFloatOnePlace(data.range);
 }

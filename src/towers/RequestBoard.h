@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "towers/TowerBuff.h"
 
 namespace ks {
 
@@ -22,6 +23,8 @@ public:
     Ref<Image> attackType2A, attackType2B;
     Ref<Image> materialImage;
     Ref<Text> materialCostText;
+    /// The player's kitchen tools: the boards show a tower's figures with their buff.
+    KitchenToolLevels toolLevels;
 
     void SetTextForCreate(const TowerData& data, int level);
     void SetTextForUpgrade(const TowerData& d1, const TowerData& d2, int tl1, int tl2);

@@ -16,6 +16,9 @@ void RequestPanel::ShowBoard() {
     if (!controller)
         return;
     RequestBoard* board = nullptr;
+    for (RequestBoard* b : {createPanel.Get(), upgradeBoard.Get(), levelUpBoard.Get()})
+        if (b)
+            b->toolLevels = controller->ToolLevels();
     switch (type) {
         case ButtonType::Create:
             board = createPanel.Get();

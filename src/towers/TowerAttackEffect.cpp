@@ -40,7 +40,8 @@ void TowerAttackEffect::InitAttackEffect(Tower* firingTower) {
     if (firingTower->damageType == DamageType::Splash && splashRangeCollider) {
         bool onEachUnit =
             firingTower->attackType == AttackType::Special && firingTower->specialNumber == 1;
-        splashRangeCollider->radius = onEachUnit ? 0.0f : firingTower->status.splashRange * 0.5f;
+        splashRangeCollider->radius =
+            onEachUnit ? 0.0f : AttackRules::SplashRadius(firingTower->status, firingTower->buff);
         splashRangeCollider->SetEnabled(true);
     }
     if (animator) {

@@ -12,7 +12,7 @@ struct TowerBuff {
     int32_t addDamage = 0;      // extra damage, percent of the tower's power
     int32_t addSpeed = 0;       // extra attack rate
     int32_t addIncome = 0;      // extra bounty, percent of the bounty, whole silver
-    int32_t knifeSplash = 0;    // shown on the upgrade page only
+    int32_t knifeSplash = 0;    // percent wider splash circle of a knife tower
     int32_t spicyStun = 0;      // extra damage a stunned unit takes, percent of a hit
     int32_t sauseSlow = 0;      // points added to a slow tower's slow
     int32_t machineDamage = 0;  // extra damage, added to addDamage

@@ -45,7 +45,7 @@ TEST(LocalizeController, BrokenRowStopsReadingAndLaterKeysShowAsCodes) {
     LocalizeController& localize = LocalizeController::Instance();
     EXPECT_TRUE(log.Contains("LanguageData row D010 column KR"))
         << testing::PrintToString(log.Lines());
-    EXPECT_EQ(localize.GetText("D009"), "Splash Bonus");
+    EXPECT_EQ(localize.GetText("D009"), "Splash Radius");
     EXPECT_EQ(localize.GetText("D011"), "D011");
 }
 

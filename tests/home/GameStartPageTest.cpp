@@ -98,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Table, StageAllClear,
                                            AdvanceCase{"LastStageOfThemeOne",
                                                        {"1", "30", "1", "30"},
                                                        ClearState::Clear,
-                                                       {"1", "03", "2", "03"},
+                                                       {"1", "01", "2", "01"},
                                                        ClearState::Wait,
                                                        2,
                                                        2},
                                            AdvanceCase{"LastStageOfThemeFive",
                                                        {"5", "30", "5", "30"},
                                                        ClearState::Clear,
-                                                       {"5", "03", "6", "03"},
+                                                       {"5", "01", "6", "01"},
                                                        ClearState::Wait,
                                                        0,
                                                        2},
@@ -174,7 +174,7 @@ TEST_F(StagePageTest, NewThemeOpensWithItsStoryAndWaitsAtItsFirstStage) {
     Load();
     EXPECT_TRUE(home->storyController->activeSelf()) << "chapter 2 plays";
     EXPECT_EQ(record().maxClearThemeNum, "2");
-    EXPECT_EQ(record().maxClearStageNum, "03");
+    EXPECT_EQ(record().maxClearStageNum, "01");
     EXPECT_EQ(record().currentThemeNum, "2");
     EXPECT_EQ(record().currentStageNum, "01");
     EXPECT_EQ(StageText(), "STAGE01");
@@ -188,6 +188,20 @@ TEST_F(StagePageTest, NewThemeOpensWithItsStoryAndWaitsAtItsFirstStage) {
     EXPECT_EQ(TextOf(std::string(BAR) + "/DiamondGrant/Amount"), "+2");
     harness->Advance(2);
     EXPECT_FALSE(Shown(std::string(BAR) + "/DiamondGrant"));
+    // No stage of the new theme shows as won before it is; winning its first two stages
+    // grants no second theme's diamonds.
+    auto looks = [&] {
+        std::string s;
+        for (int stage = 1; stage <= StageChoice::STAGE_BUTTONS; ++stage)
+            s += "OCL"[static_cast<int>(page->stageChoice->LookOf(stage))];
+        return s;
+    };
+    EXPECT_EQ(looks(), "O" + std::string(29, 'L'));
+    harness->PressKey("A");  // stage 01 won
+    harness->PressKey("A");  // stage 02 won
+    EXPECT_EQ(looks(), "CCO" + std::string(27, 'L'));
+    EXPECT_EQ(record().maxClearStageNum, "03");
+    EXPECT_EQ(record().diamondCash, 2);
 }
 
 TEST_F(StagePageTest, DeveloperKeyPlaysTheWinStep) {

@@ -55,6 +55,20 @@ TEST_P(HomeScreensIn, DISABLED_EveryPageAndTheExitPanel) {
     Shot("home_exit_" + lang + ".png");
 }
 
+TEST_P(HomeScreensIn, DISABLED_KitchenAfterAThemeChangeAndTheCounterQuestion) {
+    const std::string lang = GetParam().name;
+    Player(GetParam().type);
+    Load();
+    Tap(std::string(PLAY_PAGE) + "/PreviousTheme");
+    Tap(std::string(TABS) + "/KitchenTab");
+    Settle();
+    harness->Advance(0.5);
+    Shot("home_kitchen_theme2_" + lang + ".png");
+    Tap("Canvas/UIRoot/Strip/KitchenPage/Counters/Counter2/Lock/Buy");
+    harness->Step();
+    Shot("home_counter_question_" + lang + ".png");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, HomeScreensIn,
                          ::testing::Values(Language{LocalType::English, "en"},
                                            Language{LocalType::Korean, "ko"},

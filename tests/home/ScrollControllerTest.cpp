@@ -53,14 +53,45 @@ protected:
     }
 };
 
-TEST_F(StripTest, SlowDragNeverMovesTheStripAndSnapsBack) {
-    SlowDrag(300, 400, 8);
-    EXPECT_EQ(StripX(), 0);
+struct SlowDragCase {
+    const char* name;
+    const char* fromTab;
+    float distance;  // of the finger, never more than 8 units a frame; < 0: to the left
+    HorizontalCenter expected;
+    float expectedX;
+    const char* raised;
+};
+
+class StripSlowDrag : public StripTest, public ::testing::WithParamInterface<SlowDragCase> {};
+
+TEST_P(StripSlowDrag, FollowsTheFingerAndGoesOnPastHalfAPage) {
+    const SlowDragCase& c = GetParam();
+    GoTo(c.fromTab);
+    const float before = StripX();
+    SlowDrag(c.distance < 0 ? 950.0f : 130.0f, c.distance, 8);
+    if (std::fabs(before + c.distance) <= PAGE) {
+        // The strip followed the finger (the release frame already took a tenth back).
+        EXPECT_GT(std::fabs(StripX() - before), 0.8f * std::fabs(c.distance));
+    }
     Settle();
-    EXPECT_EQ(StripX(), 0);
-    EXPECT_EQ(strip->horizontalCenter, HorizontalCenter::Middle);
-    ExpectRaised("PlayTab");
+    EXPECT_EQ(strip->horizontalCenter, c.expected);
+    EXPECT_EQ(StripX(), c.expectedX);
+    ExpectRaised(c.raised);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, StripSlowDrag,
+    ::testing::Values(SlowDragCase{"ShortDragSnapsBack", "PlayTab", 400, HorizontalCenter::Middle,
+                                   0, "PlayTab"},
+                      SlowDragCase{"ThreeQuartersToTheKitchen", "PlayTab", 810,
+                                   HorizontalCenter::Left, PAGE, "KitchenTab"},
+                      SlowDragCase{"ThreeQuartersToTheUpgrades", "PlayTab", -810,
+                                   HorizontalCenter::Right, -PAGE, "UpgradeTab"},
+                      SlowDragCase{"BackFromTheUpgrades", "UpgradeTab", 810,
+                                   HorizontalCenter::Middle, 0, "PlayTab"},
+                      SlowDragCase{"NoPageBeyondTheKitchen", "KitchenTab", 810,
+                                   HorizontalCenter::Left, PAGE, "KitchenTab"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FlickCase {
     const char* name;
@@ -103,7 +134,7 @@ struct ReleaseCase {
 
 class StripRelease : public StripTest, public ::testing::WithParamInterface<ReleaseCase> {};
 
-TEST_P(StripRelease, SlowReleaseSnapsToTheNearestPage) {
+TEST_P(StripRelease, ReleaseSettlesOnTheStartPageOrTheOneMovedTowards) {
     GoTo("KitchenTab");
     const float y = 1000;
     float x = 1060;
@@ -120,8 +151,10 @@ TEST_P(StripRelease, SlowReleaseSnapsToTheNearestPage) {
     EXPECT_EQ(StripX(), GetParam().expectedX);
 }
 
+// Dragged left from the kitchen: past half a page's width it goes on to the stage page.
 INSTANTIATE_TEST_SUITE_P(HalfWay, StripRelease,
-                         ::testing::Values(ReleaseCase{PAGE - 1100, PAGE},  // stops at 1100
+                         ::testing::Values(ReleaseCase{PAGE - 1600, PAGE},  // stops at 1600
+                                           ReleaseCase{PAGE - 1100, 0},     // stops at 1100
                                            ReleaseCase{PAGE - 1000, 0}),    // stops at 1000
                          [](const auto& info) {
                              return "StopsAt" +

@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "progress/SaveFile.h"
 #include "progress/SaveTool.h"
+#include "restaurant/CounterConfirm.h"
 
 namespace ks::test {
 namespace {
@@ -178,16 +179,23 @@ TEST_F(CounterUnlock, DiamondsEqualToThePriceBuyTheCounter) {
     EXPECT_EQ(counter(3)->unlockPriceText->color, Look::TOMATO);
     const int saves = store->saves;
 
+    // The kitchen asks first; the diamonds are spent only on yes.
     TapCounter(2, "Lock/Buy");
+    ASSERT_TRUE(kitchen()->counterConfirm->IsOpen());
+    EXPECT_EQ(record().diamondCash, 2);
+    EXPECT_TRUE(host->popupOn);
+    Tap("Canvas/Overlay/CounterConfirm/Board/YesButton");
+    EXPECT_FALSE(kitchen()->counterConfirm->IsOpen());
     EXPECT_EQ(record().diamondCash, 0);
     EXPECT_EQ(record().totalUseDiaCash, 2);
     EXPECT_TRUE(record().unlockedTableNumber[2]);
     EXPECT_TRUE(counter(2)->usable);
     EXPECT_FALSE(counter(2)->lockImage->activeSelf());
     EXPECT_TRUE(counter(2)->selectCookButton->interactable);
-    // The purchase reaches the file with the next save, and raises no gold change.
+    // The purchase reaches the file with the next save; the other counters' buttons hear
+    // of the diamonds left.
     EXPECT_EQ(store->saves, saves);
-    EXPECT_EQ(host->goldChanges, 0);
+    EXPECT_EQ(host->goldChanges, 1);
 
     // Counter 3 is out of reach even if a touch gets through.
     counter(3)->OnTouchUnlockButton();
@@ -198,6 +206,22 @@ TEST_F(CounterUnlock, DiamondsEqualToThePriceBuyTheCounter) {
     Restart(0);
     EXPECT_TRUE(counter(2)->usable);
     EXPECT_FALSE(counter(3)->usable);
+}
+
+TEST_F(CounterUnlock, NoOrATouchBesideTheQuestionKeepsTheDiamonds) {
+    record().diamondCash = 4;
+    Open();
+    for (const std::string answer : {"the no button", "a touch beside the board"}) {
+        TapCounter(3, "Lock/Buy");
+        ASSERT_TRUE(kitchen()->counterConfirm->IsOpen()) << answer;
+        if (answer == "the no button")
+            Tap("Canvas/Overlay/CounterConfirm/Board/NoButton");
+        else
+            harness->TapScreen({540, 60});
+        EXPECT_FALSE(kitchen()->counterConfirm->IsOpen()) << answer;
+        EXPECT_EQ(record().diamondCash, 4) << answer;
+        EXPECT_FALSE(counter(3)->usable) << answer;
+    }
 }
 
 TEST_F(CounterUnlock, GoldChangeRefreshesTheLockButtons) {

@@ -60,7 +60,7 @@ TEST(TowerBuff, UnknownTypeGetsCommonStepsOnlyOnThePageAndNothingInBattle) {
     EXPECT_EQ(c.GetBuff(-3, "A"), TowerBuff{});
 }
 
-TEST(TowerBuff, BattleCountsOneStepFewerThanTheToolLevel) {
+TEST(TowerBuff, BattleCountsAsManyStepsAsTheToolLevel) {
     KitchenToolLevels levels;
     BuffController c;
 
@@ -68,22 +68,21 @@ TEST(TowerBuff, BattleCountsOneStepFewerThanTheToolLevel) {
     for (const char* type : {"A", "B", "C", "D"})
         EXPECT_EQ(c.GetBuff(type, levels), TowerBuff{});
 
-    // Knife level 1: the page counts the special, the battle nothing yet.
+    // Knife level 1 is the knife special in battle as on the page.
     levels.knifeLevel = 1;
-    EXPECT_EQ(c.GetBuff(1, "A").knifeSplash, 4);
-    EXPECT_EQ(c.GetBuff("A", levels), TowerBuff{});
+    EXPECT_EQ(c.GetBuff("A", levels).knifeSplash, 4);
 
     // Each tool feeds only its own type, and a level read now shows at once.
     levels = {2, 5, 25, 50};
-    EXPECT_EQ(c.GetBuff("A", levels), Expected(1, "A"));
+    EXPECT_EQ(c.GetBuff("A", levels), Expected(2, "A"));
     TowerBuff spicy = c.GetBuff("B", levels);
-    EXPECT_EQ(spicy.addDamage, 10);
+    EXPECT_EQ(spicy.addDamage, 20);
     EXPECT_EQ(spicy.addSpeed, 5);
     EXPECT_EQ(spicy.addIncome, 20);
     EXPECT_EQ(spicy.spicyStun, 5);
     EXPECT_EQ(c.GetBuff("C", levels).addIncome, 100);
     TowerBuff top = c.GetBuff("D", levels);
-    EXPECT_EQ(top.addDamage, 190);
+    EXPECT_EQ(top.addDamage, 200);
     EXPECT_EQ(top.addSpeed, 50);
     EXPECT_EQ(top.addIncome, 200);
     EXPECT_EQ(top.machineDamage, 20);

@@ -24,6 +24,33 @@ TEST_F(TowerBattleTest, TapSlotBuildConfirmAndTheTowerFiresAndKills) {
     EXPECT_GT(scene->silver(), 0);
 }
 
+struct BuffedBoardCase {
+    int knife;
+    const char* power;  // the paring knife hits for 12 and attacks 1.2 times a second
+    const char* speed;
+};
+
+class BuildBoardBuff : public TowerBattleTest,
+                       public ::testing::WithParamInterface<BuffedBoardCase> {};
+
+TEST_P(BuildBoardBuff, ShowsTheTowerWithItsKitchenToolsBuff) {
+    SetToolLevels(GetParam().knife, 0, 0, 0);
+    WaitForStart();
+    TapWorld(ZoneByThePath()->transform().position());
+    ASSERT_TRUE(StepUntil([&] { return support().createPanel->buttonBase->activeSelf(); }, 2));
+    TapWidget(CreateButton(3));
+    RequestBoard* board = support().requestPanel->createPanel.Get();
+    ASSERT_TRUE(board && board->gameObject()->activeSelf());
+    EXPECT_EQ(board->powerText->text, GetParam().power);
+    EXPECT_EQ(board->speedText->text, GetParam().speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KnifeLevels, BuildBoardBuff,
+    ::testing::Values(BuffedBoardCase{0, "12", "1.2"}, BuffedBoardCase{1, "12", "1.2"},
+                      BuffedBoardCase{2, "13.2", "1.2"}, BuffedBoardCase{10, "16.8", "1.3"}),
+    [](const auto& info) { return "Knife" + std::to_string(info.param.knife); });
+
 TEST_F(TowerBattleTest, LockedAndShortButtonsDoNothing) {
     WaitForStart();
     TowerZone* zone = ZoneByThePath();

@@ -216,5 +216,28 @@ TEST_F(TowerParts, SlotCrossFadesOneSecondEachWayAndStopsClean) {
     EXPECT_FALSE(z->_clicked);
 }
 
+TEST_F(TowerParts, KnifeSpecialWidensTheSplashOfKnifeTowersOnly) {
+    WaitForStart();
+    const struct {
+        int knife;
+        const char* tower;
+        float radius;  // half the record's splash range, widened by 4% per knife special
+    } cases[] = {
+        {0, "1003", 2.0f},          // cleaver, no knife yet
+        {1, "1003", 2.08f},         // one special
+        {6, "1006", 2.2f * 1.08f},  // meat mallet, two specials
+        {6, "1012", 1.2f},          // pepper shaker: a spicy tower, the knife is not its tool
+    };
+    for (const auto& c : cases) {
+        SetToolLevels(c.knife, 0, 0, 0);
+        Tower* t = TowerOf(c.tower);
+        t->TowerUpgradeEvent();
+        TowerAttackEffect* e = EffectOf(t);
+        EXPECT_NEAR(e->splashRangeCollider->radius, c.radius, 1e-4f)
+            << c.tower << " at knife " << c.knife;
+        e->EndAnimation();
+    }
+}
+
 }  // namespace
 }  // namespace ks::test

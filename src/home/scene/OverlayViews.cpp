@@ -1,4 +1,5 @@
 #include "home/scene/OverlayViews.h"
+#include "home/scene/ChapterLockView.h"
 
 #include "core/GlobalConstant.h"
 #include "core/InterfaceKit.h"
@@ -88,6 +89,8 @@ StoryViews BuildStory(const UiBuilder& base, GameObject* overlay, HomeScene& hom
     chapterUi.texts = nullptr;  // a chapter sets its fonts each time it starts
     BuildChapters(chapterUi, player, *story);
     BuildStoryPage(ui, views.storyPage, *story, home);
+    if (Transform* board = views.storyPage->transform.Find("Board"))
+        BuildChapterLocks(ui, board->gameObject(), *story);
     story->ChangeLanguageData();
     views.storyController = story;
     return views;

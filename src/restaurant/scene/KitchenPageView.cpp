@@ -3,12 +3,14 @@
 #include "core/InterfaceKit.h"
 #include "restaurant/CompletePanel.h"
 #include "restaurant/CookPage.h"
+#include "restaurant/CounterConfirm.h"
 #include "restaurant/CustomerController.h"
 #include "restaurant/KitchenCounter.h"
 #include "restaurant/KitchenPage.h"
 #include "restaurant/KitchenSettings.h"
 #include "restaurant/scene/CompletePanelView.h"
 #include "restaurant/scene/CookPageView.h"
+#include "restaurant/scene/CounterConfirmView.h"
 #include "restaurant/scene/CounterView.h"
 #include "restaurant/scene/CustomerLineView.h"
 #include "restaurant/scene/PantryView.h"
@@ -60,6 +62,7 @@ KitchenViews BuildKitchenPage(const InterfaceKit& builder, GameObject* page, Gam
 
     views.cookPage = BuildCookPage(ui, overlay, host, kitchen);
     views.completePanel = BuildCompletePanel(ui, overlay, host, kitchen);
+    kitchen->counterConfirm = BuildCounterConfirm(builder, overlay, host);
     return views;
 }
 

@@ -50,6 +50,20 @@ TEST_F(OverlayScreens, DISABLED_UpgradePage) {
     }
 }
 
+TEST_F(OverlayScreens, DISABLED_UpgradeLevels) {
+    OpenUpgradePage();
+    record().goldCash = 100000;
+    for (int language : {0, 1, 2}) {
+        Language(language);
+        for (int level : {0, 1, 2, 49, 50}) {
+            record().knifeLevel = level;
+            Tap("UIRoot/Strip/UpgradePage/Tables/Knife/Table");
+            harness->Advance(0.3);
+            Shot("upgrade-knife" + std::to_string(level) + "-" + LANGUAGE_NAMES[language] + ".png");
+        }
+    }
+}
+
 TEST_F(OverlayScreens, DISABLED_MenuShopAndStoryPage) {
     for (int language : {0, 1, 2}) {
         Language(language);

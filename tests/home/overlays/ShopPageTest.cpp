@@ -35,13 +35,14 @@ const AdvertCase ADVERTS[] = {
 };
 
 TEST_F(ShopPageTest, OnlyAnAdvertWatchedToTheEndPaysItsGold) {
+    int goldEvents = 0;
+    home->goldValueChangeEvent.AddListener([&] { ++goldEvents; });
     for (const AdvertCase& c : ADVERTS) {
         SCOPED_TRACE(c.name);
         record().goldCash = 250;
         record().totalEarnGoldCash = 40;
         adverts().failShows = c.fails;
-        int goldEvents = 0;
-        home->goldValueChangeEvent.AddListener([&] { ++goldEvents; });
+        goldEvents = 0;
         const int saves = store->saves;
         Open();
         harness->Advance(0.6);  // an advert is ready
@@ -54,14 +55,35 @@ TEST_F(ShopPageTest, OnlyAnAdvertWatchedToTheEndPaysItsGold) {
         harness->Step();
         EXPECT_EQ(record().goldCash, 250 + c.gold);
         EXPECT_EQ(log.Contains("GET GOLD"), c.gold > 0);
-        // The reward is not a sale: nothing counted as earned, no gold event, no save.
+        // The reward is not a sale: nothing counted as earned and no save; yet the buttons
+        // that wait for gold hear of it.
         EXPECT_EQ(record().totalEarnGoldCash, 40);
-        EXPECT_EQ(goldEvents, 0);
+        EXPECT_EQ(goldEvents, c.gold > 0 ? 1 : 0);
         EXPECT_EQ(store->saves, saves);
         EXPECT_FALSE(advertButton().interactable);
         Tap(SHOP + "Close");
         harness->Step();
     }
+}
+
+TEST_F(ShopPageTest, TheAdvertsGoldWakesTheUpgradeButtonAtOnce) {
+    const int32_t price = DataController::Instance().towerLevelUpDataList.at(1);
+    record().goldCash = price - ShopPage::ADVERT_GOLD;
+    OpenUpgradePage();
+    Button* upgrade = At<Button>("UIRoot/Strip/UpgradePage/Board/UpgradeButton");
+    ASSERT_FALSE(upgrade->interactable);
+    Open();
+    harness->Advance(0.6);
+    Tap(SHOP + "AdsButton");
+    harness->Advance(5.2);
+    adverts().Close();
+    harness->Step();
+    ASSERT_EQ(record().goldCash, price);
+    Tap(SHOP + "Close");
+    harness->Step();
+    EXPECT_TRUE(upgrade->interactable);
+    Tap("UIRoot/Strip/UpgradePage/Board/UpgradeButton");
+    EXPECT_EQ(record().knifeLevel, 1);
 }
 
 TEST_F(ShopPageTest, TheButtonWaitsForAnAdvertAndTheExitUnlocksAFrameLater) {

@@ -40,6 +40,7 @@ const ChapterCase CHAPTERS[] = {
 };
 
 TEST_F(StoryTest, AChapterHidesTheInterfaceUntilItStopsOrIsSkipped) {
+    record().maxClearThemeNum = "5";  // every chapter opened on the story page
     for (const ChapterCase& c : CHAPTERS) {
         SCOPED_TRACE(c.name);
         if (c.fromStoryPage) {
@@ -89,6 +90,32 @@ TEST_F(StoryTest, TheStoryPageLocksTheStripAndNamesItsButtonsByChapter) {
     EXPECT_THROW(story().OnTouchAnimationPlayButton(stray), std::invalid_argument);
     stray->name = "9";
     EXPECT_THROW(story().OnTouchAnimationPlayButton(stray), std::out_of_range);
+}
+
+TEST_F(StoryTest, ChaptersOfThemesNotOpenYetAreLockedWithTheThemesName) {
+    record().maxClearThemeNum = "3";
+    home->OnTouchedStoryButton(nullptr);
+    for (int n = 0; n < 6; ++n) {
+        SCOPED_TRACE("chapter " + std::to_string(n));
+        const std::string button = "Overlay/StoryPage/Board/" + std::to_string(n);
+        const bool open = n <= 3;
+        EXPECT_EQ(At(button + "/Locked")->activeSelf(), !open);
+        EXPECT_EQ(At(button + "/Name")->activeSelf(), open) << "a closed chapter keeps its title";
+        if (!open) {
+            EXPECT_EQ(At<Text>(button + "/Locked/ThemeName")->text,
+                      Say(("H01" + std::to_string(n)).c_str(), LocalizeController::ENGLISH));
+        }
+        Tap(button);
+        EXPECT_EQ(story().playingChapter(), open ? n : -1);
+        story().SkipStory();
+        harness->Step();
+    }
+    // The next theme opened: its chapter is there the next time the page opens.
+    home->OnTouchedOffStoryPageButton(nullptr);
+    record().maxClearThemeNum = "4";
+    home->OnTouchedStoryButton(nullptr);
+    EXPECT_FALSE(At("Overlay/StoryPage/Board/4/Locked")->activeSelf());
+    EXPECT_TRUE(At("Overlay/StoryPage/Board/5/Locked")->activeSelf());
 }
 
 // Every chapter file against the scene and the content: its length, its tracks' objects,

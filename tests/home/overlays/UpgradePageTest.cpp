@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "towers/BuffController.h"
 
 namespace ks {
 namespace {
@@ -36,7 +37,8 @@ protected:
 };
 
 // What the board shows for a tool at a level, written out by hand from the buff steps
-// (special, damage, speed, income, damage) and the price table.
+// (special, damage, speed, income, damage) and the price table: the next column shows
+// the one figure the next level raises, the others as they are.
 struct BoardCase {
     const char* name;
     int table;
@@ -60,9 +62,9 @@ const BoardCase BOARD_CASES[] = {
      "D009",
      "0",
      "1",
-     {"+0%", "+10%"},
-     {"+0%", "+5%"},
-     {"+0%", "+20%"},
+     {"+0%", "+0%"},
+     {"+0%", "+0%"},
+     {"+0%", "+0%"},
      {"+0%", "+4%"},
      1},
     {"spicy at 7",
@@ -72,10 +74,10 @@ const BoardCase BOARD_CASES[] = {
      "D011",
      "7",
      "8",
-     {"+30%", "+40%"},
+     {"+30%", "+30%"},
      {"+5%", "+10%"},
-     {"+20%", "+40%"},
-     {"+10%", "+15%"},
+     {"+20%", "+20%"},
+     {"+10%", "+10%"},
      8},
     {"sauce at 49",
      1,
@@ -85,9 +87,9 @@ const BoardCase BOARD_CASES[] = {
      "49",
      "50",
      {"+190%", "+200%"},
-     {"+50%", "+55%"},
-     {"+200%", "+220%"},
-     {"+50%", "+55%"},
+     {"+50%", "+50%"},
+     {"+200%", "+200%"},
+     {"+50%", "+50%"},
      50},
     {"machine at the top",
      3,
@@ -136,6 +138,42 @@ TEST_F(UpgradePageTest, BoardShowsTheChosenToolsFigures) {
     }
 }
 
+TEST_F(UpgradePageTest, PageAndBattleAgreeAtEveryLevelOfEveryTool) {
+    auto percent = [](int value) { return "+" + std::to_string(value) + "%"; };
+    const BuffController battle;
+    for (int table = 0; table < 4; ++table) {
+        const ContentTypeInfo& tool = CONTENT_TYPES[static_cast<size_t>(table)];
+        for (int level = 0; level <= 50; ++level) {
+            SCOPED_TRACE(std::string(TABLES[table]) + " at " + std::to_string(level));
+            record().*tool.level = level;
+            SelectTable(table);
+            // What a tower of the tool's type gets in battle at this level and the next.
+            auto inBattle = [&](int l) {
+                PlayerData r = record();
+                r.*tool.level = l;
+                return battle.GetBuff(
+                    tool.buffType,
+                    KitchenToolLevels{r.knifeLevel, r.spicyLevel, r.sauceLevel, r.machineLevel});
+            };
+            const TowerBuff now = inBattle(level);
+            EXPECT_EQ(Shown("Attack/Current"), percent(now.addDamage));
+            EXPECT_EQ(Shown("AttackSpeed/Current"), percent(now.addSpeed));
+            EXPECT_EQ(Shown("Income/Current"), percent(now.addIncome));
+            EXPECT_EQ(Shown("Special/Current"), percent(now.*tool.special));
+            if (level == 50) {
+                EXPECT_EQ(Shown("Attack/Next"), "MAX");
+                continue;
+            }
+            const TowerBuff next = inBattle(level + 1);
+            EXPECT_EQ(Shown("Attack/Next"), percent(next.addDamage));
+            EXPECT_EQ(Shown("AttackSpeed/Next"), percent(next.addSpeed));
+            EXPECT_EQ(Shown("Income/Next"), percent(next.addIncome));
+            EXPECT_EQ(Shown("Special/Next"), percent(next.*tool.special));
+        }
+        record().*tool.level = 0;
+    }
+}
+
 TEST_F(UpgradePageTest, StartsOnTheKnifeWithoutAParticleAndATouchPlaysOne) {
     auto* emitter = home->smallParticle->gameObject()->GetComponent<ParticleEmitter>();
     ASSERT_TRUE(emitter);
@@ -165,7 +203,8 @@ TEST_F(UpgradePageTest, GoldEqualToThePriceBuysTheLevelAndSaves) {
     EXPECT_EQ(Shown("Level/Current"), "1");
     EXPECT_EQ(Shown("Level/Next"), "2");
     EXPECT_EQ(Shown("Special/Current"), "+4%");
-    EXPECT_EQ(Shown("Special/Next"), "+8%");
+    EXPECT_EQ(Shown("Special/Next"), "+4%");
+    EXPECT_EQ(Shown("Attack/Next"), "+10%");
     EXPECT_EQ(Shown("UpgradeButton/Price"), std::to_string(Price(2)));
     EXPECT_FALSE(buyButton().interactable);
     EXPECT_EQ(At<Text>(BOARD + "UpgradeButton/Price")->color, Look::TOMATO);
