@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/DataController.h"
+#include "core/GameResources.h"
 #include "core/GameSettings.h"
 #include "core/start/StartServices.h"
 #include "platform/Engine.h"
@@ -19,8 +20,7 @@
 namespace ks::test {
 
 inline std::string BattleResources() {
-    const char* env = std::getenv("KS_RESOURCES");
-    return env ? env : std::string(KS_SOURCE_DIR) + "/resources";
+    return GameResources();
 }
 
 class BattleTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
+#include "core/GameResources.h"
 #include "core/GameSettings.h"
 #include "core/Particle.h"
 #include "core/start/StartServices.h"
@@ -34,8 +35,7 @@
 namespace ks::test {
 
 inline std::string HomeResources() {
-    const char* env = std::getenv("KS_RESOURCES");
-    return env ? env : std::string(KS_SOURCE_DIR) + "/resources";
+    return GameResources();
 }
 
 class HomeTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
 #include "core/GameLook.h"
+#include "core/GameResources.h"
 #include "core/GameSettings.h"
 #include "core/InterfaceKit.h"
 #include "core/ResourceController.h"
@@ -41,8 +42,7 @@
 namespace ks::test {
 
 inline std::string KitchenResources() {
-    const char* env = std::getenv("KS_RESOURCES");
-    return env ? env : std::string("resources");
+    return GameResources();
 }
 
 /// What the home scene offers the kitchen, with every request counted.

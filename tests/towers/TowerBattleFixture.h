@@ -13,6 +13,7 @@
 #include "battle/MoveIndicator.h"
 #include "battle/UnitController.h"
 #include "content/DataController.h"
+#include "core/GameResources.h"
 #include "core/GameSettings.h"
 #include "core/TimeController.h"
 #include "core/start/StartServices.h"
@@ -35,8 +36,7 @@
 namespace ks::test {
 
 inline std::string TowerResources() {
-    const char* env = std::getenv("KS_RESOURCES");
-    return env ? env : std::string("resources");
+    return GameResources();
 }
 
 class TowerBattleTest : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
 #include "core/GameLook.h"
+#include "core/GameResources.h"
 #include "core/GameSettings.h"
 #include "core/SoundController.h"
 #include "core/start/StartServices.h"
@@ -31,8 +32,7 @@
 namespace ks::test {
 
 inline std::string HomeResources() {
-    const char* env = std::getenv("KS_RESOURCES");
-    return env ? env : std::string(KS_SOURCE_DIR) + "/build/resources";
+    return GameResources();
 }
 
 class HomeOverlayTest : public ::testing::Test {
