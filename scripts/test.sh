@@ -21,7 +21,9 @@ bash "$root/scripts/format.sh" --check || status=1
 fuzz="$build/fuzz"
 seconds=${KS_FUZZ_SECONDS:-20}
 if command -v clang++ >/dev/null 2>&1; then
+  # It takes the main build's resources, and -O1 with line tables only builds it sooner.
   CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DKS_RESOURCES_FROM="$build/resources" \
     -DKS_BUILD_FUZZ=ON -DKS_BUILD_TESTS=ON -DKS_BUILD_BENCH=OFF -DKS_BUILD_SDL=OFF >/dev/null
   targets=$(cmake --build "$fuzz" --target help | sed -n 's/^\.\.\. \(fuzz_[A-Za-z0-9_]*\).*/\1/p')
   if [ -n "$targets" ]; then
@@ -57,7 +59,7 @@ if [ -d "$fuzz" ] && command -v clang++ >/dev/null 2>&1; then
   suites="platform_tests startup_tests home_tests home_overlay_tests battle_tests towers_tests
     restaurant_tests replay_tests progress_tests"
   sanitized=(env "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1"
-    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1" "KS_RESOURCES=$fuzz/resources")
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1" "KS_RESOURCES=$build/resources")
   # shellcheck disable=SC2086
   if cmake --build "$fuzz" --parallel "$(nproc)" --target $suites kitchen-siege \
       kitchen-siege-tool; then
