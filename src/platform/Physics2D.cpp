@@ -123,8 +123,15 @@ namespace {
 uint64_t CellKey(int64_t cx, int64_t cy) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
 }
+// Keys hold 32 bits a side, so cells stop at its ends: areas past them share the edge cell
+// and are told apart by their exact overlap. A coordinate that is not a number goes there too.
 int64_t CellOf(float v, float inverseCell) {
-    return static_cast<int64_t>(std::floor(v * inverseCell));
+    const float cell = std::floor(v * inverseCell);
+    if (!(cell >= static_cast<float>(INT32_MIN)))
+        return INT32_MIN;
+    if (cell >= -static_cast<float>(INT32_MIN))
+        return INT32_MAX;
+    return static_cast<int64_t>(cell);
 }
 int LayerOf(uint64_t tag) {
     return static_cast<int>(tag >> 32);
@@ -189,9 +196,12 @@ void Physics2D::BroadPhase(float inverseCell) {
     // Grouping by cell, then by layer, is all the narrow phase needs. When the field is a
     // grid of modest size, two stable counting passes (layer, then cell) group the entries
     // in linear time; a far-flung field falls back to sorting.
+    if (_cells.empty())
+        return;
+    // The sides of the range fit in 64 bits; their product is checked without forming it.
     const int64_t width = maxX - minX + 1, height = maxY - minY + 1;
-    if (_cells.empty() || width <= 0 || height <= 0 ||
-        width * height > 4 * static_cast<int64_t>(_cells.size()) + 4096) {
+    const int64_t buckets = 4 * static_cast<int64_t>(_cells.size()) + 4096;
+    if (width <= 0 || height <= 0 || width > buckets / height) {
         std::sort(_cells.begin(), _cells.end());
         return;
     }

@@ -12,6 +12,13 @@
 namespace ks {
 
 std::vector<uint8_t> SaveFileStore::Load() {
+    // A save that was cut off (the game killed while writing) leaves its temporary file;
+    // each start clears those of writers that are gone, so they never pile up.
+    SaveFile::Sweep sweep = SaveFile::RemoveLeftTemporaries(_path);
+    for (const std::string& name : sweep.removed)
+        Log::Info("Removed " + name + ", left by a save that did not finish");
+    for (const std::string& why : sweep.kept)
+        Log::Warning("cannot remove the unfinished save " + why);
     if (auto bytes = SaveFile::ReadIfExists(_path))
         return std::move(*bytes);
     // A first run leaves an empty save behind. A folder that takes no file still lets the

@@ -1,6 +1,8 @@
 #include "progress/SaveFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,20 +31,63 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+constexpr const char* TEMP_SUFFIX = ".tmp-XXXXXX";
+
+std::string NameOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Whether a name is one mkostemp makes from the save's name and TEMP_SUFFIX.
+bool IsTemporaryName(const std::string& name, const std::string& save) {
+    const std::string stem = save + ".tmp-";
+    if (name.size() != stem.size() + 6 || name.compare(0, stem.size(), stem) != 0)
+        return false;
+    for (size_t i = stem.size(); i < name.size(); ++i) {
+        char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// A temporary file of this writer's own, locked. A start that sweeps the folder may see the
+// name between its making and the lock, take the lock itself and remove the file: the writer
+// then finds its file without a name once it holds the lock, and makes another. Once the
+// lock is held, no sweep removes the file until the writer lets go of it.
+int CreateLockedTemporary(const std::string& path, std::string& temp) {
+    for (int attempt = 0;; ++attempt) {
+        temp = path + TEMP_SUFFIX;
+        int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0)
+            throw SystemError("cannot create a file beside", path);
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        // A folder whose files take no lock still saves; no sweep can remove from it either,
+        // as a sweep removes only what it could lock.
+        struct stat st {};
+        if (locked != 0 || (::fstat(fd, &st) == 0 && st.st_nlink > 0))
+            return fd;
+        ::close(fd);
+        if (attempt == 16) {
+            errno = EAGAIN;
+            throw SystemError("cannot keep a file beside", path);
+        }
+    }
+}
+
 }  // namespace
 
 void SaveFile::WriteAtomically(const std::string& path, std::span<const uint8_t> bytes) {
     // A name of this writer's own, so that two games (or a game and the tool) saving into one
     // folder never write into each other's temporary file.
-    std::string temp = path + ".tmp-XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw SystemError("cannot create a file beside", path);
+    std::string temp;
+    int fd = CreateLockedTemporary(path, temp);
     auto fail = [&](const char* what, const std::string& name) {
         auto error = SystemError(what, name);
-        if (fd >= 0)
-            ::close(fd);
         ::unlink(temp.c_str());
+        ::close(fd);
         return error;
     };
     // The new save keeps the old one's permissions (a fresh one is readable by all, as an
@@ -64,12 +109,11 @@ void SaveFile::WriteAtomically(const std::string& path, std::span<const uint8_t>
     }
     if (::fsync(fd) != 0)
         throw fail("cannot flush", temp);
-    int closing = fd;
-    fd = -1;
-    if (::close(closing) != 0)
-        throw fail("cannot close", temp);
+    // Renamed while still locked, so no sweep removes the whole file before it is the save;
+    // the bytes are on the device already, so closing afterwards has nothing left to lose.
     if (::rename(temp.c_str(), path.c_str()) != 0)
         throw fail("cannot replace", path);
+    ::close(fd);
     // The rename itself reaches the device with the folder; a folder that cannot be
     // opened for this still holds the new save.
     int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -135,6 +179,42 @@ bool SaveFile::CreateIfMissing(const std::string& path) {
         return errno == EEXIST;
     ::close(fd);
     return true;
+}
+
+SaveFile::Sweep SaveFile::RemoveLeftTemporaries(const std::string& path) {
+    Sweep sweep;
+    const std::string folder = FolderOf(path), save = NameOf(path);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return sweep;
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(dir))
+        if (IsTemporaryName(e->d_name, save))
+            names.emplace_back(e->d_name);
+    ::closedir(dir);
+    for (const std::string& name : names) {
+        const std::string full = folder + "/" + name;
+        int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno != ENOENT)  // gone: its writer renamed it over the save meanwhile
+                sweep.kept.push_back(name + ": " + std::strerror(errno));
+            continue;
+        }
+        struct stat held {
+        }, named{};
+        // Held by a writer (or on a folder that takes no lock): left alone. Locked, it must
+        // still be this name's file; a writer may have renamed it over the save since.
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(full.c_str(), &named) == 0 &&
+            named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+            if (::unlink(full.c_str()) == 0)
+                sweep.removed.push_back(name);
+            else
+                sweep.kept.push_back(name + ": " + std::strerror(errno));
+        }
+        ::close(fd);
+    }
+    return sweep;
 }
 
 std::string SaveFile::KeepAside(const std::string& path, const DateTime& now) {

@@ -2,7 +2,9 @@
 // The save file on disk. Writing never leaves a half-written save behind: the bytes go to
 // a temporary file of this writer's own in the same folder, are flushed to the device, and
 // the temporary file is renamed over the old save, so a crash leaves either the old save or
-// the new one, and two games writing at once each leave a whole save.
+// the new one, and two games writing at once each leave a whole save. A writer holds a lock
+// on its temporary file until the rename, so a later start can tell a left one (its writer
+// was killed) from one still being written.
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +44,16 @@ public:
     /// Makes an empty file when there is none; false (errno set) when that fails, true when
     /// the file is there, made now or before.
     static bool CreateIfMissing(const std::string& path);
+    /// What a sweep of the save's folder did: the temporaries it removed and, for each one
+    /// it found left over but could not remove, the name and the reason.
+    struct Sweep {
+        std::vector<std::string> removed;
+        std::vector<std::string> kept;
+    };
+    /// Removes the temporary files beside the save that no writer is still writing (a game
+    /// killed while saving leaves one). Only names made by WriteAtomically are looked at, and
+    /// only one whose writer is gone (no lock held on it) is removed; the save is never touched.
+    static Sweep RemoveLeftTemporaries(const std::string& path);
     /// Moves an unreadable save out of the way as path + ".bad-yyyyMMdd-HHmmss" (with a
     /// number added if that name is taken) and returns the new name; throws when it cannot.
     static std::string KeepAside(const std::string& path, const DateTime& now);

@@ -116,9 +116,12 @@ DateTime DateFromJson(const JsonValue& v) {
     return d;
 }
 
+// The game reads a lost recipe text as an empty one (and refills it from the tables), so a
+// null here is written as that empty text.
 std::string DishText(const JsonValue& dish, const char* name) {
     try {
-        return dish.At(name).AsString();
+        const JsonValue& text = dish.At(name);
+        return text.IsNull() ? std::string() : text.AsString();
     } catch (const JsonError& e) {
         throw JsonError(std::string(name) + ": " + e.what());
     }
@@ -160,19 +163,27 @@ struct FromJsonVisitor {
         for (size_t i = 0; i < a.size(); ++i)
             a[i] = items[i].AsBool();
     }
+    // A null map is what the platform writes for one never made; the game reads it as empty,
+    // and so does this (the record's maps start empty).
     void operator()(std::map<std::string, int32_t>& m) const {
+        if (v.IsNull())
+            return;
         for (const auto& member : v.Members()) {
             const JsonValue& n = member.second;
             m[member.first] = Keyed(member.first, [&] { return n.AsInt32(); });
         }
     }
     void operator()(std::map<std::string, float>& m) const {
+        if (v.IsNull())
+            return;
         for (const auto& member : v.Members()) {
             const JsonValue& f = member.second;
             m[member.first] = Keyed(member.first, [&] { return f.AsFloat(); });
         }
     }
     void operator()(std::map<int32_t, std::optional<CookSaveData>>& m) const {
+        if (v.IsNull())
+            return;
         for (const auto& member : v.Members()) {
             const std::string& k = member.first;
             const JsonValue& e = member.second;

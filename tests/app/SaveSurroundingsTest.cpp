@@ -18,7 +18,10 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameProcess.h"
@@ -351,6 +354,57 @@ TEST(SaveSurroundings, ABattleOfTheToolBesideTheGameLeavesTheGamesSave) {
     EXPECT_EQ(after.currentStageNum, "12");
     EXPECT_EQ(after.lastVersion, PlayerDataController::VERSION);
     EXPECT_EQ(SaveFiles(data), std::vector<std::string>{"Save.vesk"});
+}
+
+// A game killed at any moment of its run, or in the middle of a save, leaves at most its
+// temporary file; the next start removes it, says so, and loads the save. A second game
+// saving into the folder all the while never has its temporary taken by those starts.
+TEST(SaveSurroundings, AKilledSaveLeavesNothingOnceTheNextGameStarts) {
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    fs::create_directories(data);
+    const std::vector<uint8_t> save = PlayersSave();
+    WriteFile(data / "Save.vesk", save);
+    WriteFile(data / "Save.vesk.tmp-Kq7x2Z",
+              std::vector<uint8_t>(save.begin(), save.begin() + save.size() / 2));
+    {
+        GameRun first(KS_GAME, HomeRun(data, 2), dir / "first.txt");
+        ASSERT_EQ(first.Wait(std::chrono::seconds(30)), 0) << first.Console();
+        EXPECT_NE(first.Console().find("Removed Save.vesk.tmp-Kq7x2Z"), std::string::npos)
+            << first.Console();
+        EXPECT_EQ(SaveFiles(data), std::vector<std::string>{"Save.vesk"});
+    }
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> moment(0, 700);
+    int leftByKills = 0;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        {
+            std::optional<GameRun> killed(std::in_place, KS_GAME, HomeRun(data, 30),
+                                          dir / "killed.txt");
+            GameRun beside(KS_GAME, HomeRun(data, 20), dir / "beside.txt");
+            if (round % 2 == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+            } else {
+                // Within a save: as soon as a temporary shows in the folder.
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                while (SaveFiles(data).size() < 2 && std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
+            }
+            killed.reset();  // SIGKILL
+            ASSERT_EQ(beside.Wait(std::chrono::seconds(30)), 0) << beside.Console();
+            EXPECT_EQ(beside.Console().find("failed"), std::string::npos) << beside.Console();
+        }
+        leftByKills += SaveFiles(data).size() > 1;
+        GameRun next(KS_GAME, HomeRun(data, 2), dir / "next.txt");
+        ASSERT_EQ(next.Wait(std::chrono::seconds(30)), 0) << next.Console();
+        EXPECT_NE(next.Console().find("DATALOAD"), std::string::npos) << next.Console();
+        EXPECT_EQ(SaveFiles(data), std::vector<std::string>{"Save.vesk"});
+        PlayerData after = SaveSerializer::Read(SaveFile::ReadAll((data / "Save.vesk").string()));
+        EXPECT_EQ(after.goldCash, 1234);
+        EXPECT_EQ(after.currentStageNum, "12");
+    }
+    testing::Test::RecordProperty("kills that left a temporary", leftByKills);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the record and in the save file.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -39,7 +40,8 @@ protected:
 
     void SetUp() override {
         Log::SetConsole(false);
-        dir = fs::temp_directory_path() / "ks_home_loop";
+        // A folder of this run's own: another run of the suite on the machine clears its own.
+        dir = fs::temp_directory_path() / ("ks_home_loop_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         h = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 30.0f);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -99,6 +103,49 @@ TEST_F(PhysicsFixture, DisablingOrDestroyingAnAreaEndsItsOverlaps) {
     EXPECT_EQ(Count("Tower exit B"), 1);
     EXPECT_EQ(Count("Tower stay A"), 0);
     (void)tower;
+}
+
+// Each place holds a tower and a unit on the same spot, one cell wide; only those two may
+// meet, however far the places lie from each other (or when there are none at all).
+TEST_F(PhysicsFixture, AreasMeetOnlyTheirNeighboursHoweverFarApartTheFieldSpreads) {
+    struct Case {
+        const char* field;
+        std::vector<Vec2> places;
+    };
+    const Case cases[] = {
+        {"no areas", {}},
+        {"a million cells apart", {{-1e6f, 0}, {1e6f, 0}}},
+        {"on either side of the last cell a key can name",
+         {{2147483520.0f, 0}, {2147483648.0f, 0}}},
+        {"at the corners of the float range",
+         {{-3e38f, -3e38f}, {3e38f, 3e38f}, {-3e38f, 3e38f}, {3e38f, -3e38f}}},
+        {"one near, one at the end of the float range", {{0, 0}, {3.4e38f, 3.4e38f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::vector<std::string> heard;  // outlives the field, which reports as it closes
+        HeadlessHarness field{0.02f};
+        field.engine().physics.DefineLayer(unitLayer, "Unit");
+        field.engine().physics.DefineLayer(towerLayer, "Tower");
+        for (size_t i = 0; i < c.places.size(); ++i)
+            for (int layer : {towerLayer, unitLayer}) {
+                std::string name = (layer == towerLayer ? "T" : "U") + std::to_string(i);
+                GameObject* o = field.engine().CreateObject(name);
+                o->layer = layer;
+                o->transform.localPosition = c.places[i];
+                o->AddComponent<CircleCollider2D>(0.5f);
+                o->AddComponent<TriggerLog>(&heard);
+            }
+        field.Step();
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < c.places.size(); ++i) {
+            expected.push_back("T" + std::to_string(i) + " enter U" + std::to_string(i));
+            expected.push_back("U" + std::to_string(i) + " enter T" + std::to_string(i));
+        }
+        std::sort(heard.begin(), heard.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(heard, expected);
+    }
 }
 
 TEST_F(PhysicsFixture, PointQueryListsEveryAreaInCreationOrder) {

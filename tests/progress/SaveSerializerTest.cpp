@@ -54,7 +54,9 @@ TEST(SaveSerializer, DictionariesAreWrittenAsThePlatformWritesThem) {
         0u);
 
     // A map that never held anything has no pair array.
-    Graph fresh = Graph::Parse(SaveSerializer::Write(PlayerData()));
+    // The graph reads its texts in place: the bytes must outlive it.
+    const std::vector<uint8_t> freshBytes = SaveSerializer::Write(PlayerData());
+    Graph fresh = Graph::Parse(freshBytes);
     const Object& empty = Member(fresh, fresh.Root(), "nowCookingList");
     EXPECT_EQ(empty.classInfo->memberNames.size(), 3u);
     EXPECT_EQ(empty.values[2].AsInt32(), 0);

@@ -57,6 +57,48 @@ TEST_F(SaveToolTest, WriteMakesTheSaveTheDumpDescribes) {
               "");
 }
 
+// The nulls the game's reader salvages are written as it reads them, so a record the
+// platform's tools dumped can be written back.
+TEST_F(SaveToolTest, WriteTakesTheNullsTheGameReadsAsEmpty) {
+    struct Case {
+        const char* name;
+        void (*edit)(JsonValue&);
+        void (*expect)(PlayerData&);
+    } cases[] = {
+        {"materialList", [](JsonValue& j) { j.Set("materialList", nullptr); },
+         [](PlayerData& p) { p.materialList.clear(); }},
+        {"cookMasteryList", [](JsonValue& j) { j.Set("cookMasteryList", nullptr); },
+         [](PlayerData& p) { p.cookMasteryList.clear(); }},
+        {"nowCookingList", [](JsonValue& j) { j.Set("nowCookingList", nullptr); },
+         [](PlayerData& p) { p.nowCookingList.clear(); }},
+        {"a recipe text",
+         [](JsonValue& j) {
+             JsonValue cooking = j.At("nowCookingList");
+             JsonValue entry = cooking.At("0");
+             JsonValue dish = entry.At("cookData");
+             dish.Set("name", nullptr);
+             entry.Set("cookData", dish);
+             cooking.Set("0", entry);
+             j.Set("nowCookingList", cooking);
+         },
+         [](PlayerData& p) { p.nowCookingList[0]->cookData.name = ""; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonValue j = SaveTool::ToJson(test::FullRecord());
+        c.edit(j);
+        WriteText("save.json", JsonWrite(j, 2));
+        ASSERT_EQ(Run({"write", Path("save.json"), Path("Save.vesk")}), 0) << err;
+        PlayerData expected = test::FullRecord();
+        c.expect(expected);
+        std::vector<std::string> repairs;
+        EXPECT_EQ(test::FirstDifference(
+                      expected, SaveSerializer::Read(test::ReadBytes(Path("Save.vesk")), &repairs)),
+                  "");
+        EXPECT_TRUE(repairs.empty()) << testing::PrintToString(repairs);
+    }
+}
+
 TEST_F(SaveToolTest, DateTextIsReadOnlyWithoutTicks) {
     JsonValue j = SaveTool::ToJson(PlayerData());
     JsonValue date = JsonValue::Object();

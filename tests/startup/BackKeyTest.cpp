@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -23,7 +24,8 @@ struct BackKeyFixture : ::testing::Test {
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("ks_backkey_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         h = std::make_unique<HeadlessHarness>(GameSettings(), 0.1f);
