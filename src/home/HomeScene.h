@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BackKey.h"
 #include "platform/Engine.h"
 #include "restaurant/KitchenHost.h"
 
@@ -24,7 +25,7 @@ class Particle;
 class Text;
 class Dropdown;
 
-class HomeScene : public Component, public KitchenHost {
+class HomeScene : public Component, public KitchenHost, public BackScreen {
 public:
     Ref<ScrollController> scrollController;
     Ref<HomeUIController> uiController;
@@ -58,8 +59,12 @@ public:
     /// Scene start: game time reset, the language choice, the music, texts and fonts.
     void InitHomeScene();
     void Start() override;
-    /// The back key opens the exit panel.
-    void Update() override;
+
+    // --- the back key: the topmost overlay closes; on the bare stage page the exit panel
+    // opens, and back on the panel it opened quits ---
+    BackTop TopForBack() const override;
+    void CloseTopForBack() override;
+    bool BackOnScreen() override;
 
     // --- offered to the pages (KitchenHost) ---
     void OnValueChangedGold() override;
@@ -106,6 +111,10 @@ public:
 
     /// The labels of the overlays outside the pages' own language steps (shop, story page).
     void ChangeOverlayLanguageData();
+
+private:
+    /// The exit panel on screen was opened by the back key, so back again quits.
+    bool _exitAskedByBack = false;
 };
 
 }  // namespace ks
