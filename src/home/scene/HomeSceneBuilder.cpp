@@ -10,6 +10,7 @@
 #include "home/StoryController.h"
 #include "home/UpgradePage.h"
 #include "home/scene/ExitPanelView.h"
+#include "home/scene/GuideView.h"
 #include "home/scene/HomeParticles.h"
 #include "home/scene/HomeStage.h"
 #include "home/scene/HomeTabsView.h"
@@ -55,6 +56,7 @@ HomeScene* BuildHomeScene(Engine& engine) {
     if (story.storyController)
         home->storyController = story.storyController->gameObject();
     home->exitPanel = BuildExitPanel(ui, overlay);
+    BuildHomeGuide(engine, canvas, *home);
     BuildHomeParticles(ui, canvas);
     // The shop's advert shows the stand-in advert's screen, as the battle's does.
     InstallAdvertScreen(engine);
