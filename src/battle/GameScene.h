@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/TowerSide.h"
+#include "core/BackKey.h"
 #include "platform/Engine.h"
 
 namespace ks {
@@ -18,7 +19,7 @@ class TileController;
 class GameEndRewardPanel;
 class GameSceneView;
 
-class GameScene : public Component {
+class GameScene : public Component, public BackScreen {
 public:
     /// The towers' side of this battle; none in a battle without towers.
     Ref<TowerSide> towerSide;
@@ -90,6 +91,12 @@ public:
     std::string speedLabel;
     /// The end panel is up (a clear or a defeat).
     bool ended() const { return _ended; }
+
+    // --- the back key: it pauses the battle with the menu and resumes it from there, and
+    // never ends the battle ---
+    BackTop TopForBack() const override;
+    void CloseTopForBack() override;
+    bool BackOnScreen() override;
 
 private:
     bool _ended = false;

@@ -67,11 +67,6 @@ void HomeScene::InitHomeScene() {
     ChangeFont();
 }
 
-void HomeScene::Update() {
-    if (engine().input.GetKeyDown(Input::BACK_KEY))
-        OnTouchOpenExitPanelButton(nullptr);
-}
-
 // --- gold, lock and particles ---
 
 void HomeScene::OnValueChangedGold() {
@@ -162,6 +157,7 @@ void HomeScene::OnTouchShopButton(GameObject* widget) {
 }
 
 void HomeScene::OnTouchOpenExitPanelButton(GameObject* widget) {
+    _exitAskedByBack = false;
     SetPopupOn(true);
     if (exitPanel)
         exitPanel->SetActive(true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/Words.h"
+#include "core/BackKey.h"
 #include "core/TextGroup.h"
 #include "platform/Engine.h"
 #include "restaurant/KitchenHost.h"
@@ -26,7 +27,7 @@ class Particle;
 class Text;
 class Dropdown;
 
-class HomeScene : public Component, public KitchenHost {
+class HomeScene : public Component, public KitchenHost, public BackScreen {
 public:
     Ref<ScrollController> scrollController;
     Ref<HomeUIController> uiController;
@@ -53,8 +54,12 @@ public:
     /// Scene start: game time reset, the language choice, the music, texts and fonts.
     void InitHomeScene();
     void Start() override;
-    /// The back key opens the exit panel.
-    void Update() override;
+
+    // --- the back key: the topmost overlay closes; on the bare stage page the exit panel
+    // opens, and back on the panel it opened quits ---
+    BackTop TopForBack() const override;
+    void CloseTopForBack() override;
+    bool BackOnScreen() override;
 
     // --- offered to the pages (KitchenHost) ---
     void OnValueChangedGold() override;
@@ -100,6 +105,10 @@ public:
 
     /// The labels of the overlays outside the pages' own language steps (shop, story page).
     void ChangeOverlayLanguageData();
+
+private:
+    /// The exit panel on screen was opened by the back key, so back again quits.
+    bool _exitAskedByBack = false;
 };
 
 }  // namespace ks

@@ -77,6 +77,8 @@ public:
     void OnTouchCookPageOn(Button* button);
     /// Slides the recipe page in (true) or out; the callback runs when the slide ends.
     void OnOffCookPage(bool onOff, std::function<void()> callback = nullptr);
+    /// The recipe page is in, or sliding in (it stays active once slid out).
+    bool CookPageIn() const { return _goalPoint == COOK_PAGE_OPEN; }
     /// Starts the picked recipe on the picked counter and saves.
     void SetCooking(const CookData& data);
     /// Queues a collected dish for sale.

@@ -1,6 +1,8 @@
 #pragma once
-// Press back twice to quit: the first press shows a short toast, a second one within
-// three seconds saves the player's record and ends the game.
+// The device's back key, for the whole run. A press goes back: it closes what lies on top
+// of the screen, or does the screen's own step when nothing is open; it ends the game only
+// from the quit question it opened itself, and then saves the player's record first. An
+// advert on screen takes no notice of it.
 
 #include <string>
 
@@ -10,20 +12,15 @@ namespace ks {
 
 class AndroidDeviceInteractor : public Component {
 public:
-    static inline const std::string BACK_TOAST = "한번 더 뒤로가기를 누르면 종료됩니다.";
+    /// The toast that says one more press quits, in the player's language.
+    static constexpr const char* BACK_TOAST_KEY = "H051";
     /// The short toast duration of the phone (duration code 0).
     static constexpr float SHORT_TOAST_SECONDS = 2.0f;
-    /// How long a first press waits for the second.
-    static constexpr float BACK_WINDOW_SECONDS = 3.0f;
-
-    /// A first back press is pending.
-    bool _backKey = false;
 
     void Awake() override;
     void Update() override;
-
-private:
-    Routine ClearBackKey();
+    /// One press of back.
+    void OnBackPressed();
 };
 
 }  // namespace ks

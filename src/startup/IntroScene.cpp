@@ -31,9 +31,30 @@ void IntroScene::OnPrepared() {
     SoundController::Instance().PlayBGM(GameSounds::INTRO_FILM, false);
 }
 
+void IntroScene::Update() {
+    if (engine().input.GetPointerDown())
+        Skip();
+}
+
 void IntroScene::OnEndReached() {
+    if (_leaving)
+        return;
     Log::Info("video ended");
-    // Seen to its end: later starts go straight home. The flag reaches the save file
+    GoHome();
+}
+
+void IntroScene::Skip() {
+    if (_leaving)
+        return;
+    Log::Info("video skipped");
+    if (videoPlayer)
+        videoPlayer->Stop();
+    GoHome();
+}
+
+void IntroScene::GoHome() {
+    _leaving = true;
+    // Seen, or skipped: later starts go straight home. The flag reaches the save file
     // with the next save moment.
     PlayerDataController::Instance().MarkIntroViewed();
     SceneChanger& changer = SceneChanger::Instance();

@@ -1,5 +1,7 @@
 #include "startup/LoadingScene.h"
 
+#include <algorithm>
+
 #include "core/SceneChanger.h"
 #include "core/SoundController.h"
 #include "core/TimeController.h"
@@ -24,11 +26,9 @@ void LoadingScene::Start() {
 }
 
 void LoadingScene::StartLoadAnimation() {
-    // The bar runs on game time, so it follows the speed the last scene left (a battle
-    // left at x2 fills it in half the time).
-    if (_dt <= _loadingTime)
-        _dt += TimeController::Instance().DeltaTime();
-    if (!sceneLoad && _dt > _loadingTime * 0.5f) {
+    _dt += TimeController::Instance().DeltaTime();
+    // The target starts loading at once, and the bar shows how far it has come.
+    if (!sceneLoad) {
         sceneLoad = true;
         SceneChanger& changer = SceneChanger::Instance();
         async = changer.ChangeScene(changer.nextScene, LoadSceneMode::Single);
@@ -39,19 +39,12 @@ void LoadingScene::StartLoadAnimation() {
             CollectUnreachableMemory(engine());
         }
     }
-    if (_dt <= _loadingTime && slider)
-        slider->SetValue(_dt / _loadingTime);
-    if (100 > _dt && _dt >= _loadingTime) {
-        if (slider)
-            slider->SetValue(1);
-        StartCoroutine(WaitCallTime());
-        _dt = 1000;
-    }
-}
-
-Routine LoadingScene::WaitCallTime() {
-    co_await WaitSeconds(1);
-    if (sceneLoad && async)
+    // A held-back load stops at 0.9: that is ready. The full bar is shown for one frame,
+    // then the target takes over.
+    const float done = async ? std::min(async->progress() / READY_PROGRESS, 1.0f) : 1.0f;
+    if (slider)
+        slider->SetValue(done);
+    if (done >= 1 && async)
         async->allowSceneActivation = true;
 }
 

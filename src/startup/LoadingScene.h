@@ -1,7 +1,7 @@
 #pragma once
-// The loading scene between two main scenes: a bar that fills over a fixed time, the
-// target scene loading in the background from half time, and the hand-over one second
-// after the bar is full.
+// The loading scene between two main scenes: the target scene starts loading in the
+// background at once, the bar shows how far it has come, and the target takes over as
+// soon as it is ready. Nobody waits on a bar that is only for show.
 
 #include <memory>
 
@@ -14,14 +14,14 @@ class Text;
 
 class LoadingScene : public Component {
 public:
-    /// Seconds of game time since the scene started; 1000 once the hand-over is scheduled.
+    /// A load held back before its activation stands at this progress when it is ready.
+    static constexpr float READY_PROGRESS = 0.9f;
+    /// Seconds of game time since the scene started.
     float _dt = 0;
     Ref<ProgressBar> slider;
     /// The target scene's load has been started.
     bool sceneLoad = false;
     std::shared_ptr<AsyncOperation> async;
-    /// Seconds the bar takes to fill.
-    float _loadingTime = 2;
     Ref<Text> versionText;
 
     void Awake() override;
@@ -29,7 +29,6 @@ public:
     void Update() override { StartLoadAnimation(); }
 
     void StartLoadAnimation();
-    Routine WaitCallTime();
 };
 
 }  // namespace ks

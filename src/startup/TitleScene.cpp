@@ -28,6 +28,23 @@ void TitleScene::Start() {
         versionText->text = PlayerDataController::Instance().playerData.lastVersion.value_or("");
 }
 
+void TitleScene::Update() {
+    if (engine().input.GetPointerDown())
+        SkipWhatIsShown();
+    if (_splashStart)
+        SplashFadeAction();
+}
+
+void TitleScene::SkipWhatIsShown() {
+    if (_splashStart) {
+        if (splashImage)
+            splashImage->color = Color{1, 1, 1, 0};
+        EndSplash();
+    } else {
+        MoveOn();
+    }
+}
+
 void TitleScene::SplashFadeAction() {
     _splashDt += TimeController::Instance().DeltaTime() * 0.5f;
     if (_fadeInOut) {
@@ -41,15 +58,18 @@ void TitleScene::SplashFadeAction() {
         float alpha = 1 - _splashDt;
         if (splashImage)
             splashImage->color = Color{1, 1, 1, std::max(alpha, 0.0f)};
-        if (alpha <= 0) {
-            _splashStart = false;
-            if (mainBG)
-                mainBG->SetActive(true);
-            // The kitchen opens with a short sting.
-            SoundController::Instance().PlayInterfaceSound(GameSounds::TITLE_STING);
-            StartCoroutine(WaitStart());
-        }
+        if (alpha <= 0)
+            EndSplash();
     }
+}
+
+void TitleScene::EndSplash() {
+    _splashStart = false;
+    if (mainBG)
+        mainBG->SetActive(true);
+    // The kitchen opens with a short sting.
+    SoundController::Instance().PlayInterfaceSound(GameSounds::TITLE_STING);
+    StartCoroutine(WaitStart());
 }
 
 Routine TitleScene::WaitSplash() {
@@ -64,6 +84,13 @@ void TitleScene::StartFadeOut() {
 
 Routine TitleScene::WaitStart() {
     co_await WaitSeconds(1);
+    MoveOn();
+}
+
+void TitleScene::MoveOn() {
+    if (_leaving)
+        return;
+    _leaving = true;
     SceneChanger& changer = SceneChanger::Instance();
     if (PlayerDataController::Instance().playerData.viewIntro) {
         changer.SetNextSceneIndex(SceneIndex::HomeScene, false);

@@ -1,8 +1,10 @@
 #pragma once
 // The first scene: makes the long-lived services, fades the splash in and out, shows
 // the main background, then moves on to the intro (first run) or, through the loading
-// scene, to the home scene.
+// scene, to the home scene. A touch (or back) skips what is being shown: the splash ends
+// at once, and on the main background the game moves on at once.
 
+#include "core/BackKey.h"
 #include "platform/Engine.h"
 
 namespace ks {
@@ -10,7 +12,7 @@ namespace ks {
 class Image;
 class Text;
 
-class TitleScene : public Component {
+class TitleScene : public Component, public BackScreen {
 public:
     /// Fade progress: 0 to 1 in two seconds of game time.
     float _splashDt = 0;
@@ -25,20 +27,28 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override {
-        if (_splashStart)
-            SplashFadeAction();
-    }
+    void Update() override;
 
     void SplashFadeAction();
     Routine WaitSplash();
     Routine WaitStart();
     void StartFadeOut();
+    /// A touch: the splash ends now, or the main background moves on now.
+    void SkipWhatIsShown();
+    BackTop TopForBack() const override { return BackTop::Nothing; }
+    bool BackOnScreen() override {
+        SkipWhatIsShown();
+        return false;
+    }
     /// Starts the seven services (StartServices); those that exist are left alone.
     static void CreateSingleton();
 
 private:
+    void EndSplash();
+    void MoveOn();
     bool _waitSplashStarted = false;
+    /// The change to the next scene has been asked for.
+    bool _leaving = false;
 };
 
 }  // namespace ks

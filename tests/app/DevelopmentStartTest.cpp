@@ -1,5 +1,6 @@
 // A scene started directly for development behaves as it does on the real road: the
-// device's back key is there: a first Escape warns, a second one quits.
+// device's back key is there. At home a first Escape asks about quitting and a second one
+// quits; a battle only pauses, and is never left by the key.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "core/GameSettings.h"
+#include "core/TimeController.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "progress/PlayerDataStore.h"
@@ -28,6 +30,7 @@ std::string Resources() {
 struct StartCase {
     const char* scene;
     const char* stage;
+    bool quits;  // by two presses
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) {
@@ -36,7 +39,7 @@ void PrintTo(const StartCase& c, std::ostream* os) {
 
 class DevelopmentStart : public ::testing::TestWithParam<StartCase> {};
 
-TEST_P(DevelopmentStart, EscapeTwiceQuitsAsOnTheRealRoad) {
+TEST_P(DevelopmentStart, TheBackKeyIsThereAsOnTheRealRoad) {
     const StartCase& c = GetParam();
     HeadlessHarness h(GameSettings(), 1.0f / 30.0f);
     Engine& engine = h.engine();
@@ -56,22 +59,24 @@ TEST_P(DevelopmentStart, EscapeTwiceQuitsAsOnTheRealRoad) {
     engine.LoadScene(StartSceneIndex(options));
     h.Step(10);
 
-    // The first press only warns (a toast, drawn by the screen); the second quits.
     h.PressKey("Escape");
     EXPECT_FALSE(engine.device.quitRequested()) << c.scene;
+    if (c.scene == std::string("battle")) {
+        EXPECT_TRUE(TimeController::Instance().PowerPause()) << "the menu pauses the battle";
+    }
     h.PressKey("Escape");
-    EXPECT_TRUE(engine.device.quitRequested()) << c.scene;
+    EXPECT_EQ(engine.device.quitRequested(), c.quits) << c.scene;
     fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, DevelopmentStart,
-                         ::testing::Values(StartCase{"battle", "4107"}, StartCase{"battle", ""},
-                                           StartCase{"home", ""}, StartCase{"title", ""}),
-                         [](const ::testing::TestParamInfo<StartCase>& info) {
-                             return std::string(info.param.scene) +
-                                    (info.param.stage[0] ? std::string("_") + info.param.stage
-                                                         : std::string());
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, DevelopmentStart,
+    ::testing::Values(StartCase{"battle", "4107", false}, StartCase{"battle", "", false},
+                      StartCase{"home", "", true}, StartCase{"title", "", false}),
+    [](const ::testing::TestParamInfo<StartCase>& info) {
+        return std::string(info.param.scene) +
+               (info.param.stage[0] ? std::string("_") + info.param.stage : std::string());
+    });
 
 }  // namespace
 }  // namespace ks

@@ -159,6 +159,29 @@ void FirstBattleWon(Session& s) {
     s.harness().Step(30);
 }
 
+// A new player's first start: the title and the film tapped through as soon as they show,
+// then the first stage from the stage page, won by the reference bot's taps, and home.
+void FirstSessionTappedThrough(Session& s) {
+    for (int i = 0; i < 40 && !s.InScene("Home"); ++i) {
+        if (GameObject* canvas = s.engine().Find("Canvas"))
+            s.harness().TapScreen(ScreenBounds(*canvas->GetComponent<RectTransform>()).Center());
+        s.harness().Advance(0.25);
+    }
+    if (!s.InScene("Home") || s.engine().time.unscaledTime > 5)
+        throw std::runtime_error("the taps did not bring the game home within five seconds");
+    s.harness().Step(30);
+    if (!s.TapWidget(s.engine().Find("Canvas/UIRoot/Strip/PlayPage/StartButton")) ||
+        !s.StepUntil([&] { return s.InScene("Game"); }, 10))
+        throw std::runtime_error("the stage page did not start the first battle");
+    FirstBattleWon(s);
+}
+
+ReplayHeader FirstStart() {
+    ReplayHeader h = BattleStart("");
+    h.scene = "title";
+    return h;
+}
+
 struct Script {
     const char* name;
     const char* summary;
@@ -171,6 +194,9 @@ const std::vector<Script>& Scripts() {
     static const std::vector<Script> scripts = {
         {"battle-4101-won", "stage 4101 started directly, won by taps, then home",
          BattleStart("4101"), FirstBattleWon},
+        {"first-session-tapped-through",
+         "a first start, title and film tapped through, stage 4101 started and won, then home",
+         FirstStart(), FirstSessionTappedThrough},
     };
     return scripts;
 }

@@ -31,6 +31,7 @@
 #include "platform/ui/UiSystem.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
+#include "startup/scene/StartupScenes.h"
 
 namespace ks::test {
 
@@ -51,6 +52,8 @@ protected:
         engine().resources.SetRoot(HomeResources());
         store = &UseMemoryStore(engine());
         StartServices(engine());
+        // The device's back key, as every road into the game installs it.
+        InstallDeviceServices(engine());
         UiSystem::Of(engine());
         auto bare = [](const char* n) {
             return SceneDefinition{n, std::string("Scenes/") + n, [](Engine&) {}};

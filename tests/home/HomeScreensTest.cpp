@@ -69,6 +69,38 @@ TEST_P(HomeScreensIn, DISABLED_KitchenAfterAThemeChangeAndTheCounterQuestion) {
     Shot("home_counter_question_" + lang + ".png");
 }
 
+TEST_P(HomeScreensIn, DISABLED_GuideOfTheFirstReturn) {
+    const std::string lang = GetParam().name;
+    const std::string counter = "Canvas/UIRoot/Strip/KitchenPage/Counters/Counter0/";
+    const std::string cook = "Canvas/Overlay/CookPage/";
+    PlayerDataController::Instance().SetLanguage(GetParam().type);
+    record().totalStageClearConut = 1;
+    record().GetAllMaterialForDebug();
+    Load();
+    harness->Step(2);
+    Shot("guide_kitchen_tab_" + lang + ".png");
+    Tap(std::string(TABS) + "/KitchenTab");
+    harness->Advance(1.5);
+    Shot("guide_counter_" + lang + ".png");
+    Tap(counter + "SelectCook");
+    harness->Advance(1.5);
+    Tap(cook + "Paper0/ShowRecipe");
+    harness->Advance(0.3);
+    Shot("guide_cook_" + lang + ".png");
+    Tap(cook + "Table/Make");
+    harness->Advance(1.5);
+    engine().clock.Advance(24 * 3600);
+    harness->Step(3);
+    Tap(counter + "Pan");
+    harness->Advance(1.6);
+    Shot("guide_collect_" + lang + ".png");
+    // Later, with the first sales made and gold for a first tool level.
+    record().totalEarnGoldCash = record().goldCash = 1000;
+    Load();
+    harness->Step(2);
+    Shot("guide_upgrades_tab_" + lang + ".png");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, HomeScreensIn,
                          ::testing::Values(Language{LocalType::English, "en"},
                                            Language{LocalType::Korean, "ko"},

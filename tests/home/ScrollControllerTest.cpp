@@ -278,14 +278,12 @@ TEST_F(StripTest, TouchBesideTheBoardClosesTheExitPanelWithoutAParticle) {
     EXPECT_FALSE(strip->popupOn);
 }
 
-TEST_F(StripTest, ClosingTheExitPanelOverTheShopKeepsTheShopsLock) {
+TEST_F(StripTest, BackOverTheShopClosesItAndUnlocksAFrameLater) {
     Tap(std::string(BAR) + "/ShopButton");
     ASSERT_TRUE(strip->popupOn);
     harness->PressKey("Escape");
-    Tap(std::string(EXIT_PANEL) + "/Board/CancelButton");
-    harness->Step(3);
-    EXPECT_TRUE(strip->popupOn) << "the shop is still open";
-    home->OnOffShopPage(false);
+    EXPECT_FALSE(Shown(EXIT_PANEL)) << "no exit panel opens behind the shop";
+    EXPECT_FALSE(home->shopPage->gameObject()->activeSelf());
     harness->Step();
     EXPECT_FALSE(strip->popupOn);
 }

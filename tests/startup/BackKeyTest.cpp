@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#include "core/BackKey.h"
 #include "core/GameSettings.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "progress/PlayerDataController.h"
+#include "services/StandInAdvertService.h"
 #include "startup/AndroidDeviceInteractor.h"
 #include "startup/ProgressKeeper.h"
 #include "startup/QuitPopup.h"
@@ -43,36 +45,70 @@ struct BackKeyFixture : ::testing::Test {
     uintmax_t SaveSize() { return fs::exists(SavePath()) ? fs::file_size(SavePath()) : 0; }
 };
 
-TEST_F(BackKeyFixture, FirstPressOnlyShowsTheToast) {
-    h->PressKey("Escape");
-    ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0], "한번 더 뒤로가기를 누르면 종료됩니다.");
-    EXPECT_FALSE(h->engine().device.quitRequested());
-}
+// A screen that answers back with a fixed top and counts what back asked of it.
+struct FakeScreen : Component, BackScreen {
+    BackTop top = BackTop::Nothing;
+    bool asksQuit = true;
+    int closed = 0, ownSteps = 0;
+    BackTop TopForBack() const override { return top; }
+    void CloseTopForBack() override { ++closed; }
+    bool BackOnScreen() override {
+        ++ownSteps;
+        return asksQuit;
+    }
+};
 
-TEST_F(BackKeyFixture, SecondPressWithinThreeSecondsSavesThenQuits) {
+TEST_F(BackKeyFixture, EachAnswerOfTheScreenGetsItsOwnStep) {
+    const struct {
+        const char* name;
+        BackTop top;
+        bool asksQuit;
+        int closed, ownSteps;
+        size_t toasts;
+        bool quits;
+    } cases[] = {
+        {"closable", BackTop::Closable, true, 1, 0, 0, false},
+        {"nothing open, quit asked", BackTop::Nothing, true, 0, 1, 1, false},
+        {"nothing open, own step", BackTop::Nothing, false, 0, 1, 0, false},
+        {"fixed", BackTop::Fixed, true, 0, 0, 0, false},
+        {"quit asked", BackTop::QuitAsked, true, 0, 0, 0, true},
+    };
     PlayerDataController::Instance().playerData.goldCash = 777;
-    h->PressKey("Escape");
-    h->Advance(2.0);
-    EXPECT_EQ(SaveSize(), 0u) << "nothing is written by the first press";
-    h->PressKey("Escape");
-    EXPECT_TRUE(h->engine().device.quitRequested());
-    EXPECT_GT(SaveSize(), 0u) << "the record is written before the game ends";
-    EXPECT_EQ(toasts.size(), 1u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        toasts.clear();
+        auto* screen = h->engine().CreateObject("Screen")->AddComponent<FakeScreen>();
+        screen->top = c.top;
+        screen->asksQuit = c.asksQuit;
+        h->PressKey("Escape");
+        EXPECT_EQ(screen->closed, c.closed);
+        EXPECT_EQ(screen->ownSteps, c.ownSteps);
+        EXPECT_EQ(toasts.size(), c.toasts);
+        EXPECT_EQ(h->engine().device.quitRequested(), c.quits);
+        EXPECT_EQ(SaveSize() > 0, c.quits) << "only the way out writes the record";
+        h->engine().DestroyImmediate(screen->gameObject());
+    }
 }
 
-TEST_F(BackKeyFixture, PressAfterTheWindowStartsOver) {
+TEST_F(BackKeyFixture, AScreenWithoutAnswerAndAnAdvertOnScreenIgnoreTheKey) {
     h->PressKey("Escape");
-    h->Advance(4.0);
+    EXPECT_TRUE(toasts.empty());
+    auto* screen = h->engine().CreateObject("Screen")->AddComponent<FakeScreen>();
+    screen->top = BackTop::QuitAsked;
+    auto& adverts = h->engine().Extension<StandInAdvertService>();
+    adverts.Initialize("test", true);
+    h->Advance(1);
+    adverts.Show("gameRewardVideo");
+    ASSERT_TRUE(adverts.showing());
     h->PressKey("Escape");
     EXPECT_FALSE(h->engine().device.quitRequested());
-    EXPECT_EQ(toasts.size(), 2u);
 }
 
 TEST_F(BackKeyFixture, InteractorSurvivesSceneChanges) {
     h->engine().SetBuildList({{"A", "Scenes/A", nullptr}});
     h->engine().LoadScene(0);
     h->Step(2);
+    h->engine().CreateObject("Screen")->AddComponent<FakeScreen>();
     h->PressKey("Escape");
     EXPECT_EQ(toasts.size(), 1u);
 }

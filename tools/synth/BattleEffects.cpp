@@ -145,7 +145,8 @@ std::vector<float> StageFail() {
 }
 
 std::vector<float> TitleSting() {
-    return Mono(1.4, EFFECT_PEAK, [](double t) {
+    // The first music the player hears: as loud as the tracks that follow it.
+    return Mono(1.4, MUSIC_PEAK * DbGain(MusicLevel::STING), [](double t) {
         // The kitchen opens: a sparkle running up, landing on a warm bell chord.
         double v = 0;
         const int run[] = {79, 83, 86, 91};
@@ -271,12 +272,13 @@ std::vector<float> IntroTrack(double seconds) {
     double top = 1e-9;
     for (size_t i = 0; i < s.l.size(); ++i)
         top = std::max({top, std::abs(s.l[i]), std::abs(s.r[i])});
+    const double level = MUSIC_PEAK * DbGain(MusicLevel::FILM);
     std::vector<float> out(s.l.size() * 2);
     for (size_t i = 0; i < s.l.size(); ++i) {
         const double t = static_cast<double>(i) / SAMPLE_RATE;
         const double fade = std::min({1.0, t / 0.3, std::max(0.0, (seconds - t) / 0.6)});
-        out[2 * i] = static_cast<float>(s.l[i] / top * MUSIC_PEAK * fade);
-        out[2 * i + 1] = static_cast<float>(s.r[i] / top * MUSIC_PEAK * fade);
+        out[2 * i] = static_cast<float>(s.l[i] / top * level * fade);
+        out[2 * i + 1] = static_cast<float>(s.r[i] / top * level * fade);
     }
     return out;
 }

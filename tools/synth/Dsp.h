@@ -13,9 +13,25 @@ constexpr double TAU = 2 * std::numbers::pi;
 constexpr int SAMPLE_RATE = 44100;
 /// Loudest sample of an effect: well under full scale, so blasts that coincide leave the
 /// mixer's limiter little to do.
-constexpr double EFFECT_PEAK = 0.32;
-/// Loudest sample of the music, which sits under the effects.
+constexpr double EFFECT_PEAK = 0.19;
+/// The peak a music mix is scaled to before its track's level is applied.
 constexpr double MUSIC_PEAK = 0.22;
+
+/// Each music track's level over its peak-scaled mix, in decibels. Every track plays as
+/// loud as the battle theme (integrated loudness, within a loudness unit), so nothing
+/// jumps between the title, the film, home, a battle and a story; and the music stands
+/// far enough above the effects that a busy battle is not much louder than home.
+struct MusicLevel {
+    static constexpr double BATTLE = 7.0;
+    static constexpr double HOME = 8.7;
+    static constexpr double STORY = 6.6;
+    static constexpr double FILM = 8.4;
+    static constexpr double STING = 10.7;
+};
+
+inline double DbGain(double db) {
+    return std::pow(10.0, db / 20);
+}
 
 inline double MidiHz(double note) {
     return 440.0 * std::pow(2.0, (note - 69) / 12.0);

@@ -39,8 +39,8 @@ public:
     }
 
     /// A stereo echo and a gentle low pass run twice round the loop so their tails wrap
-    /// too; then the level is set and soft-limited.
-    std::vector<float> Finish(double echoBeats, double echoMix, double toneHz) {
+    /// too; then the mix is soft-limited and set to its track's level.
+    std::vector<float> Finish(double echoBeats, double echoMix, double toneHz, double levelDb) {
         const size_t d = static_cast<size_t>(echoBeats * _beat * SAMPLE_RATE);
         std::vector<double> dl(d, 0), dr(d, 0);
         std::vector<double> outL(_frames), outR(_frames);
@@ -64,10 +64,11 @@ public:
         for (size_t i = 0; i < _frames; ++i)
             peak = std::max({peak, std::abs(outL[i]), std::abs(outR[i])});
         const double scale = 0.85 / peak * 1.2;
+        const double level = MUSIC_PEAK * DbGain(levelDb);
         std::vector<float> out(_frames * 2);
         for (size_t i = 0; i < _frames; ++i) {
-            out[2 * i] = static_cast<float>(std::tanh(outL[i] * scale) * MUSIC_PEAK);
-            out[2 * i + 1] = static_cast<float>(std::tanh(outR[i] * scale) * MUSIC_PEAK);
+            out[2 * i] = static_cast<float>(std::tanh(outL[i] * scale) * level);
+            out[2 * i + 1] = static_cast<float>(std::tanh(outR[i] * scale) * level);
         }
         return out;
     }
@@ -266,7 +267,7 @@ std::vector<float> HomeMusic() {
                    101u + static_cast<uint32_t>(bar * 8 + e));
         }
     }
-    return loop.Finish(0.75, 0.22, 7000);
+    return loop.Finish(0.75, 0.22, 7000, MusicLevel::HOME);
 }
 
 std::vector<float> BattleMusic() {
@@ -329,7 +330,7 @@ std::vector<float> BattleMusic() {
             for (int s = 0; s < 4; ++s)
                 Snare(loop, b + 3 + s * 0.25, 0.18 + 0.06 * s, 900u + static_cast<uint32_t>(s));
     }
-    return loop.Finish(0.75, 0.16, 9000);
+    return loop.Finish(0.75, 0.16, 9000, MusicLevel::BATTLE);
 }
 
 std::vector<float> StoryMusic() {
@@ -366,7 +367,7 @@ std::vector<float> StoryMusic() {
         for (const Note& n : tune[c])
             MusicBox(loop, b + n.beat, n.midi, 0.26, 0.2);
     }
-    return loop.Finish(1.0, 0.3, 6000);
+    return loop.Finish(1.0, 0.3, 6000, MusicLevel::STORY);
 }
 
 }  // namespace synth

@@ -11,6 +11,7 @@
 #include "home/StoryController.h"
 #include "home/UpgradePage.h"
 #include "home/scene/ExitPanelView.h"
+#include "home/scene/GuideView.h"
 #include "home/scene/HomeParticles.h"
 #include "home/scene/HomeStage.h"
 #include "home/scene/HomeTabsView.h"
@@ -56,6 +57,7 @@ HomeScene* BuildHomeScene(Engine& engine) {
     if (story.storyController)
         home->storyController = story.storyController->gameObject();
     home->exitPanel = BuildExitPanel(ui, overlay, *home);
+    BuildHomeGuide(engine, canvas, *home);
     BuildHomeParticles(ui, canvas, *home);
     // The shop's advert shows the stand-in advert's screen, as the battle's does.
     InstallAdvertScreen(engine);

@@ -95,8 +95,42 @@ TEST_F(StartupFixture, FirstRunPlaysTheIntroThenGoesHome) {
         << "the intro is entered directly";
     ASSERT_GT(StepUntilScene(3, 40), 0) << "the video ends and the loading scene follows";
     EXPECT_TRUE(PlayerDataController::Instance().playerData.viewIntro);
+    // The loading scene hands over as soon as the home scene is ready.
     double toHome = StepUntilScene(1, 10);
-    ExpectAbout(toHome, 3.0);
+    EXPECT_GT(toHome, 0);
+    EXPECT_LE(toHome, 6 * DT);
+}
+
+TEST_F(StartupFixture, ATouchSkipsTheSplashThenTheFilmAndTheFilmCountsAsSeen) {
+    h->engine().LoadScene(0);
+    h->Advance(0.5);
+    GameObject* mainBG = h->engine().Find("Canvas/MainBG");
+    ASSERT_NE(mainBG, nullptr);
+    h->TapScreen({540, 960});
+    EXPECT_TRUE(mainBG->activeInHierarchy()) << "the splash is over at once";
+    EXPECT_NEAR(h->engine().Find("Canvas/Splash")->GetComponent<Image>()->color.a, 0, 1e-6);
+    double toIntro = StepUntilScene(4, 3);
+    ASSERT_GT(toIntro, 0);
+    EXPECT_LE(toIntro, 1.0 + 6 * DT) << "the main background still shows for its second";
+    h->Advance(1.0);
+    EXPECT_EQ(Active(), 4) << "the film plays until touched";
+    LogCapture log;
+    h->TapScreen({540, 960});
+    EXPECT_TRUE(log.Contains("video skipped"));
+    EXPECT_TRUE(PlayerDataController::Instance().playerData.viewIntro);
+    EXPECT_GT(StepUntilScene(1, 1), 0);
+}
+
+TEST_F(StartupFixture, ATouchOnTheMainBackgroundMovesOnAtOnce) {
+    PlayerDataController::Instance().playerData.viewIntro = true;
+    h->engine().LoadScene(0);
+    h->Advance(0.2);
+    h->TapScreen({540, 960});
+    h->TapScreen({540, 960});
+    double toLoading = StepUntilScene(3, 3);
+    ASSERT_GE(toLoading, 0);
+    EXPECT_LE(toLoading, 6 * DT);
+    EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::HomeScene);
 }
 
 TEST_F(StartupFixture, TextsFollowTheLanguageInThePlayersRecord) {
@@ -117,7 +151,7 @@ TEST_F(StartupFixture, ReturningPlayerGoesThroughLoadingToHome) {
     double toLoading = StepUntilScene(3, 10);
     ExpectAbout(toLoading, 6.0);
     EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::HomeScene);
-    ExpectAbout(StepUntilScene(1, 10), 3.0);
+    EXPECT_LE(StepUntilScene(1, 10), 6 * DT);
 }
 
 TEST_F(StartupFixture, SecondLaunchRemembersTheIntroThroughTheSaveFile) {
@@ -257,24 +291,25 @@ struct LoadingFixture : StartupFixture {
 
 TEST_F(LoadingFixture, BattleRestartKeepsTheTargetAndClearsTheCollectionFlag) {
     Enter(SceneIndex::GameScene, true);
-    h->Advance(0.8);
-    EXPECT_TRUE(SceneChanger::Instance().isGCCall) << "not before the load has started";
-    EXPECT_FALSE(loading->sceneLoad);
-    h->Advance(0.4);
-    EXPECT_TRUE(loading->sceneLoad);
+    h->engine().loadFrames = 10;
+    h->Step();
+    EXPECT_TRUE(loading->sceneLoad) << "the load starts at once";
     EXPECT_FALSE(SceneChanger::Instance().isGCCall);
     EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::GameScene);
-    EXPECT_EQ(Active(), 3) << "activation is held until the bar is full and a second more";
+    EXPECT_EQ(Active(), 3);
     EXPECT_GT(StepUntilScene(2, 5), 0);
     EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::GameScene);
 }
 
-TEST_F(LoadingFixture, BarFillsInTwoSecondsAndHandsOverASecondLater) {
+TEST_F(LoadingFixture, TheBarShowsTheLoadAndTheTargetTakesOverWhenReady) {
+    // A slow load, so the bar is seen on its way.
     Enter(SceneIndex::HomeScene, false);
+    h->engine().loadFrames = 10;
     auto* bar = h->engine().Find("Canvas/LoadingBar")->GetComponent<ProgressBar>();
-    h->Advance(1.0 - DT);
-    EXPECT_NEAR(bar->value(), 0.5f, 0.05f);
-    // What the player sees: the frame, a fill half way along it, and the version.
+    h->Step(5);
+    EXPECT_GT(bar->value(), 0.3f);
+    EXPECT_LT(bar->value(), 0.8f);
+    // What the player sees: the frame, a fill as far along it as the bar, and the version.
     auto frame = QuadsOf(h->engine(), "Loading/Frame.png");
     auto fill = QuadsOf(h->engine(), "Loading/Fill.png");
     ASSERT_EQ(frame.size(), 1u);
@@ -282,28 +317,19 @@ TEST_F(LoadingFixture, BarFillsInTwoSecondsAndHandsOverASecondLater) {
     float left = fill.front().dst.x, right = left;
     for (const DrawCommand& c : fill)
         right = std::max(right, c.dst.x + c.dst.w);
-    EXPECT_NEAR((right - left) / (frame[0].dst.w - 32), 0.5f, 0.06f);
+    EXPECT_NEAR((right - left) / (frame[0].dst.w - 32), bar->value(), 0.06f);
     EXPECT_TRUE(DrawsText(h->engine(), "Release.Ver.29.B.191109"));
-    h->Advance(1.0 + DT);
-    EXPECT_NEAR(bar->value(), 1.0f, 1e-5);
-    EXPECT_EQ(Active(), 3);
     double rest = StepUntilScene(1, 5);
-    ExpectAbout(rest, 1.0 - DT);
+    EXPECT_GT(rest, 0);
+    EXPECT_LE(rest, 10 * DT);
 }
 
-TEST_F(LoadingFixture, GameSpeedLeftByABattleSpeedsTheBarUp) {
+TEST_F(LoadingFixture, PausesLeftByABattleDoNotHoldTheLoad) {
     TimeController::Instance().SetSpeedX2();
     TimeController::Instance().SetPause(true);
     Enter(SceneIndex::HomeScene, false);
     EXPECT_FALSE(TimeController::Instance().Pause()) << "the loading scene lifts both pauses";
-    h->Advance(0.4);
-    EXPECT_FALSE(loading->sceneLoad);
-    h->Advance(0.2);
-    EXPECT_TRUE(loading->sceneLoad) << "the load starts after half a second";
-    h->Advance(0.5);
-    EXPECT_NEAR(h->engine().Find("Canvas/LoadingBar")->GetComponent<ProgressBar>()->value(), 1.0f,
-                1e-5);
-    ExpectAbout(StepUntilScene(1, 5), 1.0 - 2 * DT);
+    EXPECT_GT(StepUntilScene(1, 1), 0);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "home/scene/GuideView.h"
+
+#include "core/GameLook.h"
+#include "home/HomeGuide.h"
+#include "home/HomeScene.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace ks {
+
+HomeGuide* BuildHomeGuide(Engine& engine, GameObject* canvas, HomeScene& home) {
+    UiBuilder ui{engine, Look::FONT};
+    RectTransform* root = ui.StretchRect("Guide", canvas);
+    Image* arrow = ui.Img("Arrow", root->gameObject(), "Sprites/UI/Icon/Back", {0.5f, 0.5f}, {0, 0},
+                          {130, 130});
+    arrow->raycastTarget = false;
+    Image* bubble = ui.Img("Bubble", root->gameObject(), "Sprites/UI/Panel/Board", {0.5f, 0.5f},
+                           {0, 0}, {820, 200});
+    bubble->preserveAspect = false;
+    bubble->raycastTarget = false;
+    Text* line = ui.Label("Line", bubble->gameObject(), "", Look::TEXT_BODY, Look::OUTLINE,
+                          {0.5f, 0.5f}, {0, 12}, {740, 130});
+    line->wrap = true;
+    line->raycastTarget = false;
+    Text* skip = ui.Label("Skip", bubble->gameObject(), "", Look::TEXT_CAPTION, Look::WOOD_DARK,
+                          {1, 0}, {-130, 30}, {200, 44}, TextAnchor::MiddleRight);
+    skip->raycastTarget = false;
+    root->gameObject()->SetActive(false);
+
+    auto* guide = home.gameObject()->AddComponent<HomeGuide>();
+    guide->home = &home;
+    guide->root = root;
+    guide->arrow = arrow->rectTransform();
+    guide->bubble = bubble->rectTransform();
+    guide->line = line;
+    guide->skip = skip;
+    return guide;
+}
+
+}  // namespace ks
