@@ -44,9 +44,10 @@ BattleSceneParts AssembleBattleScene(Engine& engine) {
     parts.tiles->bottomUIBackImage = BuildBottomBar(ui, canvas, scene)->gameObject();
     BuildStartMessage(ui, canvas);
     BuildNextWaveBanner(ui, canvas, parts.spawner);
-    BuildTouchParticle(ui, canvas);
     BuildBattleMenu(ui, canvas, scene);
     BuildEndPanel(ui, canvas, scene);
+    // Last, so a press on the menu or the end panel shows its spark over them.
+    BuildTouchParticle(ui, canvas);
     engine.CreateObject("AttributionController")->AddComponent<AttributionController>();
     InstallAdvertScreen(engine);
 
