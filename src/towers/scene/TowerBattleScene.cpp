@@ -18,6 +18,7 @@
 #include "towers/UpgradePanel.h"
 #include "towers/scene/CreatePanelView.h"
 #include "towers/scene/FieldWatchView.h"
+#include "towers/scene/FirstBattleGuideView.h"
 #include "towers/scene/RequestPanelView.h"
 #include "towers/scene/TowerWidgets.h"
 #include "towers/scene/UpgradePanelView.h"
@@ -116,6 +117,7 @@ TowerController* AttachTowers(Engine& engine, const BattleSceneParts& parts) {
     camera->_towerController = controller;
     ShowStockOn(*materials, parts.hud);
     controller->InitializeManager();
+    BuildFirstBattleGuide(engine, parts, controller, camera);
     scene->towerSide = controller;
     return controller;
 }
