@@ -155,5 +155,23 @@ TEST_F(HomeLoop, FreshPlayerWinsTheFirstStageAndComesHomeToTheSecond) {
     EXPECT_TRUE(saved.viewIntro);
 }
 
+// "Next stage" on the clear goes through the stage page's step for a won battle (the
+// furthest stage moves on) and straight into the next battle.
+TEST_F(HomeLoop, NextStageAfterAClearStartsTheNextBattle) {
+    engine().LoadScene(0);
+    ASSERT_TRUE(StepUntilScene(1, 60));
+    Tap("Canvas/UIRoot/Strip/PlayPage/StartButton");
+    ASSERT_TRUE(StepUntilScene(2, 10));
+    ClearTheBattle();
+    Tap("Canvas/EndPanel/Board/ClearPage/Accept");
+    Tap("Canvas/EndPanel/Board/AcceptedPage/Next");
+    ASSERT_TRUE(StepUntilScene(1, 10));
+    ASSERT_TRUE(StepUntilScene(2, 10)) << "the stage page starts the next battle by itself";
+    EXPECT_EQ(engine().FindObjectOfType<GameScene>()->currentStageIndex, "4102");
+    const PlayerData& record = PlayerDataController::Instance().playerData;
+    EXPECT_EQ(record.maxClearStageNum, "02");
+    EXPECT_FALSE(PlayerDataController::Instance().nextStageRequested);
+}
+
 }  // namespace
 }  // namespace ks

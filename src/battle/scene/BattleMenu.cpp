@@ -4,6 +4,7 @@
 #include "battle/MenuPanel.h"
 #include "battle/scene/BattleHud.h"
 #include "battle/scene/BattleWidgets.h"
+#include "battle/scene/GiveUpQuestion.h"
 
 namespace ks {
 
@@ -71,9 +72,13 @@ MenuPanel* BuildBattleMenu(BattleWidgets& ui, GameObject* canvas, GameScene* sce
     BuildWideButton(ui, b, "Continue", "Sprites/UI/Button/WideGreen", -120, "Sprites/UI/Icon/Play",
                     70, Say("B001", "Continue"),
                     [menu](GameObject* o) { menu->OnTouchContinueButton(o); });
+    // Giving up ends the battle, so it asks first.
+    GameObject* question = BuildGiveUpQuestion(ui, menuObject, menu);
     BuildWideButton(ui, b, "Surrender", "Sprites/UI/Button/WideRed", -280, "Sprites/UI/Icon/Close",
-                    64, Say("B002", "Give Up"),
-                    [menu](GameObject* o) { menu->OnTouchSurrenderButton(o); });
+                    64, Say("B002", "Give Up"), [scene, question](GameObject* o) {
+                        scene->PlaySmallParticle(o->transform.position());
+                        question->SetActive(true);
+                    });
     return menu;
 }
 
