@@ -46,8 +46,9 @@ void FirstBattleGuide::Go(Step s) {
     const bool points = s != Step::Drag && shown;
     if (pointer && pointer->gameObject()->activeSelf() != points)
         pointer->gameObject()->SetActive(points);
+    // The finger's track, with its arrows, shows with it.
     if (finger)
-        finger->gameObject()->SetActive(s == Step::Drag);
+        finger->transform().parent()->gameObject()->SetActive(s == Step::Drag);
     if (line && shown)
         line->text = lines[static_cast<size_t>(s) - static_cast<size_t>(Step::Slot)];
     if (s == Step::Done)

@@ -26,6 +26,8 @@ protected:
         TowerBattleTest::SetUp();
     }
     void BeforeScene() override {
+        // A player who reached this stage has won the ones before it.
+        record().maxClearStageNum = stage;
         PlayerDataController::Instance().SetLanguage(ScreenLanguage());
         LocalizeController::Create();
         ASSERT_TRUE(camera.Open(engine()));
@@ -145,11 +147,13 @@ protected:
 };
 
 TEST_F(FirstBattleScreens, DISABLED_GuidedBuildAndTheFieldOutOfSight) {
+    ASSERT_TRUE(engine().FindObjectOfType<FirstBattleGuide>());
     harness->Advance(1.4);
     Shot("first-look-along-the-path.png");
     WaitForStart();
     harness->Advance(0.3);
     Shot("first-guide-slot.png");
+    ASSERT_TRUE(guide().slot());
     TapWorld(guide().slot()->transform().position());
     ASSERT_TRUE(StepUntil([&] { return support().createPanel->buttonBase->activeSelf(); }, 2));
     harness->Advance(0.2);

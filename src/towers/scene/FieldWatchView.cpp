@@ -20,11 +20,12 @@ void BuildArrow(const UiBuilder& ui, GameObject* layer, FieldWatch* watch, int e
     Button* arrow = ui.Btn(edge == FieldWatch::TOP ? "ArrowUp" : "ArrowDown", layer,
                            "Sprites/UI/Button/RoundOrange", {0.5f, 0.5f}, at, {130, 130},
                            [watch, edge] { watch->OnTouchArrow(edge); });
-    Image* icon =
-        ui.Img("Icon", arrow->gameObject(), "Sprites/UI/Icon/Back", {0.5f, 0.5f}, {0, 4}, {80, 80});
+    Image* icon = ui.Img("Icon", arrow->gameObject(), "Sprites/UI/Icon/Arrow", {0.5f, 0.5f}, {0, 4},
+                         {84, 84});
     icon->raycastTarget = false;
-    // The glyph points left; a quarter turn points it at the edge.
-    icon->transform().localEulerAngles = {0, 0, edge == FieldWatch::TOP ? -90.0f : 90.0f};
+    // The glyph points up; turned over for the bottom edge.
+    if (edge == FieldWatch::BOTTOM)
+        icon->transform().localEulerAngles = {0, 0, 180};
     // The count sits on the map's side of the arrow.
     Text* count = ui.Label("Count", arrow->gameObject(), "0", Look::TEXT_LARGE, Look::OUTLINE,
                            {0.5f, 0.5f}, {0, -side * 100}, {140, 70});

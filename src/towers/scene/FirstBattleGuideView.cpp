@@ -41,27 +41,28 @@ void BuildBubble(const UiBuilder& ui, GameObject* layer, FirstBattleGuide* guide
 
 void BuildPointers(const UiBuilder& ui, GameObject* layer, FirstBattleGuide* guide) {
     Image* pointer =
-        ui.Img("Pointer", layer, "Sprites/UI/Icon/Back", {0.5f, 0.5f}, {0, 0}, {130, 130});
+        ui.Img("Pointer", layer, "Sprites/UI/Icon/Arrow", {0.5f, 0.5f}, {0, 0}, {130, 130});
     pointer->raycastTarget = false;
     pointer->color = Look::MUSTARD;
-    // The glyph points left; a quarter turn points it down at its target.
-    pointer->transform().localEulerAngles = {0, 0, 90};
+    // The glyph points up; turned over it points down at its target.
+    pointer->transform().localEulerAngles = {0, 0, 180};
     guide->pointer = pointer->rectTransform();
     pointer->gameObject()->SetActive(false);
 
+    // The hand slides up and down between two arrows that stay put.
     RectTransform* track = ui.Rect("DragHint", layer, {0.5f, 0.5f}, {0, 0}, {200, 600});
-    Image* finger = ui.Img("Finger", track->gameObject(), "Sprites/UI/Particle/Dot", {0.5f, 0.5f},
-                           {0, 0}, {120, 120});
-    finger->raycastTarget = false;
-    finger->color = Color{1, 1, 1, 0.85f};
     for (float side : {1.0f, -1.0f}) {
-        Image* arrow = ui.Img(side > 0 ? "Up" : "Down", finger->gameObject(),
-                              "Sprites/UI/Icon/Back", {0.5f, 0.5f}, {0, side * 110}, {70, 70});
+        Image* arrow = ui.Img(side > 0 ? "Up" : "Down", track->gameObject(),
+                              "Sprites/UI/Icon/Arrow", {0.5f, 0.5f}, {0, side * 330}, {80, 80});
         arrow->raycastTarget = false;
-        arrow->transform().localEulerAngles = {0, 0, side > 0 ? -90.0f : 90.0f};
+        if (side < 0)
+            arrow->transform().localEulerAngles = {0, 0, 180};
     }
+    Image* finger = ui.Img("Hand", track->gameObject(), "Sprites/UI/Icon/Hand", {0.5f, 0.5f},
+                           {0, 0}, {170, 170});
+    finger->raycastTarget = false;
     guide->finger = finger->rectTransform();
-    finger->gameObject()->SetActive(false);
+    track->gameObject()->SetActive(false);
 }
 
 }  // namespace
