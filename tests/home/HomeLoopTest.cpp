@@ -39,7 +39,10 @@ protected:
 
     void SetUp() override {
         Log::SetConsole(false);
-        dir = fs::temp_directory_path() / "ks_home_loop";
+        // A folder of each case's own: ctest runs the cases side by side.
+        dir = fs::temp_directory_path() /
+              (std::string("ks_home_loop_") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         h = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 30.0f);
