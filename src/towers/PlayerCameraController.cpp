@@ -23,16 +23,21 @@ void PlayerCameraController::Update() {
     const Input& input = engine().input;
     if (!_toured && !gameScene->gameStart && !gameScene->ended())
         StartTour();
-    if (_tour || _scroll) {
-        // A touch takes the camera back: the look along the path is skipped, a scroll
-        // stops where it is.
-        if (input.GetPointer() || input.GetPointerDown()) {
-            _tour.reset();
-            _scroll.reset();
-        } else {
-            Glide();
-        }
+    const bool fingerDown = input.GetPointer() || input.GetPointerDown();
+    if (fingerDown) {
+        // A touch takes the camera: the look along the path is skipped (the view goes back
+        // to the entrance once the finger lifts), a scroll stops where it is.
+        if (_tour)
+            _backTo = _tour->from;
+        _tour.reset();
+        _scroll.reset();
+    } else if (_backTo) {
+        _scroll = CameraScroll{RigHeight(), *_backTo};
+        _glideTime = 0;
+        _backTo.reset();
     }
+    if (!fingerDown && (_tour || _scroll))
+        Glide();
     if (gameScene->gameStart)
         SlideCamera();
 }

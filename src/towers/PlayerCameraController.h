@@ -47,6 +47,8 @@ private:
     float _glideTime = 0;
     std::optional<CameraTour> _tour;
     std::optional<CameraScroll> _scroll;
+    /// Where a skipped look returns to when the finger lifts.
+    std::optional<float> _backTo;
 };
 
 }  // namespace ks

@@ -66,16 +66,31 @@ TEST_F(FieldWatchTest, AtTheStartTheCameraLooksAlongThePathOnceAndComesBack) {
 }
 
 TEST_F(FieldWatchTest, ATouchSkipsTheLookAndAHeldFingerIsNeverMoved) {
+    const float entrance = Rig();
     harness->Step(40);
     ASSERT_TRUE(camera().touring());
     harness->PressScreen({540, 900});
     const float held = Rig();
+    ASSERT_NE(held, entrance);
     EXPECT_FALSE(camera().touring());
     harness->Step(30);
     EXPECT_FLOAT_EQ(Rig(), held);
     harness->ReleaseScreen({540, 900});
     harness->Step(60);
-    EXPECT_FLOAT_EQ(Rig(), held) << "a skipped look does not resume";
+    EXPECT_FALSE(camera().touring()) << "a skipped look does not resume";
+    EXPECT_NEAR(Rig(), entrance, 0.02f) << "the view is back on the entrance";
+
+    // An arrow's scroll stops under a finger too.
+    WaitForStart();
+    camera().ScrollTo(-1000);
+    harness->Step(5);
+    harness->PressScreen({540, 900});
+    const float stopped = Rig();
+    harness->Step(30);
+    EXPECT_FLOAT_EQ(Rig(), stopped);
+    harness->ReleaseScreen({540, 900});
+    harness->Step(30);
+    EXPECT_FLOAT_EQ(Rig(), stopped);
 }
 
 TEST_F(FieldWatchTest, UnitsOutOfSightShowAnArrowWithTheirCountAndATouchScrollsThere) {
