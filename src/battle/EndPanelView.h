@@ -18,6 +18,8 @@ public:
     virtual void SetScore(const std::string& kill, const std::string& fail,
                           const std::string& combo) = 0;
     virtual void SetX2Mark(bool visible) = 0;
+    /// The advert was watched: its button shows it can give no more.
+    virtual void SetAdvertSpent() {}
     /// The defeat page's summary: the wave reached out of the stage's waves, and the kills.
     virtual void SetReached(int wave, int waves, int kills) {
         (void)wave, (void)waves, (void)kills;

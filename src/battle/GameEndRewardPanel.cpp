@@ -5,6 +5,8 @@
 #include "battle/EndPanelView.h"
 #include "battle/GameScene.h"
 #include "content/DataController.h"
+#include "content/StageKey.h"
+#include "core/Function.h"
 #include "core/SceneChanger.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
@@ -52,9 +54,10 @@ void GameEndRewardPanel::SetReward() {
         }
         const std::string kind = std::to_string(kinds[static_cast<size_t>(i)]);
         const std::string& name = content.unitDataList.at(kind).name;
+        // A kind rolled none of shows as an empty slot, never as "x0".
         if (view)
-            view->SetSlot(i, "Sprites/Units/" + name + "/" + name + "Run01", true,
-                          "x" + std::to_string(count));
+            view->SetSlot(i, "Sprites/Units/" + name + "/" + name + "Run01", count > 0,
+                          count > 0 ? "x" + std::to_string(count) : "");
         _shown.push_back({kind, count});
         record.AddMaterialList(kind, count);
     }
@@ -71,7 +74,7 @@ void GameEndRewardPanel::NoReward() {
     _shown.clear();
     if (view)
         for (int i = 0; i < view->SlotCount(); ++i)
-            view->SetSlot(i, "", false, "x0");
+            view->SetSlot(i, "", false, "");
     _isClear = false;
     if (view) {
         view->SetTitle(false);
@@ -98,16 +101,30 @@ void GameEndRewardPanel::OnTouchAcceptButton(GameObject* button) {
 }
 
 void GameEndRewardPanel::OnTouchAdsButton() {
-    if (!ads)
+    // One advert doubles one reward.
+    if (!ads || isShowAds)
         return;
     Ref<GameEndRewardPanel> self(this);
     ads->ShowAdForReward([self] {
-        if (!self)
-            return;
-        self->isShowAds = true;
-        if (self->view)
-            self->view->SetX2Mark(true);
+        if (self)
+            self->Doubled();
     });
+}
+
+void GameEndRewardPanel::Doubled() {
+    isShowAds = true;
+    if (!view)
+        return;
+    view->SetX2Mark(true);
+    // The tiles show what the pantry will have got, and the button is spent.
+    for (size_t i = 0; i < _shown.size(); ++i)
+        if (_shown[i].count > 0)
+            view->SetSlot(static_cast<int>(i), "", true, "x" + std::to_string(2 * _shown[i].count));
+    if (ads && ads->button) {
+        ads->button->interactable = false;
+        ads->button.Reset();
+    }
+    view->SetAdvertSpent();
 }
 
 void GameEndRewardPanel::LeavingGrant() {
@@ -131,6 +148,22 @@ void GameEndRewardPanel::OnTouchRestartButton(GameObject* button) {
     SceneChanger& changer = SceneChanger::Instance();
     changer.SetNextSceneIndex(SceneIndex::GameScene, true);
     changer.ChangeScene(SceneIndex::LoadingScene);
+}
+
+bool GameEndRewardPanel::NextStageGoesHome() {
+    return PlayerDataController::Instance().CurrentStageNum() ==
+           Function::IntToDigitString(StageKey::STAGES_PER_THEME, 2);
+}
+
+void GameEndRewardPanel::OnTouchNextButton(GameObject* button) {
+    if (!_isClear || NextStageGoesHome()) {
+        OnTouchExitButton(button);
+        return;
+    }
+    // The stage page's step after a won battle chooses the next stage (and moves the
+    // furthest one); the page then starts that battle at once.
+    PlayerDataController::Instance().nextStageRequested = true;
+    OnTouchExitButton(button);
 }
 
 void GameEndRewardPanel::OnTouchExitButton(GameObject* button) {

@@ -50,9 +50,15 @@ public:
     void OnTouchAdsButton();
     void OnTouchRestartButton(GameObject* button);
     void OnTouchExitButton(GameObject* button);
+    /// After a clear: the next stage's battle, through the stage page's rules. On a theme's
+    /// last stage it goes home instead, where the next theme's story plays.
+    void OnTouchNextButton(GameObject* button);
+    /// The record's current stage is a theme's last.
+    static bool NextStageGoesHome();
 
 private:
     void LeavingGrant();
+    void Doubled();
     std::vector<Reward> _shown;
     bool _visible = false;
     bool _left = false;

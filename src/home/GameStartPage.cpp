@@ -47,6 +47,14 @@ void GameStartPage::Awake() {
 
 void GameStartPage::Start() {
     AdvanceAfterBattle();
+    // The end panel's "Next stage": the won battle's step above chose the stage; a newly
+    // opened theme stays home for its story.
+    PlayerDataController& progress = PlayerDataController::Instance();
+    if (progress.nextStageRequested) {
+        progress.nextStageRequested = false;
+        if (_openedTheme == 0)
+            OnTouchGameStartButton(nullptr);
+    }
 }
 
 void GameStartPage::Update() {

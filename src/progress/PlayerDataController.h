@@ -24,6 +24,9 @@ public:
 
     PlayerData playerData;
     GameClearState clearState = GameClearState::Wait;
+    /// The end panel's "Next stage": the stage page, after its step for a won battle,
+    /// starts the next battle at once. Kept outside the record, like the result.
+    bool nextStageRequested = false;
     std::string versionData;
 
     static constexpr const char* VERSION = "Release.Ver.29.B.191109";

@@ -187,6 +187,8 @@ void TowerController::CreateTower() {
                   ? _firstClickObject->transform.position()
                   : (_selectTowerZone ? _selectTowerZone->transform().position() : Vec3{});
     CreateTower(number, at);
+    // The lifetime count also tells a later battle that the first build was made.
+    PlayerDataController::Instance().BuildTower();
     Announce(GameSounds::BUILD);
     EndBuildSupport();
     ClearSelection();
@@ -217,6 +219,8 @@ void TowerController::UpgradeTower() {
     _selectTowerZone = old->towerZone;
     Vec3 at = GetPositionBeforeRemoveTower(old);
     CreateTower(number, at);
+    // The lifetime count also tells a later battle that the first build was made.
+    PlayerDataController::Instance().BuildTower();
     Announce(GameSounds::BUILD);
     EndBuildSupport();
     ClearSelection();

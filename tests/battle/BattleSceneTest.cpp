@@ -162,12 +162,22 @@ TEST_F(BattleSceneTest, MusicSwitchSlidesAndSaves) {
     EXPECT_EQ(knob->anchoredPosition().x, 40);
 }
 
-TEST_F(BattleSceneTest, SurrenderShowsTheFailPanel) {
+TEST_F(BattleSceneTest, GivingUpAsksOnceThenShowsTheFailPanel) {
     ShortStage(5);
     Load();
     Seconds(3.2);
     Tap("Canvas/TopBar/MenuButton");
+    // Asked, and backed out of: the menu is as it was.
     Tap("Canvas/MenuPanel/Board/Surrender");
+    EXPECT_TRUE(Widget("Canvas/MenuPanel/GiveUpQuestion")->activeSelf());
+    EXPECT_FALSE(Widget("Canvas/EndPanel")->activeSelf());
+    Tap("Canvas/MenuPanel/GiveUpQuestion/Board/Continue");
+    EXPECT_FALSE(Widget("Canvas/MenuPanel/GiveUpQuestion")->activeSelf());
+    EXPECT_TRUE(Widget("Canvas/MenuPanel")->activeSelf());
+    EXPECT_FALSE(Widget("Canvas/EndPanel")->activeSelf());
+    // Asked, and meant.
+    Tap("Canvas/MenuPanel/Board/Surrender");
+    Tap("Canvas/MenuPanel/GiveUpQuestion/Board/GiveUp");
     EXPECT_TRUE(Widget("Canvas/EndPanel")->activeSelf());
     EXPECT_TRUE(Widget("Canvas/EndPanel/Board/FailTitle")->activeSelf());
     EXPECT_TRUE(scene->gameStart);
@@ -232,6 +242,14 @@ TEST_F(BattleSceneTest, ClearedStageGrantsWhatThePanelShowsAndTheAdvertDoublesIt
     ads.Close();
     harness->Step();
     EXPECT_TRUE(Widget("Canvas/EndPanel/Board/X2")->activeSelf());
+    // The tile shows what the pantry gets, and the advert gives once.
+    EXPECT_EQ(TextOf("Canvas/EndPanel/Board/Count"), "x4");
+    auto* advert = Widget("Canvas/EndPanel/Board/ClearPage/Advert")->GetComponent<Button>();
+    EXPECT_FALSE(advert->interactable);
+    Seconds(2);
+    EXPECT_FALSE(advert->interactable) << "a new advert ready does not wake it";
+    scene->endPanel->OnTouchAdsButton();
+    EXPECT_FALSE(ads.showing());
     Tap("Canvas/EndPanel/Board/ClearPage/Accept");
     EXPECT_TRUE(Widget("Canvas/EndPanel/Board/AcceptedPage")->activeSelf());
     Tap("Canvas/EndPanel/Board/AcceptedPage/Home");
@@ -257,9 +275,40 @@ TEST_F(BattleSceneTest, StageWithoutRewardChancesStillShowsItsClearPage) {
         u->PutDamage(1000, 0);
     Seconds(5);
     EXPECT_TRUE(Widget("Canvas/EndPanel/Board/ClearTitle")->activeSelf());
-    EXPECT_EQ(TextOf("Canvas/EndPanel/Board/Count"), "x0");
+    EXPECT_EQ(TextOf("Canvas/EndPanel/Board/Count"), "") << "no tile reads x0";
     EXPECT_TRUE(log.Contains("No reward chances for stage 4199"));
     EXPECT_EQ(record().materialList["2104"], 0);
+}
+
+// "Next stage" asks the stage page for the next battle, except after a theme's last stage,
+// where the way goes home for the next theme's story.
+TEST_F(BattleSceneTest, NextStageAsksForTheNextBattleExceptAfterTheThemesLast) {
+    struct Case {
+        const char* stage;
+        bool nextBattle;
+    } cases[] = {{"99", true}, {"30", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        ShortStage(1);
+        content().stageDataList[std::string("41") + c.stage] = content().stageDataList["4199"];
+        content().stageClearRewardList[std::string("101") + c.stage] =
+            content().stageClearRewardList["10199"];
+        record().currentStageNum = c.stage;
+        PlayerDataController::Instance().nextStageRequested = false;
+        Load();
+        Seconds(4.2);
+        for (Unit* u : scene->unitController->unitList)
+            u->PutDamage(1000, 0);
+        Seconds(5);
+        ASSERT_TRUE(Widget("Canvas/EndPanel/Board/ClearTitle")->activeSelf());
+        Tap("Canvas/EndPanel/Board/ClearPage/Accept");
+        Tap("Canvas/EndPanel/Board/AcceptedPage/Next");
+        EXPECT_EQ(PlayerDataController::Instance().clearState,
+                  PlayerDataController::GameClearState::Clear);
+        EXPECT_EQ(PlayerDataController::Instance().nextStageRequested, c.nextBattle);
+        EXPECT_EQ(SceneChanger::Instance().nextScene, SceneIndex::HomeScene);
+        harness->Step(60);
+    }
 }
 
 // A life lost is heard and seen though its exit is off screen; the defeat is heard in the

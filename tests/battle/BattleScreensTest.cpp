@@ -103,13 +103,19 @@ TEST_F(BattleScreens, DISABLED_EveryScreen) {
     Shot("battle-advert.png");
     harness->Advance(4);
     engine().Extension<StandInAdvertService>().Close();
-    Shot("battle-clear.png");
+    harness->Step();
+    Shot("battle-clear.png");  // the tiles doubled, the advert spent
+    Tap("Canvas/EndPanel/Board/ClearPage/Accept");
+    harness->Advance(0.3);
+    Shot("battle-clear-accepted.png");
 }
 
 TEST_F(BattleScreens, DISABLED_FailPanel) {
     harness->Advance(3.2);
     Tap("Canvas/TopBar/MenuButton");
     Tap("Canvas/MenuPanel/Board/Surrender");
+    Shot("battle-give-up-question.png");
+    Tap("Canvas/MenuPanel/GiveUpQuestion/Board/GiveUp");
     Tap("Canvas/MenuPanel/Board/Continue");
     Shot("battle-fail.png");
 }

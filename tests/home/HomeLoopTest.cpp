@@ -40,8 +40,11 @@ protected:
 
     void SetUp() override {
         Log::SetConsole(false);
-        // A folder of this run's own: another run of the suite on the machine clears its own.
-        dir = fs::temp_directory_path() / ("ks_home_loop_" + std::to_string(::getpid()));
+        // A folder of each case's own: ctest runs the cases side by side, and other runs of
+        // the suite on the machine clear their own.
+        dir = fs::temp_directory_path() /
+              (std::string("ks_home_loop_") + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         h = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 30.0f);
@@ -155,6 +158,24 @@ TEST_F(HomeLoop, FreshPlayerWinsTheFirstStageAndComesHomeToTheSecond) {
     EXPECT_EQ(saved.currentStageNum, "02");
     EXPECT_EQ(saved.maxClearStageNum, "02");
     EXPECT_TRUE(saved.viewIntro);
+}
+
+// "Next stage" on the clear goes through the stage page's step for a won battle (the
+// furthest stage moves on) and straight into the next battle.
+TEST_F(HomeLoop, NextStageAfterAClearStartsTheNextBattle) {
+    engine().LoadScene(0);
+    ASSERT_TRUE(StepUntilScene(1, 60));
+    Tap("Canvas/UIRoot/Strip/PlayPage/StartButton");
+    ASSERT_TRUE(StepUntilScene(2, 10));
+    ClearTheBattle();
+    Tap("Canvas/EndPanel/Board/ClearPage/Accept");
+    Tap("Canvas/EndPanel/Board/AcceptedPage/Next");
+    ASSERT_TRUE(StepUntilScene(1, 10));
+    ASSERT_TRUE(StepUntilScene(2, 10)) << "the stage page starts the next battle by itself";
+    EXPECT_EQ(engine().FindObjectOfType<GameScene>()->currentStageIndex, "4102");
+    const PlayerData& record = PlayerDataController::Instance().playerData;
+    EXPECT_EQ(record.maxClearStageNum, "02");
+    EXPECT_FALSE(PlayerDataController::Instance().nextStageRequested);
 }
 
 }  // namespace

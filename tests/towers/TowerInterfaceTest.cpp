@@ -181,6 +181,41 @@ TEST_F(InterfaceTest, ConfirmationDrawsOverTheWaveBannerAndUnderTheMenu) {
     EXPECT_GT(DrawIndexOf(engine(), menuTitle->text), DrawIndexOf(engine(), name));
 }
 
+// A press's spark shows over the menu and the end panel; what the buy button bought flies
+// under the tower panels and so under both (it used to hang over them, frozen by the pause).
+TEST_F(InterfaceTest, SparksDrawOverEveryPanelAndPurchasesUnderTheTowerPanels) {
+    WaitForStart();
+    GameObject* canvas = scene->canvas.Get();
+    auto order = [&](const char* name) {
+        GameObject* o = canvas->Find(name);
+        EXPECT_TRUE(o) << name;
+        return o ? o->transform.GetSiblingIndex() : -1;
+    };
+    EXPECT_LT(order("Parcels"), order("TowerPanels"));
+    EXPECT_LT(order("TowerPanels"), order("MenuPanel"));
+    EXPECT_LT(order("MenuPanel"), order("SmallParticle"));
+    EXPECT_LT(order("EndPanel"), order("SmallParticle"));
+
+    GameObject* parcels = canvas->Find("Parcels");
+    auto under = [&](const Component* c) {
+        for (const Transform* t = &c->transform(); t; t = t->parent())
+            if (t == &parcels->transform)
+                return true;
+        return false;
+    };
+    scene->GetSilver(100);
+    TapWidget(canvas->Find("BottomBar/BuyMaterial"));
+    harness->Step();
+    MaterialPostBox* box = nullptr;
+    for (MaterialPostBox* b : engine().FindObjectsOfType<MaterialPostBox>())
+        if (b->used)
+            box = b;
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(under(box));
+    ASSERT_TRUE(StepUntil([&] { return engine().FindObjectOfType<InstantText>() != nullptr; }, 2));
+    EXPECT_TRUE(under(engine().FindObjectOfType<InstantText>()));
+}
+
 // --- the range circle ---
 
 TEST_F(InterfaceTest, SelectedTowerShowsItsRangeAndLevellingUpKeepsItsSize) {

@@ -6,6 +6,9 @@
 #include "battle/Unit.h"
 #include "content/LocalizeController.h"
 #include "core/ScreenCamera.h"
+#include "towers/FieldWatch.h"
+#include "towers/FirstBattleGuide.h"
+#include "towers/PlayerCameraController.h"
 #include "towers/TowerAttackEffect.h"
 
 namespace ks::test {
@@ -23,6 +26,8 @@ protected:
         TowerBattleTest::SetUp();
     }
     void BeforeScene() override {
+        // A player who reached this stage has won the ones before it.
+        record().maxClearStageNum = stage;
         PlayerDataController::Instance().SetLanguage(ScreenLanguage());
         LocalizeController::Create();
         ASSERT_TRUE(camera.Open(engine()));
@@ -127,6 +132,56 @@ TEST_F(TowerScreens, DISABLED_EveryTowerScreen) {
     Shot("tower-purchase-flying.png");
     harness->Advance(0.75);
     Shot("tower-purchase-arrived.png");
+}
+
+// A new player's first battle: the guided build, the drag hint, units out of sight and a
+// life lost out of sight.
+class FirstBattleScreens : public TowerScreens {
+protected:
+    void SetUp() override {
+        stage = "01";
+        TowerBattleTest::SetUp();
+    }
+    FirstBattleGuide& guide() { return *engine().FindObjectOfType<FirstBattleGuide>(); }
+    bool At(FirstBattleGuide::Step s) { return guide().step() == s; }
+};
+
+TEST_F(FirstBattleScreens, DISABLED_GuidedBuildAndTheFieldOutOfSight) {
+    ASSERT_TRUE(engine().FindObjectOfType<FirstBattleGuide>());
+    harness->Advance(1.4);
+    Shot("first-look-along-the-path.png");
+    WaitForStart();
+    harness->Advance(0.3);
+    Shot("first-guide-slot.png");
+    ASSERT_TRUE(guide().slot());
+    TapWorld(guide().slot()->transform().position());
+    ASSERT_TRUE(StepUntil([&] { return support().createPanel->buttonBase->activeSelf(); }, 2));
+    harness->Advance(0.2);
+    Shot("first-guide-tower.png");
+    TapWidget(CreateButton(3));
+    harness->Advance(0.2);
+    Shot("first-guide-confirm.png");
+    Confirm();
+    harness->Advance(0.3);
+    Shot("first-guide-counters.png");
+    ASSERT_TRUE(StepUntil([&] { return At(FirstBattleGuide::Step::Buy); }, 5));
+    harness->Advance(0.3);
+    Shot("first-guide-buy.png");
+    ASSERT_TRUE(StepUntil([&] { return At(FirstBattleGuide::Step::Drag); }, 5));
+    harness->Advance(0.5);
+    Shot("first-guide-drag.png");
+
+    // Scrolled to the exit while the first units walk in at the top.
+    auto& watch = *engine().FindObjectOfType<FieldWatch>();
+    ASSERT_TRUE(StepUntil([&] { return !scene->unitController->unitList.empty(); }, 10));
+    controller->cameraController->ScrollTo(-1000);
+    ASSERT_TRUE(StepUntil([&] { return watch.offScreen(FieldWatch::TOP) >= 2; }, 10));
+    Shot("field-arrow-top.png");
+    controller->cameraController->ScrollTo(1000);
+    harness->Advance(0.6);
+    scene->GetPlayerDamage();
+    harness->Advance(0.2);
+    Shot("field-life-lost-at-the-edge.png");
 }
 
 }  // namespace

@@ -97,6 +97,16 @@ def icon(kind, s=96):
         o.append(circle(c, c, 12, P["grey"], OUTLINE, sw))
     elif kind == "Back":
         o.append(path(rounded_poly([(16, 48), (50, 18), (50, 36), (80, 36), (80, 60), (50, 60), (50, 78)], 5), W, OUTLINE, sw))
+    elif kind == "Arrow":
+        # Points up; turned for the other edges.
+        o.append(path(rounded_poly([(48, 12), (82, 46), (62, 46), (62, 84), (34, 84), (34, 46), (14, 46)], 5), W, OUTLINE, sw))
+    elif kind == "Hand":
+        # A pointing hand, fingertip at the top, as a finger on the glass.
+        o.append(path("M 40 50 L 40 18 Q 40 10 47 10 Q 54 10 54 18 L 54 44 "
+                      "Q 56 38 62 38 Q 68 38 68 45 Q 70 40 76 41 Q 82 42 82 50 L 82 66 "
+                      "Q 82 86 62 88 L 50 88 Q 36 87 30 74 L 22 58 Q 19 51 25 49 Q 31 47 35 54 L 40 62 Z",
+                      P["butter"], OUTLINE, sw))
+        o.append(path("M 54 44 L 54 58 M 68 45 L 68 58", None, OUTLINE, 3))
     elif kind == "Sound":
         o.append(path(rounded_poly([(14, 36), (30, 36), (52, 16), (52, 80), (30, 60), (14, 60)], 4), W, OUTLINE, sw))
         o.append(path("M 64 34 Q 74 48 64 62 M 72 24 Q 90 48 72 72", None, OUTLINE, 12))
@@ -367,7 +377,7 @@ def kit(theme_mascots=None, story_cast=None):
         out["Sprites/UI/Button/Wide" + name] = button(420, 150, col)
     for k in ("Close", "Pause", "Play", "Speed1", "Speed2", "Menu", "Home", "Restart", "Settings", "Back", "Sound", "Music",
               "Heart", "SilverCoin", "GoldCoin", "Diamond", "Lock", "Check", "Advert", "Star", "StarEmpty", "Cook",
-              "Parcel"):
+              "Parcel", "Arrow", "Hand"):
         out["Sprites/UI/Icon/" + k] = icon(k)
     for k in ("Frame", "Fill", "FillRed", "FillYellow"):
         out["Sprites/UI/Gauge/" + k] = gauge(k)

@@ -131,6 +131,13 @@ void BattleHud::SetX2Mark(bool visible) {
         X2Text->SetActive(visible);
 }
 
+void BattleHud::SetAdvertSpent() {
+    if (!adsButton)
+        return;
+    if (auto* img = adsButton->gameObject()->GetComponent<Image>())
+        img->SetSprite("Sprites/UI/Button/WideGrey");
+}
+
 void BattleHud::SetReached(int wave, int waves, int kills) {
     auto fill = [](std::string text, const std::string& a, const std::string& b) {
         if (auto at = text.find("{0}"); at != std::string::npos)

@@ -63,6 +63,7 @@ public:
     void SetScore(const std::string& kill, const std::string& fail,
                   const std::string& combo) override;
     void SetX2Mark(bool visible) override;
+    void SetAdvertSpent() override;
     void SetReached(int wave, int waves, int kills) override;
     int SlotCount() const override { return 3; }
 

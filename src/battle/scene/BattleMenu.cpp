@@ -3,6 +3,7 @@
 #include "battle/GameScene.h"
 #include "battle/MenuPanel.h"
 #include "battle/scene/BattleHud.h"
+#include "battle/scene/GiveUpQuestion.h"
 #include "content/Words.h"
 #include "core/InterfaceKit.h"
 
@@ -73,9 +74,13 @@ MenuPanel* BuildBattleMenu(const InterfaceKit& ui, BattleHud* hud, GameObject* c
     BuildWideButton(ui, b, "Continue", "Sprites/UI/Button/WideGreen", -120, "Sprites/UI/Icon/Play",
                     70, Words("B001", "Continue"),
                     [menu](GameObject* o) { menu->OnTouchContinueButton(o); });
+    // Giving up ends the battle, so it asks first.
+    GameObject* question = BuildGiveUpQuestion(ui, menuObject, menu);
     BuildWideButton(ui, b, "Surrender", "Sprites/UI/Button/WideRed", -280, "Sprites/UI/Icon/Close",
-                    64, Words("B002", "Give Up"),
-                    [menu](GameObject* o) { menu->OnTouchSurrenderButton(o); });
+                    64, Words("B002", "Give Up"), [scene, question](GameObject* o) {
+                        scene->PlaySmallParticle(o->transform.position());
+                        question->SetActive(true);
+                    });
     return menu;
 }
 

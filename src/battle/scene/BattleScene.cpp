@@ -46,9 +46,10 @@ BattleSceneParts AssembleBattleScene(Engine& engine) {
     parts.tiles->bottomUIBackImage = BuildBottomBar(ui, hud, canvas, scene)->gameObject();
     BuildStartMessage(ui, hud, canvas);
     BuildNextWaveBanner(ui, canvas, parts.spawner);
-    BuildTouchParticle(ui, hud, canvas);
     BuildBattleMenu(ui, hud, canvas, scene);
     BuildEndPanel(ui, hud, canvas, scene);
+    // Last, so a press on the menu or the end panel shows its spark over them.
+    BuildTouchParticle(ui, hud, canvas);
     engine.CreateObject("AttributionController")->AddComponent<AttributionController>();
     InstallAdvertScreen(engine);
 

@@ -89,19 +89,31 @@ void BuildFailSummary(const InterfaceKit& ui, BattleHud* hud, GameObject* page) 
     cheer->wrap = true;
 }
 
+// The way straight on to the next stage's battle.
+void BuildNextStageButton(const InterfaceKit& ui, GameObject* page, GameEndRewardPanel* panel) {
+    Button* next = ui.Btn("Next", page, "Sprites/UI/Button/WideGreen", {0.5f, 0.5f}, {200, 0},
+                          {340, 150}, [panel](GameObject* o) { panel->OnTouchNextButton(o); });
+    ui.Label("Text", next->gameObject(), Words("B017", "Next Stage"), Look::TEXT_BUTTON,
+             Color::White(), {0.5f, 0.5f}, {0, 6}, {310, 80});
+}
+
 // Page 1 (after accepting) and page 2 (defeat): restart or go home.
 void BuildLeavePage(const InterfaceKit& ui, BattleHud* hud, GameObject* b,
                     GameEndRewardPanel* panel, int page) {
     GameObject* p =
         ui.Rect(page == 1 ? "AcceptedPage" : "FailPage", b, {0.5f, 0}, {0, 150}, {800, 200})
             ->gameObject();
+    // After a clear the next stage is the main way on; restart and home move aside for it.
+    const float left = page == 1 ? -280 : -140, right = page == 1 ? -90 : 140;
     Button* restart =
-        ui.Btn("Restart", p, "Sprites/UI/Button/RoundBlue", {0.5f, 0.5f}, {-140, 0}, {160, 172},
+        ui.Btn("Restart", p, "Sprites/UI/Button/RoundBlue", {0.5f, 0.5f}, {left, 0}, {160, 172},
                [panel](GameObject* o) { panel->OnTouchRestartButton(o); });
     ui.Img("Icon", restart->gameObject(), "Sprites/UI/Icon/Restart", {0.5f, 0.5f}, {0, 6},
            {90, 90});
-    Button* home = ui.Btn("Home", p, "Sprites/UI/Button/RoundGreen", {0.5f, 0.5f}, {140, 0},
+    Button* home = ui.Btn("Home", p, "Sprites/UI/Button/RoundGreen", {0.5f, 0.5f}, {right, 0},
                           {160, 172}, [panel](GameObject* o) { panel->OnTouchExitButton(o); });
+    if (page == 1)
+        BuildNextStageButton(ui, p, panel);
     ui.Img("Icon", home->gameObject(), "Sprites/UI/Icon/Home", {0.5f, 0.5f}, {0, 6}, {90, 90});
     hud->showObject[static_cast<size_t>(page)] = p;
     if (page == 2)

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "towers/CreatePanel.h"
+#include "towers/FieldWatch.h"
 #include "towers/PlayerCameraController.h"
 #include "towers/RequestPanel.h"
 #include "towers/TowerBuildSuppoter.h"
@@ -18,6 +19,8 @@
 #include "towers/UpgradePanel.h"
 #include "towers/scene/ActionButton.h"
 #include "towers/scene/CreatePanelView.h"
+#include "towers/scene/FieldWatchView.h"
+#include "towers/scene/FirstBattleGuideView.h"
 #include "towers/scene/RequestPanelView.h"
 #include "towers/scene/UpgradePanelView.h"
 
@@ -33,13 +36,20 @@ int CounterOfSlot(int slot) {
 // The panels sit on the battle canvas over the bars and the notices (the countdown and
 // the wave banner, which would hide a confirmation's tower name), and under the touch
 // sparks, the battle menu and the end panel: build, upgrade, the dimmed screen behind a
-// confirmation, and the confirmation.
+// confirmation, and the confirmation. Just under them flies what the buy button bought
+// (the parcel and its "+1"), so a menu opened mid-flight covers it.
 void BuildTowerPanels(const InterfaceKit& w, GameObject* canvas, const ContentStore& content,
-                      const TowerMaterialSuppoter& materials, TowerBuildSuppoter& support) {
+                      TowerMaterialSuppoter& materials, TowerBuildSuppoter& support) {
+    GameObject* parcels =
+        w.Rect("Parcels", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
     GameObject* layer =
         w.Rect("TowerPanels", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
     GameObject* banner = canvas->Find("NextWave");
-    layer->transform.SetSiblingIndex(banner ? banner->transform.GetSiblingIndex() + 1 : 2);
+    const int above = banner ? banner->transform.GetSiblingIndex() + 1 : 2;
+    parcels->transform.SetSiblingIndex(above);
+    layer->transform.SetSiblingIndex(above + 1);
+    materials.textParent = parcels;
+    materials.postBoxParent = parcels;
     support.createPanel = BuildCreatePanel(w, layer, content, materials.creatableTowerList);
     support.upgradePanel = BuildUpgradePanel(w, layer);
     Image* dim =
@@ -91,12 +101,14 @@ TowerController* AttachTowers(Engine& engine, const BattleSceneParts& parts) {
     auto* support = parts.cellParent->AddComponent<TowerBuildSuppoter>();
     GameObject* missiles = engine.CreateObject("Missiles", parts.world);
     materials->creatableTowerList = {"1012", "1023", "1034", "1001"};
-    materials->textParent = parts.canvas;
-    materials->postBoxParent = parts.canvas;
     // Tower panel texts stay in the game's own font in every language.
     InterfaceKit w{engine};
     w.tap = true;
     BuildTowerPanels(w, parts.canvas, content, *materials, *support);
+    // The off-screen arrows sit under the parcels and the tower panels.
+    BuildFieldWatch(engine, parts.canvas, scene, camera)
+        ->transform()
+        .SetSiblingIndex(parts.canvas->Find("Parcels")->transform.GetSiblingIndex());
 
     auto* controller = controllerObject->AddComponent<TowerController>();
     controller->gameScene = scene;
@@ -108,6 +120,7 @@ TowerController* AttachTowers(Engine& engine, const BattleSceneParts& parts) {
     camera->_towerController = controller;
     ShowStockOn(*materials, parts.hud);
     controller->InitializeManager();
+    BuildFirstBattleGuide(engine, parts, controller, camera);
     scene->towerSide = controller;
     return controller;
 }
