@@ -1,7 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "platform/Chars.h"
 
 namespace ks {
 
@@ -37,7 +38,7 @@ namespace {
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
+    auto [p, ec] = chars::FromChars(s.data(), end, out);
     return ec == std::errc() && p == end && !s.empty();
 }
 }  // namespace

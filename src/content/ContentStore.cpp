@@ -1,7 +1,8 @@
 #include "content/ContentStore.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/Chars.h"
 
 #include "content/CSVReader.h"
 #include "content/ContentError.h"
@@ -26,7 +27,7 @@ bool TryParseInt(std::string_view cell, int32_t& out) {
         ++begin;
     if (begin == end)
         return false;
-    auto [stop, ec] = std::from_chars(begin, end, out);
+    auto [stop, ec] = chars::FromChars(begin, end, out);
     return ec == std::errc() && stop == end;
 }
 
@@ -37,7 +38,7 @@ bool TryParseFloat(std::string_view cell, float& out) {
         ++begin;
     if (begin == end)
         return false;
-    auto [stop, ec] = std::from_chars(begin, end, out);
+    auto [stop, ec] = chars::FromChars(begin, end, out);
     return ec == std::errc() && stop == end && std::isfinite(out);
 }
 

@@ -624,13 +624,13 @@ private:
         const auto& objects = _g.objects;
         constexpr uint64_t UNSEEN = UINT64_MAX, OPEN = UINT64_MAX - 1;
         const uint64_t limit = _budget->Limit();
-        std::pmr::vector<uint64_t> reached(objects.size(), UNSEEN, _budget);
+        pmr::vector<uint64_t> reached(objects.size(), UNSEEN, _budget);
         struct Frame {
             size_t object;
             size_t next;
             uint64_t sum;
         };
-        std::pmr::vector<Frame> stack(_budget);
+        pmr::vector<Frame> stack(_budget);
         auto cost = [&](size_t k) { return REACHED_COST + objects[k].text.size(); };
         auto child = [&](const Value& v) -> const Object* {
             if (v.kind == Value::Kind::Inline)
@@ -678,8 +678,8 @@ private:
     Limits _limits;
     Graph _g;
     MemoryBudget* _budget;
-    std::pmr::unordered_map<int32_t, const ClassInfo*> _classes;
-    std::pmr::memory_resource* _arena;
+    pmr::unordered_map<int32_t, const ClassInfo*> _classes;
+    pmr::memory_resource* _arena;
 };
 
 MemoryBudget::MemoryBudget(size_t streamSize)
@@ -689,19 +689,19 @@ void* MemoryBudget::do_allocate(size_t bytes, size_t alignment) {
     if (bytes > Left())
         throw FormatError("the records take more memory than a save of this size can hold",
                           _at ? *_at : 0);
-    void* p = std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    void* p = pmr::new_delete_resource()->allocate(bytes, alignment);
     _used += bytes;
     return p;
 }
 
 void MemoryBudget::do_deallocate(void* p, size_t bytes, size_t alignment) {
-    std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
+    pmr::new_delete_resource()->deallocate(p, bytes, alignment);
     _used -= bytes;
 }
 
 Graph::Graph(size_t streamSize)
     : budget(std::make_unique<MemoryBudget>(streamSize)),
-      arena(std::make_unique<std::pmr::monotonic_buffer_resource>(
+      arena(std::make_unique<pmr::monotonic_buffer_resource>(
           std::min<size_t>(streamSize * 2, 64 * 1024) + 1024, budget.get())),
       libraries(budget.get()),
       objects(budget.get()),

@@ -1,15 +1,16 @@
 #include "platform/json/Json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+
+#include "platform/Chars.h"
 
 namespace ks {
 
 JsonValue::JsonValue(int64_t n) : _kind(Kind::Number) {
     char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, n);
+    auto r = chars::ToChars(buf, buf + sizeof buf, n);
     _text.assign(buf, r.ptr);
 }
 
@@ -17,7 +18,7 @@ JsonValue::JsonValue(float f) : _kind(Kind::Number) {
     if (!std::isfinite(f))
         throw JsonError("a number that is not finite cannot be written as JSON");
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, f);
+    auto r = chars::ToChars(buf, buf + sizeof buf, f);
     _text.assign(buf, r.ptr);
 }
 
@@ -25,7 +26,7 @@ JsonValue::JsonValue(double d) : _kind(Kind::Number) {
     if (!std::isfinite(d))
         throw JsonError("a number that is not finite cannot be written as JSON");
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, d);
+    auto r = chars::ToChars(buf, buf + sizeof buf, d);
     _text.assign(buf, r.ptr);
 }
 
@@ -60,7 +61,7 @@ bool JsonValue::AsBool() const {
 int64_t JsonValue::AsInt64() const {
     Expect(Kind::Number);
     int64_t n = 0;
-    auto r = std::from_chars(_text.data(), _text.data() + _text.size(), n);
+    auto r = chars::FromChars(_text.data(), _text.data() + _text.size(), n);
     if (r.ec != std::errc() || r.ptr != _text.data() + _text.size())
         throw JsonError("expected a whole number in 64-bit range, found " + _text);
     return n;
@@ -76,7 +77,7 @@ int32_t JsonValue::AsInt32() const {
 double JsonValue::AsDouble() const {
     Expect(Kind::Number);
     double d = 0;
-    auto r = std::from_chars(_text.data(), _text.data() + _text.size(), d);
+    auto r = chars::FromChars(_text.data(), _text.data() + _text.size(), d);
     if (r.ec != std::errc() || !std::isfinite(d))
         throw JsonError("number out of range: " + _text);
     return d;
@@ -85,7 +86,7 @@ double JsonValue::AsDouble() const {
 float JsonValue::AsFloat() const {
     Expect(Kind::Number);
     float f = 0;
-    auto r = std::from_chars(_text.data(), _text.data() + _text.size(), f);
+    auto r = chars::FromChars(_text.data(), _text.data() + _text.size(), f);
     if (r.ec != std::errc() || !std::isfinite(f))
         throw JsonError("number out of 32-bit float range: " + _text);
     return f;
@@ -348,7 +349,7 @@ private:
         }
         std::string text(_s.substr(start, _i - start));
         double d = 0;
-        auto r = std::from_chars(text.data(), text.data() + text.size(), d);
+        auto r = chars::FromChars(text.data(), text.data() + text.size(), d);
         if (r.ec != std::errc() || !std::isfinite(d)) {
             _i = start;
             Fail("number out of range");
@@ -590,7 +591,7 @@ void WriteValue(std::string& out, const JsonValue& v, const Layout& layout, int 
 
 JsonValue JsonValue::FromNumberText(std::string text) {
     double d = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), d);
+    auto r = chars::FromChars(text.data(), text.data() + text.size(), d);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(d))
         throw JsonError("not a JSON number: " + text);
     JsonValue v;
@@ -607,7 +608,7 @@ JsonValue JsonValue::Fixed(double d, int decimals) {
                         std::to_string(decimals));
     // The largest double has 309 digits before the point.
     char buf[340];
-    auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, decimals);
+    auto r = chars::ToCharsFixed(buf, buf + sizeof buf, d, decimals);
     JsonValue v;
     v._kind = Kind::Number;
     v._text.assign(buf, r.ptr);
