@@ -47,6 +47,23 @@ else
   status=1
 fi
 
+# The browser build: the game built to WebAssembly (its libraries from the cache folder
+# once built) and played in Debian's Chromium at a phone's viewport (tests/web).
+# KS_WEB_OPT sets the game's optimisation for this run (default -O2).
+web_log="$build/web-build.log"
+echo "Building the browser version (log: $web_log)"
+if bash "$root/scripts/web.sh" --no-serve >"$web_log" 2>&1; then
+  if ! (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null &&
+    KS_NATIVE_BUILD="$build" node --test page.test.mjs); then
+    echo "FAILED: the browser test (screens in $build/web/shots)"
+    status=1
+  fi
+else
+  tail -n 40 "$web_log"
+  echo "FAILED: the browser version did not build"
+  status=1
+fi
+
 # The test runner goes last, so its summary closes the output.
 (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 900) || status=$?
 exit $status

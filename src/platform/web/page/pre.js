@@ -5,6 +5,11 @@
   var params = new URLSearchParams(location.search);
   Module.arguments = Module.arguments || [];
 
+  // The page's address may pass the game its options, as the command line does.
+  ["scene", "stage", "seed", "fixed-dt", "frames", "screenshot"].forEach(function (name) {
+    if (params.has(name)) Module.arguments.push("--" + name, params.get(name));
+  });
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdirTree(DATA_HOME);
@@ -41,7 +46,7 @@
     FS.syncfs(false, function (err) {
       syncing = false;
       if (err) console.warn("The save could not be copied to the browser's storage: " + err);
-      else if (Module.ksPersisted) Module.ksPersisted();
+      else console.log("The data folder is kept in the browser's storage");
       if (again) { again = false; Module.ksPersist(); }
     });
   };
