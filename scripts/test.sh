@@ -52,7 +52,7 @@ fi
 # KS_WEB_OPT sets the game's optimisation for this run (default -O2).
 web_log="$build/web-build.log"
 echo "Building the browser version (log: $web_log)"
-if bash "$root/scripts/web.sh" --no-serve >"$web_log" 2>&1; then
+if bash "$root/scripts/web.sh" --no-serve --tests >"$web_log" 2>&1; then
   if ! (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null &&
     KS_NATIVE_BUILD="$build" node --test page.test.mjs); then
     echo "FAILED: the browser test (screens in $build/web/shots)"

@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Builds the game for the browser and serves it on 127.0.0.1 (the port is printed).
-# Usage: scripts/web.sh [--out DIR] [--no-serve]
+# Usage: scripts/web.sh [--out DIR] [--no-serve] [--tests]
 #   --out DIR   write the static site to DIR (default build/web/site)
 #   --no-serve  build only
+#   --tests     also build the json, platform and progress suites to wasm and run them
+#               under node
 # The libraries are built once from Debian's sources and kept in the cache folder, keyed by
 # their recipe; KS_WEB_OPT sets the game's optimisation (default -O2).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build/web/site"
 serve=1
+tests=0
 while [ $# -gt 0 ]; do
   case $1 in
     --out) out=$(realpath -m "$2"); shift 2 ;;
     --no-serve) serve=0; shift ;;
-    -h | --help) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --tests) tests=1; shift ;;
+    -h | --help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "web.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -56,6 +60,15 @@ for f in kitchen-siege.js kitchen-siege.wasm kitchen-siege.data; do
   cp "$game/$f" "$out/$f"
 done
 echo "The site is in $out"
+
+if [ "$tests" = 1 ]; then
+  cmake --build "$game" --parallel "$jobs" --target json_tests platform_tests progress_tests
+  # One at a time: in WebAssembly every process has the same id, so suites run side by
+  # side would share their temporary folders. Left out: what needs threads (none in the
+  # browser build) and a process file-size limit (setrlimit), which node's files ignore.
+  (cd "$game" && ctest --timeout 300 --output-on-failure \
+    -E 'NOT_BUILT|SaveFile.WritersAtTheSameMomentEachLeaveAWholeSave|PlayerDataControllerTest.AFailedSaveLosesNothingAndTheNextSaveMomentWritesIt')
+fi
 [ "$serve" = 1 ] || exit 0
 echo "Serving the game; open the address below in a browser on this machine (Ctrl-C ends)"
-exec python3 -m http.server --bind 127.0.0.1 --directory "$out" "${KS_WEB_PORT:-8080}"
+exec python3 -m http.server --bind 127.0.0.1 --directory "$out" "${KS_WEB_PORT:-0}"

@@ -10,6 +10,38 @@
 
 // The browser build writes numbers through the portable forms; a save must come out the
 // same as the standard library writes it, byte for byte, and read back the same.
+TEST(Chars, NumbersAreWrittenAsTheSavesHaveThem) {
+    const struct {
+        double value;
+        bool single;
+        const char* text;
+    } cases[] = {
+        {0.1, false, "0.1"},
+        {1e21, false, "1e+21"},
+        {1e-5, false, "1e-05"},
+        {123456.789, false, "123456.789"},
+        {1e16, false, "1e+16"},
+        {9007199254740993.0, false, "9007199254740992"},
+        {1.0 / 3, false, "0.3333333333333333"},
+        {-2.25, false, "-2.25"},
+        {0.3, true, "0.3"},
+        {16777216.0, true, "16777216"},
+        {1.0 / 3, true, "0.33333334"},
+        {8052278296576.0, true, "8052278296576"},
+    };
+    for (const auto& c : cases) {
+        char buf[64];
+        auto r = c.single ? ks::chars::ToChars(buf, buf + sizeof buf, float(c.value))
+                          : ks::chars::ToChars(buf, buf + sizeof buf, c.value);
+        EXPECT_EQ(std::string(buf, r.ptr), c.text);
+        double back = 0;
+        ks::chars::FromChars(c.text, c.text + std::strlen(c.text), back);
+        EXPECT_EQ(c.single ? double(float(back)) : back,
+                  c.single ? double(float(c.value)) : c.value);
+    }
+}
+
+#if KS_STD_FLOAT_CHARS
 namespace {
 
 template <typename T>
@@ -77,3 +109,4 @@ TEST(Chars, PortableReadingAcceptsAndRefusesWhatTheStandardDoes) {
             EXPECT_EQ(b, a) << t;
     }
 }
+#endif

@@ -11,8 +11,3 @@ target_link_options(kitchen-siege PRIVATE
   "--preload-file=${KS_WEB_RESOURCES}@/resources"
   "--pre-js=${KS_WEB_PAGE_DIR}/pre.js")
 set_property(TARGET kitchen-siege APPEND PROPERTY LINK_DEPENDS ${KS_WEB_PAGE_DIR}/pre.js)
-# Fonts the game finds in the system's font folders, packed at the same paths.
-set(KS_WEB_FONTS "" CACHE STRING "Font files to pack, each at its own path")
-foreach(font ${KS_WEB_FONTS})
-  target_link_options(kitchen-siege PRIVATE "--preload-file=${font}@${font}")
-endforeach()
