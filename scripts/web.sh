@@ -51,11 +51,13 @@ emcmake cmake -S "$root" -B "$game" -DCMAKE_BUILD_TYPE=Release -DKS_BUILD_SDL=ON
   { tail -n 40 "$game.configure.log"; exit 1; }
 cmake --build "$game" --parallel "$jobs" --target kitchen-siege
 
-# The site: the page, its manifest and icon, and the game's three files.
-page="$root/src/platform/web/page"
+# The site: the page, its manifest and icons, and the game's three files.
+page="$root/src/app/web"
 mkdir -p "$out"
 cp "$page"/index.html "$page"/manifest.webmanifest "$out/"
-cp "$native/resources/Sprites/UI/Icon/Cook.png" "$out/icon.png"
+for size in 192 512; do
+  rsvg-convert -w $size -h $size "$page/icon.svg" -o "$out/icon-$size.png"
+done
 for f in kitchen-siege.js kitchen-siege.wasm kitchen-siege.data; do
   cp "$game/$f" "$out/$f"
 done

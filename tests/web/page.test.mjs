@@ -114,7 +114,9 @@ test("a player taps through home into a battle, builds a tower and goes back", a
   await canvasShot(page, "web-home");
   await tap(page, 540, 1614); // START
   await waitForLog(page, /CURRENT STAGE : 4101/);
-  await page.waitForTimeout(1500);
+  // The field takes its first touches once the countdown has ended and the wave is out.
+  await waitForLog(page, /WAVE START/);
+  await page.waitForTimeout(1000);
   const empty = await canvasShot(page, "web-battle");
   await tap(page, 381, 672); // a slot beside the path
   await tap(page, 603, 828); // the knife among the towers offered
@@ -216,6 +218,7 @@ test("title, home and battle look as the desktop draws them", async () => {
     const gotPath = join(shots, `web-${name}.png`);
     writeFileSync(gotPath, png);
     const d = await difference(page, wantPath, gotPath);
+    console.log(`${name}: the web frame differs from the desktop's by ${d.toFixed(2)} per channel`);
     // The browser draws through WebGL and the desktop test run through SDL's software
     // renderer: edges and scaled pictures differ by a shade, a screen that differs does not.
     assert.ok(d < 6, `${name}: the web frame differs from the desktop's by ${d.toFixed(2)} per channel`);
