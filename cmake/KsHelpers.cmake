@@ -22,6 +22,7 @@ function(ks_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE KS_BUILT_RESOURCES="${KS_RESOURCE_DIR}")
+  target_link_options(${name} PRIVATE ${KS_WEB_TEST_LINK})
   ks_warnings(${name})
   add_dependencies(${name} ks_resources)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -94,6 +94,27 @@ if [ -d "$fuzz" ] && command -v clang++ >/dev/null 2>&1; then
   fi
 fi
 
+# The browser build: the game built to WebAssembly (its libraries from the cache folder
+# once built) and played in Debian's Chromium at a phone's viewport (tests/web).
+# The wasm builds of the json, platform and progress suites run under node first. The
+# game is built at -O1 here (half the -O2 build's time on two cores, for the same test);
+# KS_WEB_OPT chooses another; KS_WEB=0 leaves the browser build out of the run.
+web_log="$build/web-build.log"
+if [ "${KS_WEB:-1}" = 0 ]; then
+  echo "KS_WEB=0: the browser version is not built or tested"
+elif echo "Building the browser version (log: $web_log)" &&
+  KS_WEB_OPT=${KS_WEB_OPT:--O1} bash "$root/scripts/web.sh" --no-serve --tests >"$web_log" 2>&1; then
+  if ! (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null &&
+    KS_NATIVE_BUILD="$build" node --test page.test.mjs); then
+    echo "FAILED: the browser test (screens in $build/web/shots)"
+    status=1
+  fi
+else
+  tail -n 40 "$web_log"
+  echo "FAILED: the browser version did not build"
+  status=1
+fi
+
 # The test runner goes last, so its summary closes the output.
 (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 900) || status=$?
 exit $status

@@ -1,7 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "platform/Chars.h"
 
 #include "content/StageKey.h"
 #include "platform/OptionTable.h"
@@ -35,7 +36,7 @@ namespace {
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
+    auto [p, ec] = chars::FromChars(s.data(), end, out);
     return ec == std::errc() && p == end && !s.empty();
 }
 

@@ -1,7 +1,6 @@
 #include "app/ReplayFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "content/StageKey.h"
+#include "platform/Chars.h"
 #include "progress/SaveFile.h"
 
 namespace ks {
@@ -33,7 +33,7 @@ const char* const REQUIRED[] = {"seed", "clock", "language", "scene", "start-sav
 template <class T>
 std::string Number(T value) {
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    auto [end, ec] = chars::ToChars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
@@ -173,7 +173,7 @@ private:
         if (line.substr(0, prefix.size()) == prefix) {
             std::string_view version = line.substr(prefix.size());
             unsigned v = 0;
-            auto [p, ec] = std::from_chars(version.data(), version.data() + version.size(), v);
+            auto [p, ec] = chars::FromChars(version.data(), version.data() + version.size(), v);
             if (ec == std::errc() && p == version.data() + version.size())
                 Fail("this replay is written in version " + std::string(version) +
                      " of the format; this game reads version " + Number(ReplayFile::VERSION));
@@ -203,7 +203,7 @@ private:
 
     uint64_t Whole(std::string_view text, const std::string& what, uint64_t hi) const {
         uint64_t v = 0;
-        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        auto [p, ec] = chars::FromChars(text.data(), text.data() + text.size(), v);
         if (ec != std::errc() || p != text.data() + text.size() || v > hi)
             Fail(what + " takes a whole number up to " + Number(hi) + ", not " + Shown(text));
         return v;
@@ -213,7 +213,7 @@ private:
     template <class T = double>
     T Real(std::string_view text, const std::string& what, double lo, double hi) const {
         T v = 0;
-        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        auto [p, ec] = chars::FromChars(text.data(), text.data() + text.size(), v);
         if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v) || v < lo ||
             v > hi)
             Fail(what + " takes a number from " + Number(lo) + " to " + Number(hi) + ", not " +
@@ -255,7 +255,7 @@ private:
             Arity(w, 3, 3, "clock UNIX-SECONDS UTC-OFFSET-SECONDS");
             h.clockStart = Real(w[1], "the clock's start", 0, MAX_UNIX);
             int64_t offset = 0;
-            auto [p, ec] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), offset);
+            auto [p, ec] = chars::FromChars(w[2].data(), w[2].data() + w[2].size(), offset);
             if (ec != std::errc() || p != w[2].data() + w[2].size() || offset < -MAX_UTC_OFFSET ||
                 offset > MAX_UTC_OFFSET)
                 Fail("the clock's offset from UTC takes whole seconds from -64800 to 64800, not " +

@@ -1,8 +1,9 @@
 #include "content/ContentStore.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
+
+#include "platform/Chars.h"
 
 #include "content/CSVReader.h"
 #include "content/ContentError.h"
@@ -27,7 +28,7 @@ bool TryParseInt(std::string_view cell, int32_t& out) {
         ++begin;
     if (begin == end)
         return false;
-    auto [stop, ec] = std::from_chars(begin, end, out);
+    auto [stop, ec] = chars::FromChars(begin, end, out);
     return ec == std::errc() && stop == end;
 }
 
@@ -38,7 +39,7 @@ bool TryParseFloat(std::string_view cell, float& out) {
         ++begin;
     if (begin == end)
         return false;
-    auto [stop, ec] = std::from_chars(begin, end, out);
+    auto [stop, ec] = chars::FromChars(begin, end, out);
     return ec == std::errc() && stop == end && std::isfinite(out);
 }
 

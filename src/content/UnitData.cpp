@@ -1,12 +1,12 @@
 #include "content/UnitData.h"
 
-#include <charconv>
+#include "platform/Chars.h"
 
 namespace ks {
 
 bool UnitData::IsMaterial() const {
     long long value = 0;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    auto [end, ec] = chars::FromChars(number.data(), number.data() + number.size(), value);
     return ec == std::errc() && end == number.data() + number.size() && value % 2 == 0;
 }
 

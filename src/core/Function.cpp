@@ -1,9 +1,10 @@
 #include "core/Function.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+
+#include "platform/Chars.h"
 
 #include "core/ResourceController.h"
 #include "platform/Log.h"
@@ -57,14 +58,14 @@ std::string Function::FloatToDigitString(float value, int count) {
     char buf[64];
     if (count <= 0) {
         Log::Error(COUNT_ERROR);
-        auto r = std::to_chars(buf, buf + sizeof buf, value);
+        auto r = chars::ToChars(buf, buf + sizeof buf, value);
         return std::string(buf, r.ptr);
     }
     if (!std::isfinite(value))
         return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
     // Round the shortest text that reads back as this float, so 0.125 gives 0.13 and
     // 2.675 gives 2.68 as a player would expect, not the binary neighbour's digits.
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
+    auto r = chars::ToCharsFixed(buf, buf + sizeof buf, std::fabs(value));
     std::string digits(buf, r.ptr);
     size_t dot = digits.find('.');
     if (dot == std::string::npos) {
@@ -106,7 +107,7 @@ T ParseWhole(const std::string& text, const char* what) {
     if (first != last && *first == '+')
         ++first;
     T value = 0;
-    auto [p, ec] = std::from_chars(first, last, value);
+    auto [p, ec] = chars::FromChars(first, last, value);
     if (first == last || ec != std::errc() || p != last)
         throw std::invalid_argument("'" + text + "' is not " + what);
     return value;

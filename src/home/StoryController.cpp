@@ -1,8 +1,9 @@
 #include "home/StoryController.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
+
+#include "platform/Chars.h"
 
 #include "content/LocalizeController.h"
 #include "core/GameLook.h"
@@ -34,7 +35,7 @@ std::shared_ptr<TimelineChapter> InPlayersLanguage(const TimelineChapter& chapte
 int ChapterIndexOf(const std::string& name) {
     int index = -1;
     const char* end = name.data() + name.size();
-    auto [at, error] = std::from_chars(name.data(), end, index);
+    auto [at, error] = chars::FromChars(name.data(), end, index);
     if (error != std::errc() || at != end)
         throw std::invalid_argument("story button \"" + name + "\" is not named by a chapter");
     return index;

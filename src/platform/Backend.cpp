@@ -10,6 +10,7 @@ bool Backend::SaveScreenshot(Engine&, const std::string& path) {
     return false;
 }
 
+#ifndef __EMSCRIPTEN__
 int RunLoop(Engine& engine, Backend& backend, const RunOptions& options) {
     int status = 0;
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
@@ -25,5 +26,6 @@ int RunLoop(Engine& engine, Backend& backend, const RunOptions& options) {
     engine.Shutdown();
     return status;
 }
+#endif  // the browser's loop is in web/WebLoop.cpp
 
 }  // namespace ks

@@ -7,6 +7,10 @@
 
 #include "platform/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace ks {
 
 const std::string& Device::persistentDataPath() const {
@@ -23,6 +27,16 @@ void Device::SetPersistentDataPath(std::string folder) {
     if (folder.back() != '/')
         folder += '/';
     _dataPath = std::move(folder);
+}
+
+void Device::DataWritten() {
+#ifdef __EMSCRIPTEN__
+    // The page copies the folder to the browser's storage; see platform/web/page.
+    EM_ASM({
+        if (Module.ksPersist)
+            Module.ksPersist();
+    });
+#endif
 }
 
 std::string Device::DefaultDataPath(const std::string& folderName) {

@@ -27,6 +27,9 @@ public:
     void SetDataFolderName(std::string name) { _folderName = std::move(name); }
     /// The default data folder: $XDG_DATA_HOME/<folderName>/ or ~/.local/share/<folderName>/.
     static std::string DefaultDataPath(const std::string& folderName);
+    /// Says that files of the data folder were written: a browser keeps the folder in its
+    /// own storage, which takes the new files only when told.
+    static void DataWritten();
 
     /// A short message at the bottom of the screen; the interface layer draws it.
     void ShowToast(const std::string& text, float seconds = 2.0f);

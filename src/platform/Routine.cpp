@@ -6,8 +6,8 @@
 
 namespace ks {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
     if (p.parent) {
         if (p.task)
@@ -16,10 +16,10 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     }
     if (p.task)
         p.task->done = true;
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle awaiting) noexcept {
+coro::coroutine_handle<> Routine::await_suspend(Handle awaiting) noexcept {
     auto& child = _h.promise();
     child.parent = awaiting;
     child.task = awaiting.promise().task;

@@ -10,11 +10,12 @@
 //       co_await OtherRoutine();       // runs another routine to its end
 //   }
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "platform/Coroutine.h"
 
 namespace ks {
 
@@ -26,24 +27,24 @@ enum class WaitKind { None, Frame, ScaledSeconds, RealSeconds, Until };
 class Routine {
 public:
     struct promise_type {
-        std::coroutine_handle<promise_type> parent;
+        coro::coroutine_handle<promise_type> parent;
         RoutineTask* task = nullptr;
         std::exception_ptr exception;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { exception = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : _h(h) {}
@@ -62,7 +63,7 @@ public:
 
     // Awaiting a routine runs it inside the awaiting one; its exception passes up.
     bool await_ready() const noexcept { return !_h || _h.done(); }
-    std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
+    coro::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
     void await_resume() const {
         if (_h && _h.promise().exception)
             std::rethrow_exception(_h.promise().exception);

@@ -59,13 +59,13 @@ void Parser::CheckUnfolded() {
     const auto& objects = _g.objects;
     constexpr uint64_t UNSEEN = UINT64_MAX, OPEN = UINT64_MAX - 1;
     const uint64_t limit = _budget->Limit();
-    std::pmr::vector<uint64_t> reached(objects.size(), UNSEEN, _budget);
+    pmr::vector<uint64_t> reached(objects.size(), UNSEEN, _budget);
     struct Frame {
         size_t object;
         size_t next;
         uint64_t sum;
     };
-    std::pmr::vector<Frame> stack(_budget);
+    pmr::vector<Frame> stack(_budget);
     auto cost = [&](size_t k) { return REACHED_COST + objects[k].text.size(); };
     auto child = [&](const Value& v) -> const Object* {
         if (v.kind == Value::Kind::Inline)

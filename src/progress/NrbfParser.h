@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/MemoryResource.h"
 #include "progress/NrbfStream.h"
 
 namespace ks::nrbf {
@@ -141,8 +141,8 @@ private:
     Limits _limits;
     Graph _g;
     MemoryBudget* _budget;
-    std::pmr::unordered_map<int32_t, const ClassInfo*> _classes;
-    std::pmr::memory_resource* _arena;
+    pmr::unordered_map<int32_t, const ClassInfo*> _classes;
+    pmr::memory_resource* _arena;
 };
 
 }  // namespace ks::nrbf

@@ -83,19 +83,19 @@ void* MemoryBudget::do_allocate(size_t bytes, size_t alignment) {
     if (bytes > Left())
         throw FormatError("the records take more memory than a save of this size can hold",
                           _at ? *_at : 0);
-    void* p = std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    void* p = pmr::new_delete_resource()->allocate(bytes, alignment);
     _used += bytes;
     return p;
 }
 
 void MemoryBudget::do_deallocate(void* p, size_t bytes, size_t alignment) {
-    std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
+    pmr::new_delete_resource()->deallocate(p, bytes, alignment);
     _used -= bytes;
 }
 
 Graph::Graph(size_t streamSize)
     : budget(std::make_unique<MemoryBudget>(streamSize)),
-      arena(std::make_unique<std::pmr::monotonic_buffer_resource>(
+      arena(std::make_unique<pmr::monotonic_buffer_resource>(
           std::min<size_t>(streamSize * 2, 64 * 1024) + 1024, budget.get())),
       libraries(budget.get()),
       objects(budget.get()),

@@ -12,13 +12,14 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/MemoryResource.h"
 
 namespace ks::nrbf {
 
@@ -95,11 +96,11 @@ struct MemberType {
 struct ClassInfo {
     std::string_view name;
     int32_t libraryId = -1;  // -1: a system class
-    std::pmr::vector<std::string_view> memberNames;
+    pmr::vector<std::string_view> memberNames;
     bool typed = false;
-    std::pmr::vector<MemberType> memberTypes;  // when typed
+    pmr::vector<MemberType> memberTypes;  // when typed
 
-    explicit ClassInfo(std::pmr::memory_resource* arena) : memberNames(arena), memberTypes(arena) {}
+    explicit ClassInfo(pmr::memory_resource* arena) : memberNames(arena), memberTypes(arena) {}
 };
 
 /// A member or array element: null, a primitive, an object written in place, or a
@@ -160,7 +161,7 @@ struct Object {
     ValueList values;
 
     Object() = default;
-    explicit Object(std::pmr::memory_resource*) {}
+    explicit Object(pmr::memory_resource*) {}
 };
 
 struct Limits {
@@ -170,7 +171,7 @@ struct Limits {
 /// Counts what the graph holds and refuses to hold more than its stream can account
 /// for: a few bytes of input must never claim megabytes (a run of nulls, an empty
 /// string, a class with no members are all cheaper to write than to keep).
-class MemoryBudget : public std::pmr::memory_resource {
+class MemoryBudget : public pmr::memory_resource {
 public:
     /// Room for `streamSize` bytes of an honest save: a few times the bytes, plus a
     /// base that small saves never come near.
@@ -188,7 +189,7 @@ public:
 private:
     void* do_allocate(size_t bytes, size_t alignment) override;
     void do_deallocate(void* p, size_t bytes, size_t alignment) override;
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+    bool do_is_equal(const pmr::memory_resource& other) const noexcept override {
         return this == &other;
     }
 
@@ -208,11 +209,11 @@ public:
     // Everything below is counted against the budget, which outlives it.
     std::unique_ptr<MemoryBudget> budget;
     // Member lists and elements live in one arena per stream, freed with the graph.
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena;
+    std::unique_ptr<pmr::monotonic_buffer_resource> arena;
     int32_t rootId = 0;
-    std::pmr::map<int32_t, std::string_view> libraries;
-    std::pmr::vector<Object> objects;
-    std::pmr::deque<ClassInfo> classes;
+    pmr::map<int32_t, std::string_view> libraries;
+    pmr::vector<Object> objects;
+    pmr::deque<ClassInfo> classes;
 
     /// The object a value stands for; FormatError when it is null, a primitive, or a
     /// reference to an id the stream never defines.
@@ -229,8 +230,8 @@ private:
     };
     bool _denseIds = true;
     int32_t _firstId = 0;
-    std::pmr::vector<uint32_t> _byIdTable;  // index + 1, 0 where no object has the id
-    std::pmr::vector<IdSlot> _byIdSorted;
+    pmr::vector<uint32_t> _byIdTable;  // index + 1, 0 where no object has the id
+    pmr::vector<IdSlot> _byIdSorted;
     friend class Parser;
 };
 

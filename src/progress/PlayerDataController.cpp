@@ -1,8 +1,9 @@
 #include "progress/PlayerDataController.h"
 
-#include <charconv>
 #include <cstdio>
 #include <exception>
+
+#include "platform/Chars.h"
 
 #include "content/DataController.h"
 #include "content/LocalizeController.h"
@@ -251,7 +252,7 @@ void PlayerDataController::CreateMaterialList(const std::map<std::string, UnitDa
     for (const auto& [key, unit] : units) {
         (void)unit;
         int number = 0;
-        auto r = std::from_chars(key.data(), key.data() + key.size(), number);
+        auto r = chars::FromChars(key.data(), key.data() + key.size(), number);
         if (r.ec != std::errc() || r.ptr != key.data() + key.size())
             number = 0;
         if (number % 2 != 0)

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/Device.h"
+
 namespace ks {
 namespace {
 
@@ -121,6 +123,7 @@ void SaveFile::WriteAtomically(const std::string& path, std::span<const uint8_t>
         ::fsync(dir);
         ::close(dir);
     }
+    Device::DataWritten();
 }
 
 std::optional<std::vector<uint8_t>> SaveFile::ReadIfExists(const std::string& path) {
@@ -227,6 +230,7 @@ std::string SaveFile::KeepAside(const std::string& path, const DateTime& now) {
         aside = path + stamp + "-" + std::to_string(n);
     if (::rename(path.c_str(), aside.c_str()) != 0)
         throw SystemError("cannot keep aside", path);
+    Device::DataWritten();
     return aside;
 }
 

@@ -2,7 +2,6 @@
 // from it field by field. A stream that parses and holds a PlayerData record always gives
 // a record: a player keeps the progress a damaged field does not touch.
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -10,6 +9,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "platform/Chars.h"
 #include "progress/PlayerDataFields.h"
 #include "progress/SaveSerializer.h"
 #include "progress/SaveTypeNames.h"
@@ -92,7 +92,7 @@ std::string Instead(int32_t n) {
 }
 std::string Instead(float f) {
     char text[32];
-    auto end = std::to_chars(text, text + sizeof text, f).ptr;
+    auto end = chars::ToChars(text, text + sizeof text, f).ptr;
     return std::string(text, end) + " is used";
 }
 std::string Instead(const DateTime& d) {

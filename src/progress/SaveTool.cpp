@@ -1,9 +1,10 @@
 #include "progress/SaveTool.h"
 
-#include <charconv>
 #include <exception>
 #include <fstream>
 #include <sstream>
+
+#include "platform/Chars.h"
 
 #include "progress/PlayerDataFields.h"
 #include "progress/SaveFile.h"
@@ -188,7 +189,7 @@ struct FromJsonVisitor {
             const std::string& k = member.first;
             const JsonValue& e = member.second;
             int32_t counter = 0;
-            auto r = std::from_chars(k.data(), k.data() + k.size(), counter);
+            auto r = chars::FromChars(k.data(), k.data() + k.size(), counter);
             if (r.ec != std::errc() || r.ptr != k.data() + k.size() || k.empty())
                 throw JsonError("key \"" + k + "\" is not a counter number");
             // The game keeps only its own counters' entries; a save is not written with others.

@@ -2,11 +2,12 @@
 // The shape every playing command of the tool shares: read the arguments (usage and exit 2
 // when they are wrong), run, and print one result (exit 1 with the reason when it fails).
 
-#include <charconv>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/Chars.h"
 
 #include "content/ContentCheck.h"
 #include "content/StageKey.h"
@@ -22,7 +23,7 @@ namespace ks {
 /// A whole decimal number within lo..hi, the tools' one reading of a numeric argument.
 inline bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
+    auto [p, ec] = chars::FromChars(text.data(), end, out);
     return ec == std::errc() && p == end && out >= lo && out <= hi;
 }
 

@@ -1,9 +1,10 @@
 #include "towers/PanelRules.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "platform/Chars.h"
 
 #include "core/GlobalConstant.h"
 
@@ -55,7 +56,7 @@ std::string PanelRules::CutFloatOnePlace(float value) {
     // Round on the number as the table writes it (1.25 shows as 1.3), halves away from
     // zero, rather than on its nearest binary value.
     char text[64];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    auto [end, ec] = chars::ToCharsFixed(text, text + sizeof text, value);
     if (ec != std::errc())
         return "0";
     std::string digits(text, end);

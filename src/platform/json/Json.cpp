@@ -1,15 +1,15 @@
 #include "platform/json/Json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include "platform/Chars.h"
 
 namespace ks {
 
 JsonValue::JsonValue(int64_t n) : _kind(Kind::Number) {
     char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, n);
+    auto r = chars::ToChars(buf, buf + sizeof buf, n);
     _text.assign(buf, r.ptr);
 }
 
@@ -17,7 +17,7 @@ JsonValue::JsonValue(float f) : _kind(Kind::Number) {
     if (!std::isfinite(f))
         throw JsonError("a number that is not finite cannot be written as JSON");
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, f);
+    auto r = chars::ToChars(buf, buf + sizeof buf, f);
     _text.assign(buf, r.ptr);
 }
 
@@ -25,7 +25,7 @@ JsonValue::JsonValue(double d) : _kind(Kind::Number) {
     if (!std::isfinite(d))
         throw JsonError("a number that is not finite cannot be written as JSON");
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, d);
+    auto r = chars::ToChars(buf, buf + sizeof buf, d);
     _text.assign(buf, r.ptr);
 }
 
@@ -60,7 +60,7 @@ bool JsonValue::AsBool() const {
 int64_t JsonValue::AsInt64() const {
     Expect(Kind::Number);
     int64_t n = 0;
-    auto r = std::from_chars(_text.data(), _text.data() + _text.size(), n);
+    auto r = chars::FromChars(_text.data(), _text.data() + _text.size(), n);
     if (r.ec != std::errc() || r.ptr != _text.data() + _text.size())
         throw JsonError("expected a whole number in 64-bit range, found " + _text);
     return n;
@@ -76,7 +76,7 @@ int32_t JsonValue::AsInt32() const {
 double JsonValue::AsDouble() const {
     Expect(Kind::Number);
     double d = 0;
-    auto r = std::from_chars(_text.data(), _text.data() + _text.size(), d);
+    auto r = chars::FromChars(_text.data(), _text.data() + _text.size(), d);
     if (r.ec != std::errc() || !std::isfinite(d))
         throw JsonError("number out of range: " + _text);
     return d;
@@ -85,7 +85,7 @@ double JsonValue::AsDouble() const {
 float JsonValue::AsFloat() const {
     Expect(Kind::Number);
     float f = 0;
-    auto r = std::from_chars(_text.data(), _text.data() + _text.size(), f);
+    auto r = chars::FromChars(_text.data(), _text.data() + _text.size(), f);
     if (r.ec != std::errc() || !std::isfinite(f))
         throw JsonError("number out of 32-bit float range: " + _text);
     return f;
@@ -193,7 +193,7 @@ bool JsonValue::operator==(const JsonValue& o) const {
 
 JsonValue JsonValue::FromNumberText(std::string text) {
     double d = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), d);
+    auto r = chars::FromChars(text.data(), text.data() + text.size(), d);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(d))
         throw JsonError("not a JSON number: " + text);
     JsonValue v;
@@ -210,7 +210,7 @@ JsonValue JsonValue::Fixed(double d, int decimals) {
                         std::to_string(decimals));
     // The largest double has 309 digits before the point.
     char buf[340];
-    auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, decimals);
+    auto r = chars::ToCharsFixed(buf, buf + sizeof buf, d, decimals);
     JsonValue v;
     v._kind = Kind::Number;
     v._text.assign(buf, r.ptr);

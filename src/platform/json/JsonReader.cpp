@@ -2,10 +2,10 @@
 
 #include "platform/json/Json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include "platform/Chars.h"
 
 namespace ks {
 namespace {
@@ -165,7 +165,7 @@ private:
         }
         std::string text(_s.substr(start, _i - start));
         double d = 0;
-        auto r = std::from_chars(text.data(), text.data() + text.size(), d);
+        auto r = chars::FromChars(text.data(), text.data() + text.size(), d);
         if (r.ec != std::errc() || !std::isfinite(d)) {
             _i = start;
             Fail("number out of range");

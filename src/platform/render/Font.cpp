@@ -55,8 +55,14 @@ void FontLibrary::SearchSystemFonts() {
     const auto& fonts = _engine.settings().fonts;
     if (fonts.empty())
         return;
-    std::string bold = FindSystemFontFile("NotoSansCJK-Bold.ttc", "Noto Sans CJK KR", true);
-    std::string regular = FindSystemFontFile("NotoSansCJK-Regular.ttc", "Noto Sans CJK JP", false);
+    // The build cuts the collections to the game's characters (JP at 0, KR at 1, as in
+    // Debian's); the system's whole ones serve where the resources have none.
+    std::string bold = _engine.resources.FindFile("Fonts/NotoSansCJK-Bold", {".ttc"});
+    std::string regular = _engine.resources.FindFile("Fonts/NotoSansCJK-Regular", {".ttc"});
+    if (bold.empty())
+        bold = FindSystemFontFile("NotoSansCJK-Bold.ttc", "Noto Sans CJK KR", true);
+    if (regular.empty())
+        regular = FindSystemFontFile("NotoSansCJK-Regular.ttc", "Noto Sans CJK JP", false);
     if (bold.empty() && regular.empty()) {
         Log::Error(
             "No font for Latin, Hangul and Japanese text: Noto Sans CJK is not installed "

@@ -1,7 +1,8 @@
 #pragma once
-// Fonts by the names the project's settings give them, each served by Noto Sans CJK from
-// the system's fonts: the Korean bold face or the Japanese regular face, each with the
-// other as a fallback so a stray Hangul or kana character still shows a real glyph.
+// Fonts by the names the project's settings give them, each served by Noto Sans CJK (the
+// resources' cut collections, else the system's fonts): the Korean bold face or the Japanese
+// regular face, each with the other as a fallback so a stray Hangul or kana character still shows a
+// real glyph.
 
 #include <memory>
 #include <string>

@@ -244,6 +244,7 @@ void SdlBackend::Present(Engine&) {
     SDL_FRect dst{box.x, box.y, box.w, box.h};
     SDL_RenderCopyF(m.renderer, m.target, nullptr, &dst);
     SDL_RenderPresent(m.renderer);
+#ifndef __EMSCRIPTEN__  // a browser paces the frames itself
     if (m.options.frameCap > 0) {
         // Vsync may be off or faster than the cap: wait out the rest of the frame.
         double budget = 1.0 / m.options.frameCap;
@@ -252,6 +253,7 @@ void SdlBackend::Present(Engine&) {
         if (spent < budget)
             SDL_Delay(Uint32((budget - spent) * 1000));
     }
+#endif
 }
 
 std::vector<uint8_t> SdlBackend::ReadFrame() {
