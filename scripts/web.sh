@@ -67,9 +67,10 @@ if [ "$tests" = 1 ]; then
   cmake --build "$game" --parallel "$jobs" --target json_tests platform_tests progress_tests
   # One at a time: in WebAssembly every process has the same id, so suites run side by
   # side would share their temporary folders. Left out: what needs threads (none in the
-  # browser build) and a process file-size limit (setrlimit), which node's files ignore.
+  # browser build), a second process holding a save's lock (a page has one), and a process
+  # file-size limit (setrlimit), which node's files ignore.
   (cd "$game" && ctest --timeout 300 --output-on-failure \
-    -E 'NOT_BUILT|SaveFile.WritersAtTheSameMomentEachLeaveAWholeSave|PlayerDataControllerTest.AFailedSaveLosesNothingAndTheNextSaveMomentWritesIt')
+    -E 'NOT_BUILT|SaveFile.WritersAtTheSameMomentEachLeaveAWholeSave|SaveFile.AStartRemovesOnlyTheTemporariesWhoseWriterIsGone|PlayerDataControllerTest.AFailedSaveLosesNothingAndTheNextSaveMomentWritesIt')
 fi
 [ "$serve" = 1 ] || exit 0
 echo "Serving the game; open the address below in a browser on this machine (Ctrl-C ends)"
