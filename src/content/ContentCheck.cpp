@@ -253,7 +253,7 @@ private:
                 Problem("TowerData", number, "Sound", "a tower needs an effect sound");
             // An elite tower offers two branches or none: one branch has no upgrade button.
             const auto& up = d.upgradeTo;
-            bool end = up.empty() || (up.size() == 1 && up[0] == "NA");
+            bool end = d.IsLastGrade();
             if (!end && up.size() != 2)
                 Problem("TowerData", number, "UpgradeTo",
                         "an upgrade list holds two towers, \"NA\" or \"-\"");

@@ -32,7 +32,9 @@
 #include "platform/render/RenderSystem.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
+#include "progress/RecordSamples.h"
 #include "progress/SaveSerializer.h"
+#include "sim/BenchField.h"
 #include "towers/Tower.h"
 #include "towers/TowerController.h"
 #include "towers/TowerZone.h"
@@ -52,157 +54,14 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
 }
 
-// The stage with the most units, and its wave with the most units.
-void Heaviest(const ContentStore& c, std::string& stageKey) {
-    int most = -1;
-    for (const auto& [key, stage] : c.stageDataList) {
-        int total = 0;
-        for (const std::string& w : ContentCell::SplitBars(stage.waveNumList))
-            for (const std::string& part : ContentCell::SplitBars(c.waveDataList.at(w).countList))
-                total += std::stoi(part);
-        if (total > most)
-            most = total, stageKey = key;
-    }
-}
-
-std::string BusiestWave(const ContentStore& c, const std::string& stageKey, int& units) {
-    std::string busiest;
-    units = -1;
-    for (const std::string& w : ContentCell::SplitBars(c.stageDataList.at(stageKey).waveNumList)) {
-        int n = 0;
-        for (const std::string& part : ContentCell::SplitBars(c.waveDataList.at(w).countList))
-            n += std::stoi(part);
-        if (n > units)
-            units = n, busiest = w;
-    }
-    return busiest;
-}
-
-// The battle field as the game builds it, with towers on the slots nearest the path and
-// a wave strung out along the path, too tough to die: every frame is a busy one.
-struct Field {
-    std::unique_ptr<HeadlessHarness> h = std::make_unique<HeadlessHarness>(GameSettings(), DT);
-    GameScene* scene = nullptr;
-    TowerController* towers = nullptr;
-    std::string stageKey, waveKey;
-    int units = 0;
-
-    bool Build(const BenchTool::Options& o, const std::string& root, std::string& error) {
-        Engine& e = h->engine();
-        e.resources.SetRoot(root);
-        UseMemoryStore(e);
-        DataController::Create();
-        ContentStore& c = DataController::Instance();
-        stageKey = o.stage;
-        if (stageKey.empty())
-            Heaviest(c, stageKey);
-        if (!c.stageDataList.count(stageKey)) {
-            error = "stage " + stageKey + " is not in the content";
-            return false;
-        }
-        waveKey = BusiestWave(c, stageKey, units);
-        if (o.units > 0)
-            units = o.units;
-        PlayerData& record = PlayerDataController::Instance().playerData;
-        record.currentThemeNum = stageKey.substr(1, 1);
-        record.currentStageNum = stageKey.substr(2);
-        record.knifeLevel = record.spicyLevel = record.sauceLevel = record.machineLevel = 50;
-        // Logic only: no draw list and no effect sounds.
-        record.sfxMute = true;
-        // As the home menu leaves the service for a player who muted effects.
-        SoundController::Instance().SetEffectMute(true);
-        e.Extension<RenderSystem>().buildWithoutDevice = false;
-        towers = BuildTowerBattle(e);
-        scene = e.FindObjectOfType<GameScene>(true);
-        if (!towers || !scene) {
-            error = "the battle scene did not assemble";
-            return false;
-        }
-        h->Advance(3.5);  // the map is laid and the countdown is over
-        scene->_playerCurrentHP = 1e9f;
-        PlaceTowers(c, o.towers);
-        PlaceUnits(c);
-        h->Step(2);
-        return true;
-    }
-
-    std::vector<Vec3> Path() const {
-        std::vector<Vec3> path;
-        for (MoveIndicator* p = scene->unitController->firstPoint.Get(); p; p = p->nextPoint.Get())
-            path.push_back(p->transform().position());
-        return path;
-    }
-
-    void PlaceTowers(const ContentStore& c, BenchTool::Towers kind) {
-        if (kind == BenchTool::Towers::None)
-            return;
-        // Forty: every kind in turn at level 0. All: the last grade of every line, levelled.
-        std::vector<std::string> numbers;
-        for (const auto& [number, d] : c.towerDataList)
-            if (!d.IsPlaceholder() && (kind == BenchTool::Towers::Forty || d.upgradeTo.empty()))
-                numbers.push_back(number);
-        if (numbers.empty())
-            return;
-        std::vector<Vec3> path = Path();
-        auto nearPath = [&](TowerZone* z) {
-            Vec3 at = z->transform().position();
-            float best = 1e9f;
-            for (size_t i = 0; i + 1 < path.size(); ++i) {
-                Vec3 a = path[i], b = path[i + 1];
-                float dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
-                float t =
-                    l > 0 ? std::clamp(((at.x - a.x) * dx + (at.y - a.y) * dy) / l, 0.0f, 1.0f) : 0;
-                float ex = a.x + dx * t - at.x, ey = a.y + dy * t - at.y;
-                best = std::min(best, ex * ex + ey * ey);
-            }
-            return best;
-        };
-        std::vector<TowerZone*> zones = h->engine().FindObjectsOfType<TowerZone>();
-        std::stable_sort(zones.begin(), zones.end(),
-                         [&](TowerZone* a, TowerZone* b) { return nearPath(a) < nearPath(b); });
-        size_t count = kind == BenchTool::Towers::Forty ? 40 : zones.size();
-        for (size_t i = 0; i < zones.size() && i < count; ++i) {
-            towers->_selectTowerZone = zones[i];
-            Tower* t =
-                towers->CreateTower(numbers[i % numbers.size()], zones[i]->transform().position());
-            if (t && kind == BenchTool::Towers::All)
-                t->LevelUpTower();
-        }
-        towers->ClearSelection();
-    }
-
-    void PlaceUnits(const ContentStore& c) {
-        UnitController* spawner = scene->unitController.Get();
-        auto kinds = ContentCell::SplitBars(c.waveDataList.at(waveKey).numList);
-        for (int i = 0; i < units; ++i) {
-            spawner->_numList = {std::stoi(kinds[static_cast<size_t>(i) % kinds.size()])};
-            spawner->_countList = {1};
-            spawner->_delayLevelList = {1};
-            spawner->_currentIndex = 0;
-            spawner->CallStep();
-            Unit* u = spawner->unitList.back();
-            float ahead = 8.0f * static_cast<float>(i) / static_cast<float>(units);
-            for (float t = 0; t < ahead; t += 0.25f)
-                u->Tick(0.25f);
-        }
-    }
-
-    void KeepAlive() {
-        for (Unit* u : scene->unitController->unitList)
-            u->currentHp = 1e9f;
-    }
-};
-
 std::vector<double> FrameSamples(const BenchTool::Options& o, const std::string& root,
                                  JsonValue& about, std::string& error) {
-    Field field;
-    if (!field.Build(o, root, error))
+    BenchField field;
+    if (!field.Build({o.stage, o.towers, o.units, true, root}, error))
         return {};
-    Engine& e = field.h->engine();
-    for (int i = 0; i < WARM_FRAMES; ++i) {
-        field.KeepAlive();
-        e.Step(DT);
-    }
+    for (int i = 0; i < WARM_FRAMES; ++i)
+        field.Step();
+    Engine& e = field.engine();
     std::vector<double> samples;
     samples.reserve(static_cast<size_t>(o.frames));
     for (int i = 0; i < o.frames; ++i) {
@@ -218,39 +77,8 @@ std::vector<double> FrameSamples(const BenchTool::Options& o, const std::string&
     return samples;
 }
 
-// A record with something in every field: long lists, both scripts, every counter.
-PlayerData FullRecord() {
-    PlayerData p;
-    p.createDateTime = "261222";
-    p.lastVersion = "Release.Ver.29.B.191109";
-    p.viewIntro = true;
-    p.bgmMute = true;
-    p.diamondCash = 1234;
-    p.goldCash = -56;
-    p.knifeLevel = 50;
-    p.spicyLevel = 3;
-    p.machineLevel = 7;
-    p.currentStageNum = "05";
-    p.maxClearStageNum = "10";
-    p.currentThemeNum = "2";
-    p.maxClearThemeNum = "3";
-    p.materialList = {{"2", 7}, {"4", 0}, {"10", 99}, {"1000", INT32_MAX}};
-    p.cookMasteryList = {{"6001", 4.5f}, {"6002", 0.0f}, {"6003", 5.0f}, {"6004", 0.1f}};
-    p.localType = LocalType::Japanese;
-    p.unlockedTableNumber = {true, true, true, false, true, false};
-    CookData kimchi{"6001", "D101", "김치찌개", "2|4", "1|2", "120", "60", "0"};
-    CookData onigiri{"6002", "D102", "おにぎり", "6", "3", "80", "30", "1"};
-    p.nowCookingList[0] = CookSaveData({639000000000000000, DateTimeKind::Local}, kimchi);
-    p.nowCookingList[3] = CookSaveData({638999999999999999, DateTimeKind::Utc}, onigiri);
-    p.lastAdsViewTime = {638000000000000000, DateTimeKind::Local};
-    p.totalUnitKillCount = 123456;
-    p.stringData1 = "한국어 텍스트";
-    p.stringData2 = "日本語のテキスト";
-    return p;
-}
-
 std::vector<double> SaveSamples(const BenchTool::Options& o, JsonValue& about) {
-    const PlayerData record = FullRecord();
+    const PlayerData record = samples::FullRecord();
     size_t bytes = 0;
     std::vector<double> samples;
     for (int i = 0; i < o.frames; ++i) {

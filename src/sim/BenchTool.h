@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/BenchField.h"
+
 namespace ks {
 
 struct BenchTool {
@@ -13,7 +15,7 @@ struct BenchTool {
         "bench frame|save|tables|start [--json] [--stage S] [--towers none|40|all] [--units N] "
         "[--frames N]";
 
-    enum class Towers { None, Forty, All };
+    using Towers = BenchTowers;
     struct Options {
         std::string name;  // "frame", "save", "tables", "start"
         bool json = false;
