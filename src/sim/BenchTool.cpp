@@ -135,9 +135,9 @@ std::vector<double> TableSamples(const BenchTool::Options& o, const std::string&
     return samples;
 }
 
-// The whole game process, spawned as a player's launcher starts it, to its first drawn title
-// frame: the game's own --frames 1 ends it there. A fresh data folder each time, so every
-// start is a first run.
+// The whole game process, spawned as a player's launcher starts it, to the first drawn title
+// frame with its picture: frame 1 is the splash at opacity 0, so the game's own --frames 2
+// ends it there. A fresh data folder each time, so every start is a first run.
 std::vector<double> StartSamples(const BenchTool::Options& o, const std::string& root,
                                  JsonValue& about, std::string& error) {
     namespace fs = std::filesystem;
@@ -158,7 +158,7 @@ std::vector<double> StartSamples(const BenchTool::Options& o, const std::string&
         fs::path dir = data / std::to_string(i);
         fs::remove_all(dir, ec);
         std::string folder = dir.string() + "/";
-        std::vector<std::string> args = {game.string(), "--headless", "--frames",   "1",
+        std::vector<std::string> args = {game.string(), "--headless", "--frames",   "2",
                                          "--scene",     "title",      "--data-dir", folder};
         std::vector<char*> argv;
         for (std::string& a : args)
@@ -182,7 +182,34 @@ std::vector<double> StartSamples(const BenchTool::Options& o, const std::string&
     posix_spawn_file_actions_destroy(&quiet);
     fs::remove_all(data, ec);
     about.Set("program", game.filename().string());
+    about.Set("until", "frame 2, the first title frame with its picture");
     return samples;
+}
+
+// The goal of each bench, beside its figure. The frame's goal holds for the full board; the
+// peers of the save and table goals (the platform's serializer, the regex reader) run in
+// bench_progress and bench_content, so this tool states them without judging.
+struct Goal {
+    std::string text;
+    bool judged = false, met = false;
+};
+
+Goal GoalOf(const BenchTool::Options& o, const BenchTool::Summary& s) {
+    if (o.name == "frame") {
+        bool fullBoard =
+            o.towers == BenchTowers::All && o.units == 0 && (o.stage.empty() || o.stage == "4530");
+        if (!fullBoard)
+            return {
+                "the full board's p99 <= 167 us; with --units, each doubling <= 2.2x the "
+                "median and resident memory flat within 10 %"};
+        return {"p99 <= 167 us (1 % of a 60 Hz frame)", true, s.p99 <= 167000.0};
+    }
+    if (o.name == "start")
+        return {"median <= 100 ms to the first title frame with its picture", true,
+                s.median <= 100e6};
+    if (o.name == "save")
+        return {"write + read >= 40x faster than the platform's serializer (bench_progress)"};
+    return {"every table >= 100x faster than the regex reader (bench_content)"};
 }
 
 std::string Micro(double ns) {
@@ -318,6 +345,10 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
     result.Set("medianMicroseconds", JsonValue::Fixed(s.median / 1000.0, 2));
     result.Set("p99Microseconds", JsonValue::Fixed(s.p99 / 1000.0, 2));
     result.Set("dearestMicroseconds", JsonValue::Fixed(s.dearest / 1000.0, 2));
+    const Goal goal = GoalOf(options, s);
+    result.Set("goal", goal.text);
+    if (goal.judged)
+        result.Set("goalMet", goal.met);
     if (options.json) {
         report = JsonWriteLine(result);
         return true;
@@ -327,7 +358,8 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
         head += " " + key + " " + (value.IsString() ? value.AsString() : value.NumberText());
     report = head + "\n  " + std::to_string(samples.size()) + " samples: median " +
              Micro(s.median) + " us, p99 " + Micro(s.p99) + " us, dearest " + Micro(s.dearest) +
-             " us";
+             " us\n  goal: " + goal.text +
+             (goal.judged ? (goal.met ? " (met)" : " (not met)") : "");
     return true;
 }
 

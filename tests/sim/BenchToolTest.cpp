@@ -78,6 +78,7 @@ TEST(BenchTool, FrameBenchPrintsOneJsonLineAboutTheFieldItBuilt) {
     EXPECT_EQ(v.At("samples").AsInt32(), 5);
     EXPECT_LE(v.At("medianMicroseconds").AsDouble(), v.At("p99Microseconds").AsDouble());
     EXPECT_LE(v.At("p99Microseconds").AsDouble(), v.At("dearestMicroseconds").AsDouble());
+    EXPECT_NE(v.At("goal").AsString().find("167 us"), std::string::npos) << out;
 }
 
 }  // namespace
