@@ -273,7 +273,40 @@ void Physics2D::NarrowPhase(float inverseCell) {
         }
         s = e;
     }
-    std::sort(_current.begin(), _current.end());
+    SortPairs();
+}
+
+void Physics2D::SortPairs() {
+    // A crowded field has hundreds of thousands of pairs; their keys are unique, so a radix
+    // sort gives exactly the order a comparison sort would, in linear time. Small sets sort.
+    constexpr size_t RADIX_FROM = 4096;
+    if (_current.size() < RADIX_FROM) {
+        std::sort(_current.begin(), _current.end());
+        return;
+    }
+    constexpr int BITS = 16;
+    constexpr size_t BUCKETS = size_t{1} << BITS;
+    uint64_t differ = 0;
+    for (const Pair& p : _current)
+        differ |= p.key ^ _current.front().key;
+    _pairScratch.resize(_current.size());
+    _radixCount.resize(BUCKETS);
+    for (int shift = 0; shift < 64; shift += BITS) {
+        if (((differ >> shift) & (BUCKETS - 1)) == 0)
+            continue;  // every key has the same digit here
+        std::fill(_radixCount.begin(), _radixCount.end(), 0u);
+        for (const Pair& p : _current)
+            ++_radixCount[(p.key >> shift) & (BUCKETS - 1)];
+        uint32_t at = 0;
+        for (uint32_t& c : _radixCount) {
+            uint32_t n = c;
+            c = at;
+            at += n;
+        }
+        for (const Pair& p : _current)
+            _pairScratch[_radixCount[(p.key >> shift) & (BUCKETS - 1)]++] = p;
+        std::swap(_current, _pairScratch);
+    }
 }
 
 void Physics2D::CompareWithLastStep() {
@@ -348,9 +381,11 @@ void Physics2D::Report(const Pair& p, ReportKind kind) {
         if (!self)
             return;
         GameObject* go = self->gameObject();
+        const uint8_t listens = kind == ReportKind::Enter ? 1 : kind == ReportKind::Stay ? 2 : 4;
+        if (!(go->TriggerListeners() & listens))
+            return;  // most pairs of a crowded field stay without anyone asking
         if (go->IsPendingDestroy() || !go->activeInHierarchy())
             return;
-        const uint8_t listens = kind == ReportKind::Enter ? 1 : kind == ReportKind::Stay ? 2 : 4;
         const auto& comps = go->components();
         for (size_t k = 0; k < comps.size(); ++k) {
             Component* c = comps[k].get();

@@ -82,6 +82,8 @@ private:
     void BroadPhase(float inverseCell);
     /// The exactly overlapping pairs, each found in one cell only, sorted.
     void NarrowPhase(float inverseCell);
+    /// Puts this step's pairs in key order (the order the reports go out in).
+    void SortPairs();
     /// This step's pairs against the last step's: entered, stayed, left.
     void CompareWithLastStep();
     /// Lists each area's pairs of this step, so an area that goes away finds its partners
@@ -101,6 +103,8 @@ private:
     std::vector<std::pair<uint64_t, uint64_t>> _cellScratch;
     std::vector<size_t> _bucketStart;
     std::vector<Pair> _current, _previous;
+    std::vector<Pair> _pairScratch;
+    std::vector<uint32_t> _radixCount;
     std::vector<uint32_t> _partnerIndex;  // places in _previous, grouped by area
     uint64_t _indexStep = 0;
     std::vector<std::pair<Pair, ReportKind>> _reports;
