@@ -279,13 +279,14 @@ void Physics2D::NarrowPhase(float inverseCell) {
 void Physics2D::SortPairs() {
     // A crowded field has hundreds of thousands of pairs; their keys are unique, so a radix
     // sort gives exactly the order a comparison sort would, in linear time. Small sets sort.
-    constexpr size_t RADIX_FROM = 4096;
+    constexpr size_t RADIX_FROM = 256;
     if (_current.size() < RADIX_FROM) {
         std::sort(_current.begin(), _current.end());
         return;
     }
-    constexpr int BITS = 16;
-    constexpr size_t BUCKETS = size_t{1} << BITS;
+    // Narrow digits while the counts fit in the cache; wide ones, in fewer passes, beyond.
+    const int BITS = _current.size() < (size_t{1} << 16) ? 11 : 16;
+    const size_t BUCKETS = size_t{1} << BITS;
     uint64_t differ = 0;
     for (const Pair& p : _current)
         differ |= p.key ^ _current.front().key;
