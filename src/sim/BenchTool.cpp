@@ -25,6 +25,7 @@
 #include "content/LocalizeController.h"
 #include "core/GameSettings.h"
 #include "core/SoundController.h"
+#include "platform/Backend.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -74,6 +75,44 @@ std::vector<double> FrameSamples(const BenchTool::Options& o, const std::string&
     about.Set("wave", field.waveKey);
     about.Set("towers", static_cast<int64_t>(field.towers->towers().size()));
     about.Set("units", static_cast<int64_t>(field.scene->unitController->unitList.size()));
+    return samples;
+}
+
+// The same field drawn: the draw list built and played by the software renderer onto a
+// 1080x1920 picture, effects audible, every frame timed whole (logic, draw list, pixels).
+std::vector<double> RenderSamples(const BenchTool::Options& o, const std::string& root,
+                                  JsonValue& about, std::string& error) {
+    if (!BenchTool::makeRenderer) {
+        error = "this program draws nothing (the render bench needs the SDL build)";
+        return {};
+    }
+    BenchField field;
+    if (!field.Build({o.stage, o.towers, o.units, false, root}, error))
+        return {};
+    Engine& e = field.engine();
+    std::unique_ptr<Backend> device = BenchTool::makeRenderer(e);
+    if (!device) {
+        error = "the software renderer did not start";
+        return {};
+    }
+    for (int i = 0; i < WARM_FRAMES; ++i) {
+        field.Step();
+        device->Present(e);
+    }
+    std::vector<double> samples;
+    samples.reserve(static_cast<size_t>(o.frames));
+    for (int i = 0; i < o.frames; ++i) {
+        field.KeepAlive();
+        auto start = Clock::now();
+        e.Step(DT);
+        device->Present(e);
+        samples.push_back(Since(start));
+    }
+    about.Set("stage", field.stageKey);
+    about.Set("wave", field.waveKey);
+    about.Set("towers", static_cast<int64_t>(field.towers->towers().size()));
+    about.Set("units", static_cast<int64_t>(field.scene->unitController->unitList.size()));
+    about.Set("target", "1080x1920, SDL software renderer, one core");
     return samples;
 }
 
@@ -204,6 +243,12 @@ Goal GoalOf(const BenchTool::Options& o, const BenchTool::Summary& s) {
                 "median and resident memory flat within 10 %"};
         return {"p99 <= 167 us (1 % of a 60 Hz frame)", true, s.p99 <= 167000.0};
     }
+    if (o.name == "render") {
+        bool fullBoard = o.towers == BenchTowers::All && o.units == 0;
+        if (!fullBoard)
+            return {"a played 4530 battle >= 120 fps; the full board >= 60 fps"};
+        return {"the full board >= 60 fps (median frame <= 16.7 ms)", true, s.median <= 16.667e6};
+    }
     if (o.name == "start")
         return {"median <= 100 ms to the first title frame with its picture", true,
                 s.median <= 100e6};
@@ -287,8 +332,8 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
             error = "unknown option \"" + a + "\"";
             return false;
         } else if (out.name.empty()) {
-            if (a != "frame" && a != "save" && a != "tables" && a != "start") {
-                error = "no bench \"" + a + "\" (frame, save, tables or start)";
+            if (a != "frame" && a != "render" && a != "save" && a != "tables" && a != "start") {
+                error = "no bench \"" + a + "\" (frame, render, save, tables or start)";
                 return false;
             }
             out.name = a;
@@ -298,14 +343,15 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
         }
     }
     if (out.name.empty()) {
-        error = "which bench? (frame, save, tables or start)";
+        error = "which bench? (frame, render, save, tables or start)";
         return false;
     }
     if (out.frames == 0)
         out.frames = out.name == "start" ? 20 : 600;
-    if (out.name != "frame" && (!out.stage.empty() || out.units ||
-                                std::find(args.begin(), args.end(), "--towers") != args.end())) {
-        error = "--stage, --towers and --units are for the frame bench";
+    if (out.name != "frame" && out.name != "render" &&
+        (!out.stage.empty() || out.units ||
+         std::find(args.begin(), args.end(), "--towers") != args.end())) {
+        error = "--stage, --towers and --units are for the frame and render benches";
         return false;
     }
     return true;
@@ -327,6 +373,8 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
     std::vector<double> samples;
     if (options.name == "frame")
         samples = FrameSamples(options, root, about, error);
+    else if (options.name == "render")
+        samples = RenderSamples(options, root, about, error);
     else if (options.name == "save")
         samples = SaveSamples(options, about);
     else if (options.name == "start")

@@ -20,8 +20,8 @@ TEST(BenchTool, BadArgumentsAreRefusedWithTheReasonAndTheUsage) {
         {{"frame", "--units", "0"}, "from 1 to"},
         {{"frame", "--units", "2k"}, "whole number"},
         {{"frame", "--frames", "-5"}, "whole number"},
-        {{"save", "--towers", "all"}, "for the frame bench"},
-        {{"tables", "--units", "9"}, "for the frame bench"},
+        {{"save", "--towers", "all"}, "for the frame and render benches"},
+        {{"tables", "--units", "9"}, "for the frame and render benches"},
         {{"frame", "--quick"}, "unknown option"},
     };
     for (const Case& c : cases) {
