@@ -2,8 +2,8 @@
 // stage's busiest wave on the path with every unit kept alive, forty towers of every kind,
 // all at level 0, by the path aiming, shooting, flying missiles and playing effects (the
 // field of `kitchen-siege-tool bench frame --towers 40`, kitchen tools at 50). It
-// reports the mean frame, not the full board: for that (every slot, last grade, levelled)
-// and for the median, p99 and dearest frame use `kitchen-siege-tool bench frame`.
+// reports the mean frame; the full board (every slot, last grade, levelled) has a benchmark
+// of its own, and `kitchen-siege-tool bench frame` gives the median, p99 and dearest frame.
 //
 //   build-towers/bench/bench_towers
 
@@ -59,6 +59,13 @@ void BM_TowerFrame_FortyTowersHeaviestStage(benchmark::State& state) {
     RunFrames(state, field);
 }
 BENCHMARK(BM_TowerFrame_FortyTowersHeaviestStage)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// Every slot holding the last grade of its line, levelled: the tool's full board.
+void BM_TowerFrame_FullBoardHeaviestStage(benchmark::State& state) {
+    static Field field(true, BenchTowers::All);
+    RunFrames(state, field);
+}
+BENCHMARK(BM_TowerFrame_FullBoardHeaviestStage)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The same scene and wave without towers: the difference is what forty towers cost.
 void BM_TowerFrame_NoTowersHeaviestStage(benchmark::State& state) {
