@@ -167,8 +167,10 @@ void BenchField::PlaceTowers(const ContentStore& c, BenchTowers kind) {
 }
 
 void BenchField::KeepAlive() {
+    // The table's life raised with it, so that a drawn life bar stays its own width instead
+    // of a bar a hundred million pixels long.
     for (Unit* u : scene->unitController->unitList)
-        u->currentHp = 1e9f;
+        u->currentHp = u->status.maxHp = 1e9f;
 }
 
 void BenchField::Step() {
