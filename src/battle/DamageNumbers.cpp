@@ -101,6 +101,7 @@ void DamageNumbers::Emit(DrawList& out, const WorldView& view) {
             d.src = s->rect;
             d.dst = {c.x - w / 2, c.y - h / 2, w, h};
             d.color = Color::White();
+            d.scaleOnce = true;
             out.Add(std::move(d));
         }
     }
