@@ -20,10 +20,10 @@
 #include "core/AnimatorController.h"
 #include "core/GameSettings.h"
 #include "core/TimeController.h"
-#include "core/start/StartServices.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "progress/PlayerDataStore.h"
+#include "sim/BenchField.h"
 
 namespace ks {
 namespace {
@@ -33,25 +33,6 @@ constexpr float DT = 1.0f / 60.0f;
 std::string Resources() {
     const char* env = std::getenv("KS_RESOURCES");
     return env ? env : KS_RESOURCE_DIR;
-}
-
-// The stage with the most units, and its wave with the most units.
-void Heaviest(const ContentStore& c, std::string& stageKey, std::string& waveKey, int& waveUnits) {
-    int most = -1;
-    for (const auto& [key, stage] : c.stageDataList) {
-        int total = 0, busiest = -1;
-        std::string busiestWave;
-        for (const std::string& w : ContentCell::SplitBars(stage.waveNumList)) {
-            int n = 0;
-            for (const std::string& part : ContentCell::SplitBars(c.waveDataList.at(w).countList))
-                n += std::stoi(part);
-            total += n;
-            if (n > busiest)
-                busiest = n, busiestWave = w;
-        }
-        if (total > most)
-            most = total, stageKey = key, waveKey = busiestWave, waveUnits = busiest;
-    }
 }
 
 struct Field {
@@ -68,9 +49,10 @@ struct Field {
         UseMemoryStore(e);
         // Logic only: the field's sprite renderers are not turned into draw lists.
         e.Extension<RenderSystem>().buildWithoutDevice = false;
-        StartServices(e);
         ContentStore& c = DataController::Instance();
-        Heaviest(c, stageKey, waveKey, waveUnits);
+        TimeController::Create();
+        BenchStage heaviest = HeaviestStage(c);
+        stageKey = heaviest.stageKey, waveKey = heaviest.waveKey, waveUnits = heaviest.waveUnits;
         if (count <= 0)
             count = waveUnits;
         // The battle's own field, its start-up held back: the units are called by hand.
@@ -83,22 +65,8 @@ struct Field {
         const StageData& stage = c.stageDataList.at(stageKey);
         tiles->SetTileForTowerAndUnit(c.pathDataList.at(stage.mapNumber).path,
                                       "Sprites/FoodWay/GardenPath");
-        const WaveData& wave = c.waveDataList.at(waveKey);
-        auto numbers = ContentCell::SplitBars(wave.numList);
-        for (int i = 0; i < count; ++i) {
-            spawner->_numList = {std::stoi(numbers[static_cast<size_t>(i) % numbers.size()])};
-            spawner->_countList = {1};
-            spawner->_delayLevelList = {1};
-            spawner->_currentIndex = 0;
-            spawner->CallStep();
-            // Each unit starts a little further along, as a wave strings out on the path.
-            Unit* u = spawner->unitList.back();
-            float ahead = 8.0f * static_cast<float>(i) / static_cast<float>(count);
-            for (float t = 0; t < ahead; t += 0.25f)
-                u->Tick(0.25f);
-            if (i % 3 == 0)
-                u->PutDebuff(UnitDebuff(60, 30));
-        }
+        // Each unit a little further along, as a wave strings out; every third one slowed.
+        StringOutWave(c, *spawner, waveKey, count, 3);
         h->Step(2);  // first frames run every Start
     }
 };

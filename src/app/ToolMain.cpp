@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameBackend.h"
 #include "app/ToolCommands.h"
+#include "platform/Backend.h"
+#include "sim/BenchTool.h"
 
 namespace {
 void Usage(FILE* out) {
@@ -15,6 +18,8 @@ void Usage(FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The render bench draws as the game does, with the game's own backend.
+    ks::BenchTool::makeRenderer = [](ks::Engine& e) { return ks::MakeGameBackend(e, true); };
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         Usage(args.empty() ? stderr : stdout);

@@ -1,6 +1,7 @@
 #include "battle/PoolingController.h"
 
 #include "battle/BattlePrefabs.h"
+#include "battle/DamageNumbers.h"
 #include "battle/MaterialPostBox.h"
 #include "battle/SpriteText.h"
 #include "battle/Unit.h"
@@ -43,6 +44,8 @@ void PoolingController::Awake() {
     Bind(_unitPool, this, Holder(unitPoolObject, "UnitPool"));
     _unitPool.keyOf = [](const Unit& u) { return std::to_string(static_cast<int>(u.moveType)); };
     Bind(_spriteTextPool, this, Holder(spriteTextPoolObject, "SpriteTextPool"));
+    if (!_damageNumbers)
+        _damageNumbers = gameObject()->AddComponent<DamageNumbers>();
     Holder(spritePoolObject, "SpritePool");
     Bind(_soulPool, this, Holder(soulPoolObject, "SoulPool"));
     Bind(_postBoxPool, this, Holder(postBoxPoolObject, "PostBoxPool"));
@@ -93,8 +96,8 @@ void PoolingController::ReturnUnit(Unit* unit) {
 SpriteRenderer* PoolingController::TakeGlyph(const std::string& path, int order) {
     auto free = _freeGlyphs.find(path);
     while (free != _freeGlyphs.end() && !free->second.empty()) {
-        SpriteRenderer* g = free->second.back().Get();
-        free->second.pop_back();
+        SpriteRenderer* g = free->second.front().Get();
+        free->second.pop_front();
         if (g && !g->gameObject()->activeSelf()) {
             g->gameObject()->SetActive(true);
             return g;
@@ -135,6 +138,11 @@ SpriteText* PoolingController::GetUnusingSpriteText(TextType type, const std::st
     return text;
 }
 
+void PoolingController::ShowDamage(const Unit* unit, int32_t damage, Vec3 at) {
+    if (_damageNumbers)
+        _damageNumbers->Show(unit, damage, at);
+}
+
 void PoolingController::ReturnSpriteText(SpriteText* text) {
     if (!text)
         return;
@@ -164,6 +172,8 @@ void PoolingController::ClearSpriteNumberPool() {
             engine().Destroy(g->gameObject());
     _glyphSet.clear();
     _freeGlyphs.clear();
+    if (_damageNumbers)
+        _damageNumbers->Clear();
 }
 
 UnitSoul* PoolingController::GetUnusingUnitSoul(GameObject* parent) {

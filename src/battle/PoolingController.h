@@ -1,9 +1,11 @@
 #pragma once
-// The battle's one owner of pooled objects: units, floating numbers and their glyphs,
+// The battle's one owner of pooled objects: units, floating bounty numbers and their glyphs,
 // souls, post boxes and "+1" texts here, and any further pool a battle part registers
 // (the towers keep their towers, missiles and effects in pools of their own made with
 // ObjectPool and Pool<T>()). Everything is made once and reused; pools only grow.
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -23,6 +25,7 @@ class SpriteRenderer;
 class UnitSoul;
 class MaterialPostBox;
 class InstantText;
+class DamageNumbers;
 
 class PoolingController : public Component {
 public:
@@ -45,6 +48,9 @@ public:
     SpriteText* GetUnusingSpriteText(TextType type, const std::string& inputText,
                                      GameObject* parent);
     void ReturnSpriteText(SpriteText* text);
+    /// A hit's damage figure over a unit (one figure per unit and frame).
+    void ShowDamage(const Unit* unit, int32_t damage, Vec3 at);
+    DamageNumbers* damageNumbers() const { return _damageNumbers.Get(); }
     UnitSoul* GetUnusingUnitSoul(GameObject* parent);
     void ReturnUnitSoul(UnitSoul* soul);
     MaterialPostBox* GetUnusingPostBox(GameObject* parent);
@@ -83,9 +89,11 @@ private:
 
     ObjectPool<Unit> _unitPool;
     ObjectPool<SpriteText> _spriteTextPool;
+    Ref<DamageNumbers> _damageNumbers;
     std::vector<Ref<SpriteRenderer>> _glyphSet;
-    // Parked glyphs by picture, so a damage number finds its digits without a search.
-    std::unordered_map<std::string, std::vector<Ref<SpriteRenderer>>> _freeGlyphs;
+    // Parked glyphs by picture, so a number finds its digits without a search; each list is
+    // oldest parked first, and the oldest is taken.
+    std::unordered_map<std::string, std::deque<Ref<SpriteRenderer>>> _freeGlyphs;
     ObjectPool<UnitSoul> _soulPool;
     ObjectPool<MaterialPostBox> _postBoxPool;
     ObjectPool<InstantText> _instantTextPool;

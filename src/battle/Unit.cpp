@@ -242,14 +242,9 @@ int32_t Unit::PutDamage(float damage, float buffDamage) {
     int32_t d = HitDamage(damage, buffDamage, stun);
     _hit = true;
     currentHp -= static_cast<float>(d);
-    if (unitController && unitController->poolingController) {
-        PoolingController& pools = *unitController->poolingController;
-        if (SpriteText* text = pools.GetUnusingSpriteText(TextType::Damage, std::to_string(d),
-                                                          unitController->gameObject())) {
-            text->transform().SetPosition(transform().position() + Vec3{0, 1, 0});
-            text->MoveUp();
-        }
-    }
+    if (unitController && unitController->poolingController)
+        unitController->poolingController->ShowDamage(this, d,
+                                                      transform().position() + Vec3{0, 1, 0});
     // The ratio uses the table's life without the stage bonus, so the bar may start wider.
     float ratio = status.maxHp > 0 ? currentHp / status.maxHp : 0.0f;
     if (hpVar)

@@ -274,7 +274,7 @@ private:
     void CheckUpgrades(const std::string& number, const TowerData& d) {
         // An elite tower offers two branches or none: one branch has no upgrade button.
         const auto& up = d.upgradeTo;
-        bool end = up.empty() || (up.size() == 1 && up[0] == "NA");
+        const bool end = d.IsLastGrade();
         if (!end && up.size() != 2)
             Problem("TowerData", number, "UpgradeTo",
                     "an upgrade list holds two towers, \"NA\" or \"-\"");

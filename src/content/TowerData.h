@@ -34,6 +34,11 @@ struct TowerData {
     int32_t unLockLevel = 0;
 
     bool IsPlaceholder() const { return name == "-"; }
+    /// The end of its line: it upgrades to nothing, whether the table leaves the cell "-"
+    /// (an empty list) or writes "NA".
+    bool IsLastGrade() const {
+        return upgradeTo.empty() || (upgradeTo.size() == 1 && upgradeTo[0] == "NA");
+    }
 
     bool operator==(const TowerData&) const = default;
 };

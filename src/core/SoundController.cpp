@@ -175,11 +175,20 @@ Routine SoundController::Delayed(float time, AudioCallback callback) {
 AudioSource* SoundController::GetUnUseEffectPlayer() {
     if (_effectList.empty())
         return CreateEffectPlayer();
-    // The last idle player is the one to use; looking from the back finds it first.
-    for (auto it = _effectList.rbegin(); it != _effectList.rend(); ++it)
-        if (!(*it)->isPlaying())
-            return it->Get();
-    return CreateEffectPlayer();
+    // The last idle player is the one to use; looking from the back finds it first. Within
+    // a frame, the players a search found busy are not searched again: a full board's hits
+    // would each walk thousands of busy players.
+    const uint64_t frame = engine().time.frameCount;
+    if (frame != _busyFrame || _busyBelow > _effectList.size()) {
+        _busyFrame = frame;
+        _busyBelow = 0;
+    }
+    for (size_t i = _effectList.size(); i-- > _busyBelow;)
+        if (!_effectList[i]->isPlaying())
+            return _effectList[i].Get();
+    AudioSource* made = CreateEffectPlayer();
+    _busyBelow = _effectList.size();
+    return made;
 }
 
 AudioSource* SoundController::CreateEffectPlayer() {

@@ -3,6 +3,7 @@
 // volume, mute and playback-rate rules every scene relies on. Players live on the
 // service's object and so survive scene changes.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,9 @@ private:
 
     Ref<AudioSource> _bgmPlayer;
     std::vector<Ref<AudioSource>> _effectList;
+    // This frame's players found busy by a search: the first _busyBelow of the list.
+    uint64_t _busyFrame = UINT64_MAX;
+    size_t _busyBelow = 0;
     std::vector<Ref<AudioSource>> _interfaceList;
     std::unordered_map<std::string, double> _lastStart;  // real time a spaced sound started
     float _volumeAdjust = 1;

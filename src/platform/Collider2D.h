@@ -33,6 +33,9 @@ private:
     Shape _shape;
     uint64_t _id = 0;
     int _slot = -1;  // index in the physics registry while enabled
+    // Where this area's pairs of the last step are listed in the physics' partner index.
+    uint64_t _pairsStep = 0;
+    uint32_t _pairsBegin = 0, _pairsCount = 0, _pairsFilled = 0;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -16,7 +16,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     ++_liveObjects;
     if (parent) {
         o->transform._parent = &parent->transform;
-        parent->transform._children.push_back(&o->transform);
+        parent->transform._children.PushBack(&o->transform);
         o->_scene = parent->_scene;
         o->_activeInHierarchy = parent->_activeInHierarchy;
     } else {
@@ -179,8 +179,7 @@ void Engine::DestroyNow(GameObject* object) {
         }
     }
     if (Transform* p = object->transform.parent()) {
-        auto& sib = p->_children;
-        sib.erase(std::find(sib.begin(), sib.end(), &object->transform));
+        p->_children.Remove(&object->transform);
         object->transform._parent = nullptr;
     } else {
         DetachFromScene(object);

@@ -32,7 +32,7 @@ void GameObject::RefreshActive(bool parentActive) {
     else
         _engine->Deactivate(this);
     // Children as they are now; a callback above may have re-parented some.
-    std::vector<Transform*> kids = transform.children();
+    std::vector<Transform*> kids = transform.children().ToVector();
     for (Transform* k : kids)
         if (k->parent() == &transform)
             k->gameObject()->RefreshActive(_activeInHierarchy);

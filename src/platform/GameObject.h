@@ -134,7 +134,24 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     mutable const std::type_info* _lookupKind = nullptr;
     mutable void* _lookupHit = nullptr;
-    void ForgetLookup() const { _lookupKind = nullptr; }
+    // Which trigger reports any of its components hears (Component::triggerWork, or-ed);
+    // UNKNOWN until asked after a component came or went.
+    static constexpr uint8_t UNKNOWN_LISTENERS = 0x80;
+    mutable uint8_t _triggerListeners = UNKNOWN_LISTENERS;
+    void ForgetLookup() const {
+        _lookupKind = nullptr;
+        _triggerListeners = UNKNOWN_LISTENERS;
+    }
+    friend class Physics2D;
+    uint8_t TriggerListeners() const {
+        if (_triggerListeners == UNKNOWN_LISTENERS) {
+            uint8_t any = 0;
+            for (const auto& c : _components)
+                any |= c->triggerWork();
+            _triggerListeners = any;
+        }
+        return _triggerListeners;
+    }
 };
 
 }  // namespace ks

@@ -89,14 +89,19 @@ void Physics2D::Unregister(Collider2D* c) {
         _leftDuringStep = true;
     if (!_reporting)
         return;
-    // An area that goes away leaves its partners at once, while it can still be read.
+    // An area that goes away leaves its partners at once, while it can still be read. Its
+    // pairs are marked rather than taken out, so the places in the index stay true.
     std::vector<Pair> gone;
-    std::erase_if(_previous, [&](const Pair& p) {
-        bool mine = p.a() == c->_id || p.b() == c->_id;
-        if (mine)
+    auto leave = [&](Pair& p) {
+        if (!p.left && (p.a() == c->_id || p.b() == c->_id)) {
+            p.left = true;
             gone.push_back(p);
-        return mine;
-    });
+        }
+    };
+    // An area missing from the index was in no pair at the last step.
+    if (c->_pairsStep == _indexStep && _indexStep != 0)
+        for (uint32_t k = 0; k < c->_pairsCount; ++k)
+            leave(_previous[_partnerIndex[c->_pairsBegin + k]]);
     for (const Pair& p : gone)
         Report(p, ReportKind::Exit);
 }
@@ -154,6 +159,7 @@ void Physics2D::Step() {
     BroadPhase(inverseCell);
     NarrowPhase(inverseCell);
     CompareWithLastStep();
+    IndexPartners();
     SendReports();
 }
 
@@ -277,7 +283,41 @@ void Physics2D::NarrowPhase(float inverseCell) {
         }
         s = e;
     }
-    std::sort(_current.begin(), _current.end());
+    SortPairs();
+}
+
+void Physics2D::SortPairs() {
+    // A crowded field has hundreds of thousands of pairs; their keys are unique, so a radix
+    // sort gives exactly the order a comparison sort would, in linear time. Small sets sort.
+    constexpr size_t RADIX_FROM = 256;
+    if (_current.size() < RADIX_FROM) {
+        std::sort(_current.begin(), _current.end());
+        return;
+    }
+    // Narrow digits while the counts fit in the cache; wide ones, in fewer passes, beyond.
+    const int BITS = _current.size() < (size_t{1} << 16) ? 11 : 16;
+    const size_t BUCKETS = size_t{1} << BITS;
+    uint64_t differ = 0;
+    for (const Pair& p : _current)
+        differ |= p.key ^ _current.front().key;
+    _pairScratch.resize(_current.size());
+    _radixCount.resize(BUCKETS);
+    for (int shift = 0; shift < 64; shift += BITS) {
+        if (((differ >> shift) & (BUCKETS - 1)) == 0)
+            continue;  // every key has the same digit here
+        std::fill(_radixCount.begin(), _radixCount.end(), 0u);
+        for (const Pair& p : _current)
+            ++_radixCount[(p.key >> shift) & (BUCKETS - 1)];
+        uint32_t at = 0;
+        for (uint32_t& c : _radixCount) {
+            uint32_t n = c;
+            c = at;
+            at += n;
+        }
+        for (const Pair& p : _current)
+            _pairScratch[_radixCount[(p.key >> shift) & (BUCKETS - 1)]++] = p;
+        std::swap(_current, _pairScratch);
+    }
 }
 
 void Physics2D::CompareWithLastStep() {
@@ -285,7 +325,9 @@ void Physics2D::CompareWithLastStep() {
     _reports.clear();
     size_t i = 0, j = 0;
     while (i < _current.size() || j < _previous.size()) {
-        if (j == _previous.size() || (i < _current.size() && _current[i] < _previous[j])) {
+        if (j < _previous.size() && _previous[j].left) {
+            ++j;  // its leave went out when the area went away
+        } else if (j == _previous.size() || (i < _current.size() && _current[i] < _previous[j])) {
             _reports.push_back({_current[i++], ReportKind::Enter});
         } else if (i == _current.size() || _previous[j] < _current[i]) {
             _reports.push_back({_previous[j++], ReportKind::Exit});
@@ -296,6 +338,31 @@ void Physics2D::CompareWithLastStep() {
         }
     }
     std::swap(_previous, _current);
+}
+
+void Physics2D::IndexPartners() {
+    ++_indexStep;
+    // Count each area's pairs, give each area its stretch of the index, then fill it in.
+    for (const Pair& p : _previous)
+        for (Collider2D* c : {p.ca, p.cb}) {
+            if (c->_pairsStep != _indexStep) {
+                c->_pairsStep = _indexStep;
+                c->_pairsCount = 0;
+                c->_pairsBegin = UINT32_MAX;
+            }
+            ++c->_pairsCount;
+        }
+    _partnerIndex.resize(_previous.size() * 2);
+    uint32_t next = 0;
+    for (uint32_t i = 0; i < _previous.size(); ++i)
+        for (Collider2D* c : {_previous[i].ca, _previous[i].cb}) {
+            if (c->_pairsBegin == UINT32_MAX) {
+                c->_pairsBegin = next;
+                next += c->_pairsCount;
+                c->_pairsFilled = 0;
+            }
+            _partnerIndex[c->_pairsBegin + c->_pairsFilled++] = i;
+        }
 }
 
 void Physics2D::SendReports() {
@@ -325,9 +392,11 @@ void Physics2D::Report(const Pair& p, ReportKind kind) {
         if (!self)
             return;
         GameObject* go = self->gameObject();
+        const uint8_t listens = kind == ReportKind::Enter ? 1 : kind == ReportKind::Stay ? 2 : 4;
+        if (!(go->TriggerListeners() & listens))
+            return;  // most pairs of a crowded field stay without anyone asking
         if (go->IsPendingDestroy() || !go->activeInHierarchy())
             return;
-        const uint8_t listens = kind == ReportKind::Enter ? 1 : kind == ReportKind::Stay ? 2 : 4;
         const auto& comps = go->components();
         for (size_t k = 0; k < comps.size(); ++k) {
             Component* c = comps[k].get();

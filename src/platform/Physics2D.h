@@ -68,6 +68,7 @@ private:
         uint64_t key;  // lower id in the high half, higher id in the low half
         Collider2D* ca;
         Collider2D* cb;
+        bool left = false;  // one of the two went away since the step; its leave was told
         uint64_t a() const { return key >> 32; }
         uint64_t b() const { return key & 0xffffffffu; }
         bool operator<(const Pair& o) const { return key < o.key; }
@@ -81,8 +82,13 @@ private:
     void BroadPhase(float inverseCell);
     /// The exactly overlapping pairs, each found in one cell only, sorted.
     void NarrowPhase(float inverseCell);
+    /// Puts this step's pairs in key order (the order the reports go out in).
+    void SortPairs();
     /// This step's pairs against the last step's: entered, stayed, left.
     void CompareWithLastStep();
+    /// Lists each area's pairs of this step, so an area that goes away finds its partners
+    /// without a search through every pair.
+    void IndexPartners();
     /// Tells both areas of each pair, then forgets destroyed areas now and then.
     void SendReports();
     void Report(const Pair& p, ReportKind kind);
@@ -97,6 +103,10 @@ private:
     std::vector<std::pair<uint64_t, uint64_t>> _cellScratch;
     std::vector<size_t> _bucketStart;
     std::vector<Pair> _current, _previous;
+    std::vector<Pair> _pairScratch;
+    std::vector<uint32_t> _radixCount;
+    std::vector<uint32_t> _partnerIndex;  // places in _previous, grouped by area
+    uint64_t _indexStep = 0;
     std::vector<std::pair<Pair, ReportKind>> _reports;
     std::unordered_map<uint64_t, Ref<Collider2D>> _byId;
     int _stepsSinceSweep = 0;

@@ -119,20 +119,71 @@ Affine Affine::TRS(Vec3 p, Vec3 e, Vec3 s) {
     return r;
 }
 
+void ChildList::Close() const {
+    if (_holes == 0)
+        return;
+    size_t out = 0;
+    for (Transform* t : _items)
+        if (t) {
+            t->_siblingSlot = out;
+            _items[out++] = t;
+        }
+    _items.resize(out);
+    _holes = 0;
+}
+
+Transform* ChildList::at(size_t index) const {
+    Close();
+    return _items.at(index);
+}
+
+size_t ChildList::IndexOf(const Transform* child) const {
+    Close();
+    return child->_siblingSlot;
+}
+
+void ChildList::PushBack(Transform* child) {
+    child->_siblingSlot = _items.size();
+    _items.push_back(child);
+}
+
+void ChildList::Insert(size_t index, Transform* child) {
+    Close();
+    index = std::min(index, _items.size());
+    _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(index), child);
+    for (size_t i = index; i < _items.size(); ++i)
+        _items[i]->_siblingSlot = i;
+}
+
+void ChildList::Remove(Transform* child) {
+    size_t slot = child->_siblingSlot;
+    if (slot >= _items.size() || _items[slot] != child)
+        return;
+    if (slot + 1 == _items.size()) {
+        _items.pop_back();
+        // Trailing holes go with it, so a list used as a stack stays short.
+        while (!_items.empty() && !_items.back()) {
+            _items.pop_back();
+            --_holes;
+        }
+        return;
+    }
+    _items[slot] = nullptr;
+    if (++_holes > 16 && _holes > _items.size() / 2)
+        Close();
+}
+
 int Transform::GetSiblingIndex() const {
     if (!_parent)
         return 0;
-    auto& sib = _parent->_children;
-    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+    return static_cast<int>(_parent->_children.IndexOf(this));
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!_parent)
         return;
-    auto& sib = _parent->_children;
-    sib.erase(std::find(sib.begin(), sib.end(), this));
-    size_t at = std::min(static_cast<size_t>(std::max(index, 0)), sib.size());
-    sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(at), this);
+    _parent->_children.Remove(this);
+    _parent->_children.Insert(static_cast<size_t>(std::max(index, 0)), this);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -147,13 +198,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         // Both chains unturned (pools parking objects, mostly): no matrices needed.
         Vec3 worldPos = Vec3::Scale(localPosition, oldScale) + oldMove;
         Vec3 worldScale = Vec3::Scale(localScale, oldScale);
-        if (_parent) {
-            auto& sib = _parent->_children;
-            sib.erase(std::find(sib.begin(), sib.end(), this));
-        }
+        if (_parent)
+            _parent->_children.Remove(this);
         _parent = newParent;
         if (_parent)
-            _parent->_children.push_back(this);
+            _parent->_children.PushBack(this);
         Vec3 d = worldPos - newMove;
         localPosition = {d.x / newScale.x, d.y / newScale.y, d.z / newScale.z};
         localScale = {worldScale.x / newScale.x, worldScale.y / newScale.y,
@@ -164,13 +213,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Affine world = LocalToWorld();
     Vec3 worldEuler = eulerAngles();
     Vec3 worldScale = lossyScale();
-    if (_parent) {
-        auto& sib = _parent->_children;
-        sib.erase(std::find(sib.begin(), sib.end(), this));
-    }
+    if (_parent)
+        _parent->_children.Remove(this);
     _parent = newParent;
     if (_parent)
-        _parent->_children.push_back(this);
+        _parent->_children.PushBack(this);
     if (worldPositionStays) {
         Affine parentInv = _parent ? _parent->WorldToLocal() : Affine{};
         localPosition = parentInv.Apply(world.t);

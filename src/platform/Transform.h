@@ -1,6 +1,9 @@
 #pragma once
 // Position, rotation and scale of an object, relative to its parent.
 
+#include <cstddef>
+#include <iterator>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +34,65 @@ struct Affine {
     static Affine TRS(Vec3 position, Vec3 eulerDegrees, Vec3 scale);
 };
 
+class Transform;
+
+/// A parent's children in sibling order. Taking a child out leaves a hole instead of shifting
+/// the rest (a pool's holder parks thousands of objects, and pools take the oldest, which
+/// sits near the front); the holes are closed, in order, when the list is read by place or
+/// when they outnumber the children.
+class ChildList {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Transform*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Transform* const*;
+        using reference = Transform*;
+        iterator() = default;
+        iterator(Transform* const* at, Transform* const* end) : _at(at), _end(end) { Skip(); }
+        Transform* operator*() const { return *_at; }
+        iterator& operator++() {
+            ++_at;
+            Skip();
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator was = *this;
+            ++*this;
+            return was;
+        }
+        bool operator==(const iterator& o) const { return _at == o._at; }
+
+    private:
+        void Skip() {
+            while (_at != _end && !*_at)
+                ++_at;
+        }
+        Transform* const* _at = nullptr;
+        Transform* const* _end = nullptr;
+    };
+
+    iterator begin() const { return {_items.data(), _items.data() + _items.size()}; }
+    iterator end() const { return {_items.data() + _items.size(), _items.data() + _items.size()}; }
+    size_t size() const { return _items.size() - _holes; }
+    bool empty() const { return size() == 0; }
+    /// The child at a place in sibling order; throws std::out_of_range past the end.
+    Transform* at(size_t index) const;
+    size_t IndexOf(const Transform* child) const;
+    std::vector<Transform*> ToVector() const { return {begin(), end()}; }
+
+    void PushBack(Transform* child);
+    void Insert(size_t index, Transform* child);
+    void Remove(Transform* child);
+
+private:
+    void Close() const;
+
+    mutable std::vector<Transform*> _items;  // nullptr: a hole
+    mutable size_t _holes = 0;
+};
+
 class Transform {
 public:
     explicit Transform(GameObject* owner) : _owner(owner) {}
@@ -39,9 +101,13 @@ public:
 
     GameObject* gameObject() const { return _owner; }
     Transform* parent() const { return _parent; }
-    const std::vector<Transform*>& children() const { return _children; }
+    const ChildList& children() const { return _children; }
     int childCount() const { return static_cast<int>(_children.size()); }
-    Transform* GetChild(int index) const { return _children.at(static_cast<size_t>(index)); }
+    Transform* GetChild(int index) const {
+        if (index < 0)
+            throw std::out_of_range("no child at a negative place");
+        return _children.at(static_cast<size_t>(index));
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(1u << 30)); }
@@ -80,9 +146,11 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ChildList;
     GameObject* _owner;
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    ChildList _children;
+    mutable size_t _siblingSlot = 0;  // place in the parent's list, holes counted
 };
 
 }  // namespace ks

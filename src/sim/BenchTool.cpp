@@ -1,5 +1,4 @@
 #include "sim/BenchTool.h"
-#include "core/start/StartServices.h"
 #include "sim/ToolCommand.h"
 
 #include <fcntl.h>
@@ -26,6 +25,7 @@
 #include "content/LocalizeController.h"
 #include "core/GameSettings.h"
 #include "core/SoundController.h"
+#include "platform/Backend.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -33,7 +33,9 @@
 #include "platform/render/RenderSystem.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
+#include "progress/RecordSamples.h"
 #include "progress/SaveSerializer.h"
+#include "sim/BenchField.h"
 #include "towers/Tower.h"
 #include "towers/TowerController.h"
 #include "towers/TowerZone.h"
@@ -53,156 +55,14 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
 }
 
-// The stage with the most units, and its wave with the most units.
-void Heaviest(const ContentStore& c, std::string& stageKey) {
-    int most = -1;
-    for (const auto& [key, stage] : c.stageDataList) {
-        int total = 0;
-        for (const std::string& w : ContentCell::SplitBars(stage.waveNumList))
-            for (const std::string& part : ContentCell::SplitBars(c.waveDataList.at(w).countList))
-                total += std::stoi(part);
-        if (total > most)
-            most = total, stageKey = key;
-    }
-}
-
-std::string BusiestWave(const ContentStore& c, const std::string& stageKey, int& units) {
-    std::string busiest;
-    units = -1;
-    for (const std::string& w : ContentCell::SplitBars(c.stageDataList.at(stageKey).waveNumList)) {
-        int n = 0;
-        for (const std::string& part : ContentCell::SplitBars(c.waveDataList.at(w).countList))
-            n += std::stoi(part);
-        if (n > units)
-            units = n, busiest = w;
-    }
-    return busiest;
-}
-
-// The battle field as the game builds it, with towers on the slots nearest the path and
-// a wave strung out along the path, too tough to die: every frame is a busy one.
-struct Field {
-    std::unique_ptr<HeadlessHarness> h = std::make_unique<HeadlessHarness>(GameSettings(), DT);
-    GameScene* scene = nullptr;
-    TowerController* towers = nullptr;
-    std::string stageKey, waveKey;
-    int units = 0;
-
-    bool Build(const BenchTool::Options& o, const std::string& root, std::string& error) {
-        Engine& e = h->engine();
-        e.resources.SetRoot(root);
-        UseMemoryStore(e);
-        StartServices(e);
-        ContentStore& c = DataController::Instance();
-        stageKey = o.stage;
-        if (stageKey.empty())
-            Heaviest(c, stageKey);
-        if (!c.stageDataList.count(stageKey)) {
-            error = "stage " + stageKey + " is not in the content";
-            return false;
-        }
-        waveKey = BusiestWave(c, stageKey, units);
-        if (o.units > 0)
-            units = o.units;
-        PlayerDataController& progress = PlayerDataController::Instance();
-        progress.SelectStage(stageKey.substr(1, 1), stageKey.substr(2));
-        progress.SetToolLevels(50, 50, 50, 50);
-        // Logic only: no draw list and no effect sounds.
-        progress.SetSfxMute(true);
-        // As the home menu leaves the service for a player who muted effects.
-        SoundController::Instance().SetEffectMute(true);
-        e.Extension<RenderSystem>().buildWithoutDevice = false;
-        towers = BuildTowerBattle(e);
-        scene = e.FindObjectOfType<GameScene>(true);
-        if (!towers || !scene) {
-            error = "the battle scene did not assemble";
-            return false;
-        }
-        h->Advance(3.5);  // the map is laid and the countdown is over
-        scene->_playerCurrentHP = 1e9f;
-        PlaceTowers(c, o.towers);
-        PlaceUnits(c);
-        h->Step(2);
-        return true;
-    }
-
-    std::vector<Vec3> Path() const {
-        std::vector<Vec3> path;
-        for (MoveIndicator* p = scene->unitController->firstPoint.Get(); p; p = p->nextPoint.Get())
-            path.push_back(p->transform().position());
-        return path;
-    }
-
-    void PlaceTowers(const ContentStore& c, BenchTool::Towers kind) {
-        if (kind == BenchTool::Towers::None)
-            return;
-        // Forty: every kind in turn at level 0. All: the last grade of every line, levelled.
-        std::vector<std::string> numbers;
-        for (const auto& [number, d] : c.towerDataList)
-            if (!d.IsPlaceholder() && (kind == BenchTool::Towers::Forty || d.upgradeTo.empty()))
-                numbers.push_back(number);
-        if (numbers.empty())
-            return;
-        std::vector<Vec3> path = Path();
-        auto nearPath = [&](TowerZone* z) {
-            Vec3 at = z->transform().position();
-            float best = 1e9f;
-            for (size_t i = 0; i + 1 < path.size(); ++i) {
-                Vec3 a = path[i], b = path[i + 1];
-                float dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
-                float t =
-                    l > 0 ? std::clamp(((at.x - a.x) * dx + (at.y - a.y) * dy) / l, 0.0f, 1.0f) : 0;
-                float ex = a.x + dx * t - at.x, ey = a.y + dy * t - at.y;
-                best = std::min(best, ex * ex + ey * ey);
-            }
-            return best;
-        };
-        std::vector<TowerZone*> zones = h->engine().FindObjectsOfType<TowerZone>();
-        std::stable_sort(zones.begin(), zones.end(),
-                         [&](TowerZone* a, TowerZone* b) { return nearPath(a) < nearPath(b); });
-        size_t count = kind == BenchTool::Towers::Forty ? 40 : zones.size();
-        for (size_t i = 0; i < zones.size() && i < count; ++i) {
-            towers->_selectTowerZone = zones[i];
-            Tower* t =
-                towers->CreateTower(numbers[i % numbers.size()], zones[i]->transform().position());
-            if (t && kind == BenchTool::Towers::All)
-                t->LevelUpTower();
-        }
-        towers->ClearSelection();
-    }
-
-    void PlaceUnits(const ContentStore& c) {
-        UnitController* spawner = scene->unitController.Get();
-        auto kinds = ContentCell::SplitBars(c.waveDataList.at(waveKey).numList);
-        for (int i = 0; i < units; ++i) {
-            spawner->_numList = {std::stoi(kinds[static_cast<size_t>(i) % kinds.size()])};
-            spawner->_countList = {1};
-            spawner->_delayLevelList = {1};
-            spawner->_currentIndex = 0;
-            spawner->CallStep();
-            Unit* u = spawner->unitList.back();
-            float ahead = 8.0f * static_cast<float>(i) / static_cast<float>(units);
-            for (float t = 0; t < ahead; t += 0.25f)
-                u->Tick(0.25f);
-        }
-    }
-
-    void KeepAlive() {
-        for (Unit* u : scene->unitController->unitList)
-            u->currentHp = 1e9f;
-    }
-};
-
 std::vector<double> FrameSamples(const BenchTool::Options& o, const std::string& root,
                                  JsonValue& about, std::string& error) {
-    Field field;
-    if (!field.Build(o, root, error))
+    BenchField field;
+    if (!field.Build({o.stage, o.towers, o.units, true, root}, error))
         return {};
-    Engine& e = field.h->engine();
-    for (int i = 0; i < WARM_FRAMES; ++i) {
-        field.KeepAlive();
-        e.Step(DT);
-    }
+    for (int i = 0; i < WARM_FRAMES; ++i)
+        field.Step();
+    Engine& e = field.engine();
     std::vector<double> samples;
     samples.reserve(static_cast<size_t>(o.frames));
     for (int i = 0; i < o.frames; ++i) {
@@ -218,39 +78,46 @@ std::vector<double> FrameSamples(const BenchTool::Options& o, const std::string&
     return samples;
 }
 
-// A record with something in every field: long lists, both scripts, every counter.
-PlayerData FullRecord() {
-    PlayerData p;
-    p.createDateTime = "261222";
-    p.lastVersion = "Release.Ver.29.B.191109";
-    p.viewIntro = true;
-    p.bgmMute = true;
-    p.diamondCash = 1234;
-    p.goldCash = -56;
-    p.knifeLevel = 50;
-    p.spicyLevel = 3;
-    p.machineLevel = 7;
-    p.currentStageNum = "05";
-    p.maxClearStageNum = "10";
-    p.currentThemeNum = "2";
-    p.maxClearThemeNum = "3";
-    p.materialList = {{"2", 7}, {"4", 0}, {"10", 99}, {"1000", INT32_MAX}};
-    p.cookMasteryList = {{"6001", 4.5f}, {"6002", 0.0f}, {"6003", 5.0f}, {"6004", 0.1f}};
-    p.localType = LocalType::Japanese;
-    p.unlockedTableNumber = {true, true, true, false, true, false};
-    CookData kimchi{"6001", "D101", "김치찌개", "2|4", "1|2", "120", "60", "0"};
-    CookData onigiri{"6002", "D102", "おにぎり", "6", "3", "80", "30", "1"};
-    p.nowCookingList[0] = CookSaveData({639000000000000000, DateTimeKind::Local}, kimchi);
-    p.nowCookingList[3] = CookSaveData({638999999999999999, DateTimeKind::Utc}, onigiri);
-    p.lastAdsViewTime = {638000000000000000, DateTimeKind::Local};
-    p.totalUnitKillCount = 123456;
-    p.stringData1 = "한국어 텍스트";
-    p.stringData2 = "日本語のテキスト";
-    return p;
+// The same field drawn: the draw list built and played by the software renderer onto a
+// 1080x1920 picture, effects audible, every frame timed whole (logic, draw list, pixels).
+std::vector<double> RenderSamples(const BenchTool::Options& o, const std::string& root,
+                                  JsonValue& about, std::string& error) {
+    if (!BenchTool::makeRenderer) {
+        error = "this program draws nothing (the render bench needs the SDL build)";
+        return {};
+    }
+    BenchField field;
+    if (!field.Build({o.stage, o.towers, o.units, false, root}, error))
+        return {};
+    Engine& e = field.engine();
+    std::unique_ptr<Backend> device = BenchTool::makeRenderer(e);
+    if (!device) {
+        error = "the software renderer did not start";
+        return {};
+    }
+    for (int i = 0; i < WARM_FRAMES; ++i) {
+        field.Step();
+        device->Present(e);
+    }
+    std::vector<double> samples;
+    samples.reserve(static_cast<size_t>(o.frames));
+    for (int i = 0; i < o.frames; ++i) {
+        field.KeepAlive();
+        auto start = Clock::now();
+        e.Step(DT);
+        device->Present(e);
+        samples.push_back(Since(start));
+    }
+    about.Set("stage", field.stageKey);
+    about.Set("wave", field.waveKey);
+    about.Set("towers", static_cast<int64_t>(field.towers->towers().size()));
+    about.Set("units", static_cast<int64_t>(field.scene->unitController->unitList.size()));
+    about.Set("target", "1080x1920, SDL software renderer, one core");
+    return samples;
 }
 
 std::vector<double> SaveSamples(const BenchTool::Options& o, JsonValue& about) {
-    const PlayerData record = FullRecord();
+    const PlayerData record = samples::FullRecord();
     size_t bytes = 0;
     std::vector<double> samples;
     for (int i = 0; i < o.frames; ++i) {
@@ -307,9 +174,9 @@ std::vector<double> TableSamples(const BenchTool::Options& o, const std::string&
     return samples;
 }
 
-// The whole game process, spawned as a player's launcher starts it, to its first drawn title
-// frame: the game's own --frames 1 ends it there. A fresh data folder each time, so every
-// start is a first run.
+// The whole game process, spawned as a player's launcher starts it, to the first drawn title
+// frame with its picture: frame 1 is the splash at opacity 0, so the game's own --frames 2
+// ends it there. A fresh data folder each time, so every start is a first run.
 std::vector<double> StartSamples(const BenchTool::Options& o, const std::string& root,
                                  JsonValue& about, std::string& error) {
     namespace fs = std::filesystem;
@@ -330,7 +197,7 @@ std::vector<double> StartSamples(const BenchTool::Options& o, const std::string&
         fs::path dir = data / std::to_string(i);
         fs::remove_all(dir, ec);
         std::string folder = dir.string() + "/";
-        std::vector<std::string> args = {game.string(), "--headless", "--frames",   "1",
+        std::vector<std::string> args = {game.string(), "--headless", "--frames",   "2",
                                          "--scene",     "title",      "--data-dir", folder};
         std::vector<char*> argv;
         for (std::string& a : args)
@@ -354,7 +221,40 @@ std::vector<double> StartSamples(const BenchTool::Options& o, const std::string&
     posix_spawn_file_actions_destroy(&quiet);
     fs::remove_all(data, ec);
     about.Set("program", game.filename().string());
+    about.Set("until", "frame 2, the first title frame with its picture");
     return samples;
+}
+
+// The goal of each bench, beside its figure. The frame's goal holds for the full board; the
+// peers of the save and table goals (the platform's serializer, the regex reader) run in
+// bench_progress and bench_content, so this tool states them without judging.
+struct Goal {
+    std::string text;
+    bool judged = false, met = false;
+};
+
+Goal GoalOf(const BenchTool::Options& o, const BenchTool::Summary& s) {
+    if (o.name == "frame") {
+        bool fullBoard =
+            o.towers == BenchTowers::All && o.units == 0 && (o.stage.empty() || o.stage == "4530");
+        if (!fullBoard)
+            return {
+                "the full board's p99 <= 167 us; with --units, each doubling <= 2.2x the "
+                "median and resident memory flat within 10 %"};
+        return {"p99 <= 167 us (1 % of a 60 Hz frame)", true, s.p99 <= 167000.0};
+    }
+    if (o.name == "render") {
+        bool fullBoard = o.towers == BenchTowers::All && o.units == 0;
+        if (!fullBoard)
+            return {"a played 4530 battle >= 120 fps; the full board >= 60 fps"};
+        return {"the full board >= 60 fps (median frame <= 16.7 ms)", true, s.median <= 16.667e6};
+    }
+    if (o.name == "start")
+        return {"median <= 100 ms to the first title frame with its picture", true,
+                s.median <= 100e6};
+    if (o.name == "save")
+        return {"write + read >= 40x faster than the platform's serializer (bench_progress)"};
+    return {"every table >= 100x faster than the regex reader (bench_content)"};
 }
 
 std::string Micro(double ns) {
@@ -409,8 +309,8 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
             why = "one bench only, got \"" + out.name + "\" and \"" + a + "\"";
             return false;
         }
-        if (a != "frame" && a != "save" && a != "tables" && a != "start") {
-            why = "no bench \"" + a + "\" (frame, save, tables or start)";
+        if (a != "frame" && a != "render" && a != "save" && a != "tables" && a != "start") {
+            why = "no bench \"" + a + "\" (frame, render, save, tables or start)";
             return false;
         }
         out.name = a;
@@ -419,14 +319,15 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
     if (!table.Read(args, error))
         return false;
     if (out.name.empty()) {
-        error = "which bench? (frame, save, tables or start)";
+        error = "which bench? (frame, render, save, tables or start)";
         return false;
     }
     if (out.frames == 0)
         out.frames = out.name == "start" ? 20 : 600;
-    if (out.name != "frame" && (!out.stage.empty() || out.units ||
-                                std::find(args.begin(), args.end(), "--towers") != args.end())) {
-        error = "--stage, --towers and --units are for the frame bench";
+    if (out.name != "frame" && out.name != "render" &&
+        (!out.stage.empty() || out.units ||
+         std::find(args.begin(), args.end(), "--towers") != args.end())) {
+        error = "--stage, --towers and --units are for the frame and render benches";
         return false;
     }
     return true;
@@ -448,6 +349,8 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
     std::vector<double> samples;
     if (options.name == "frame")
         samples = FrameSamples(options, root, about, error);
+    else if (options.name == "render")
+        samples = RenderSamples(options, root, about, error);
     else if (options.name == "save")
         samples = SaveSamples(options, about);
     else if (options.name == "start")
@@ -466,6 +369,10 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
     result.Set("medianMicroseconds", JsonValue::Fixed(s.median / 1000.0, 2));
     result.Set("p99Microseconds", JsonValue::Fixed(s.p99 / 1000.0, 2));
     result.Set("dearestMicroseconds", JsonValue::Fixed(s.dearest / 1000.0, 2));
+    const Goal goal = GoalOf(options, s);
+    result.Set("goal", goal.text);
+    if (goal.judged)
+        result.Set("goalMet", goal.met);
     if (options.json) {
         report = JsonWriteLine(result);
         return true;
@@ -475,7 +382,8 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
         head += " " + key + " " + (value.IsString() ? value.AsString() : value.NumberText());
     report = head + "\n  " + std::to_string(samples.size()) + " samples: median " +
              Micro(s.median) + " us, p99 " + Micro(s.p99) + " us, dearest " + Micro(s.dearest) +
-             " us";
+             " us\n  goal: " + goal.text +
+             (goal.judged ? (goal.met ? " (met)" : " (not met)") : "");
     return true;
 }
 

@@ -3,19 +3,27 @@
 // runs, so the figures stay comparable as the code changes. Prints the median, the 99th
 // percentile and the dearest sample, or one JSON line.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "sim/BenchField.h"
+
 namespace ks {
+
+class Backend;
+class Engine;
 
 struct BenchTool {
     static constexpr const char* USAGE =
-        "bench frame|save|tables|start [--json] [--stage S] [--towers none|40|all] [--units N] "
+        "bench frame|render|save|tables|start [--json] [--stage S] [--towers none|40|all] [--units "
+        "N] "
         "[--frames N]";
 
-    enum class Towers { None, Forty, All };
+    using Towers = BenchTowers;
     struct Options {
-        std::string name;  // "frame", "save", "tables", "start"
+        std::string name;  // "frame", "render", "save", "tables", "start"
         bool json = false;
         std::string stage;  // empty: the stage with the most units
         Towers towers = Towers::All;
@@ -29,6 +37,10 @@ struct BenchTool {
     static bool Run(const Options& options, std::string& report, std::string& error);
     /// The command: prints the report on out, faults on err; the exit status.
     static int Command(const std::vector<std::string>& args, std::string& out, std::string& err);
+
+    /// The drawing of the render bench (SDL's software renderer on a 1080x1920 picture), set
+    /// by the tool's program: the library under it links no SDL. Unset: render refuses.
+    static inline std::function<std::unique_ptr<Backend>(Engine&)> makeRenderer;
 
     /// Median, 99th percentile and the largest of the samples (nanoseconds).
     struct Summary {

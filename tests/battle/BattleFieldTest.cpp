@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "battle/DamageNumbers.h"
 #include "battle/GameScene.h"
 #include "battle/MaterialPostBox.h"
 #include "battle/PoolingController.h"
@@ -188,16 +189,46 @@ TEST_F(FieldTest, KillingHitPaysOnceAndLeavesASoul) {
     EXPECT_EQ(u->PutDamage(30, 0), 0);  // fading: no damage, no bounty
     EXPECT_EQ(pools->soulPool().size(), 1u);
     u->CreateBountyText(10);
-    // Damage texts 30 and 30 are red; the bounty "C10" takes yellow glyphs.
-    int yellow = 0, red = 0;
-    for (auto& g : pools->glyphs()) {
+    // The two hits of one frame show one damage figure; the bounty "C10" takes yellow glyphs.
+    std::vector<DamageNumbers::Figure> figures = pools->damageNumbers()->Figures();
+    ASSERT_EQ(figures.size(), 1u);
+    EXPECT_EQ(figures[0].amount, 60);
+    int yellow = 0;
+    for (auto& g : pools->glyphs())
         if (g->gameObject()->name.find("/Yellow/") != std::string::npos)
             ++yellow;
-        if (g->gameObject()->name.find("/Red/") != std::string::npos)
-            ++red;
-    }
     EXPECT_EQ(yellow, 3);
-    EXPECT_EQ(red, 4);
+}
+
+// Hits of one frame add up per unit; a later frame's hit starts a figure of its own, and each
+// figure rises one unit over a second of game time and then goes, oldest first.
+TEST_F(FieldTest, DamageFiguresAddUpPerUnitAndFrameThenRiseAndGo) {
+    StraightPath();
+    Unit* a = Call("2104");
+    Unit* b = Call("2104");
+    DamageNumbers& numbers = *pools->damageNumbers();
+    numbers.Clear();
+    numbers.Show(a, 10, {0, 0, 0});
+    numbers.Show(b, 7, {5, 0, 0});
+    numbers.Show(a, 10, {9, 9, 0});
+    numbers.Show(a, 10, {9, 9, 0});
+    ASSERT_EQ(numbers.Figures().size(), 2u);
+    EXPECT_EQ(numbers.Figures()[0].amount, 30);
+    EXPECT_EQ(numbers.Figures()[0].at.x, 0);  // where the first hit showed it
+    EXPECT_EQ(numbers.Figures()[1].amount, 7);
+    numbers.Tick(0.5f);
+    harness->Step();  // the next frame (its own step of the rise included)
+    numbers.Show(a, 4, {0, 0, 0});
+    ASSERT_EQ(numbers.Figures().size(), 3u);
+    const float risen = numbers.Figures()[0].at.y;
+    numbers.Tick(0);  // paused: hangs in place
+    EXPECT_EQ(numbers.Figures()[0].at.y, risen);
+    for (int i = 0; i < 5; ++i)
+        numbers.Tick(0.1f);
+    EXPECT_NEAR(numbers.Figures()[0].at.y, risen + 0.5f, 1e-4);
+    numbers.Tick(0.1f);
+    ASSERT_EQ(numbers.Figures().size(), 1u);
+    EXPECT_EQ(numbers.Figures()[0].amount, 4);
 }
 
 TEST_F(FieldTest, PoolReusesBodiesOfTheSameMoveTypeOnly) {
@@ -250,6 +281,20 @@ std::vector<Rect> GlyphBoxes(const SpriteText& text) {
     return boxes;
 }
 
+// The screen boxes of the damage figures' digits, in world units, as they are drawn.
+std::vector<Rect> FigureBoxes(DamageNumbers& numbers) {
+    WorldView view;
+    view.width = view.height = 1e5f;
+    DrawList list;
+    numbers.Emit(list, view);
+    std::vector<Rect> boxes;
+    for (const DrawCommand& d : list.commands())
+        boxes.push_back({(d.dst.x - view.width / 2) / view.pixelsPerUnit,
+                         (view.height / 2 - d.dst.y - d.dst.h) / view.pixelsPerUnit,
+                         d.dst.w / view.pixelsPerUnit, d.dst.h / view.pixelsPerUnit});
+    return boxes;
+}
+
 // A number's digits sit side by side with no gap ("12", not "1 2"), and the bounty of a
 // killing hit starts clear above that hit's number, so they never read as one ("C1120").
 TEST_F(FieldTest, DamageDigitsTouchAndTheBountyRisesClearOfThem) {
@@ -258,11 +303,13 @@ TEST_F(FieldTest, DamageDigitsTouchAndTheBountyRisesClearOfThem) {
     u->currentHp = 12;
     u->PutDamage(12, 0);
     u->CreateBountyText(11);
-    SpriteText *damage = nullptr, *bounty = nullptr;
+    SpriteText* bounty = nullptr;
     for (SpriteText* t : engine().FindObjectsOfType<SpriteText>())
-        (t->spriteNumber->_spriteList.size() == 3 ? bounty : damage) = t;
-    ASSERT_TRUE(damage && bounty);
-    const auto digits = GlyphBoxes(*damage), coins = GlyphBoxes(*bounty);
+        if (t->used)
+            bounty = t;
+    ASSERT_TRUE(bounty);
+    DamageNumbers& damage = *pools->damageNumbers();
+    const auto digits = FigureBoxes(damage), coins = GlyphBoxes(*bounty);
     ASSERT_EQ(digits.size(), 2u);
     ASSERT_GT(digits[0].w, 0);
     EXPECT_GE(digits[0].x + digits[0].w, digits[1].x - 1e-4f) << "a gap between the digits";
@@ -271,10 +318,10 @@ TEST_F(FieldTest, DamageDigitsTouchAndTheBountyRisesClearOfThem) {
             EXPECT_GE(c.y, d.y + d.h - 1e-4f) << "the bounty overlaps the damage number";
     // They rise together, so they stay apart.
     for (int i = 0; i < 5; ++i) {
-        damage->Tick(0.1f);
+        damage.Tick(0.1f);
         bounty->Tick(0.1f);
     }
-    EXPECT_GE(GlyphBoxes(*bounty)[0].y, GlyphBoxes(*damage)[0].y + digits[0].h - 1e-4f);
+    EXPECT_GE(GlyphBoxes(*bounty)[0].y, FigureBoxes(damage)[0].y + digits[0].h - 1e-4f);
 }
 
 TEST_F(FieldTest, PostBoxWaitsWhilePausedThenArrivesAfterOneSecond) {

@@ -54,6 +54,12 @@ TEST(ContentStore, TowerEffectsCountOnlyWhenSwitchedOn) {
     TowerData end = OneTower("5,T5,Knife,1,Slice,-,40,12,4,1.2,3,2,A,-,x,x,-,x,x,-,x,x,0");
     EXPECT_TRUE(end.upgradeTo.empty());
     EXPECT_EQ(end.refund, 40);
+    // A line ends however the table writes it: "-" or "NA" (read as a one-item list).
+    TowerData top = OneTower("6,T6,Knife,1,Slice,NA,40,12,4,1.2,3,2,A,-,x,x,-,x,x,-,x,x,0");
+    EXPECT_EQ(top.upgradeTo, (std::vector<std::string>{"NA"}));
+    EXPECT_TRUE(end.IsLastGrade());
+    EXPECT_TRUE(top.IsLastGrade());
+    EXPECT_FALSE(slow.IsLastGrade());
 
     TowerData placeholder = OneTower("9,T9,-,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x");
     EXPECT_EQ(placeholder.number, "9");

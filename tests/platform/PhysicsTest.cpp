@@ -148,6 +148,30 @@ TEST_F(PhysicsFixture, AreasMeetOnlyTheirNeighboursHoweverFarApartTheFieldSpread
     }
 }
 
+// An area that goes away between steps tells its own partners at once and no others; back
+// while still overlapping, it enters anew at the next step and stays from then on.
+TEST_F(PhysicsFixture, AnAreaThatLeavesAndComesBackEntersAnew) {
+    Make("Tower", towerLayer, {0, 0}, 1.0f);
+    Make("Tower2", towerLayer, {5, 0}, 1.0f);
+    GameObject* a = Make("A", unitLayer, {0, 0}, 0.25f);
+    Make("B", unitLayer, {0.6f, 0}, 0.25f);
+    Make("C", unitLayer, {5, 0}, 0.25f);
+    h.Step();
+    events.clear();
+    a->SetActive(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"Tower exit A"}));
+    a->SetActive(true);
+    h.Step();
+    EXPECT_EQ(Count("Tower enter A"), 1);
+    EXPECT_EQ(Count("Tower exit A"), 1);
+    EXPECT_EQ(Count("Tower stay B"), 1);
+    EXPECT_EQ(Count("Tower2 stay C"), 1);
+    events.clear();
+    h.Step();
+    EXPECT_EQ(Count("Tower stay A"), 1);
+    EXPECT_EQ(Count("Tower enter A") + Count("Tower exit A"), 0);
+}
+
 TEST_F(PhysicsFixture, PointQueryListsEveryAreaInCreationOrder) {
     GameObject* big = Make("Big", towerLayer, {0, 0}, 2.0f);
     GameObject* slot = h.engine().CreateObject("Slot");

@@ -79,6 +79,49 @@ TEST(Transform, SiblingOrder) {
     EXPECT_EQ(b->transform.GetSiblingIndex(), 1);
 }
 
+// A pool's holder: objects leave from anywhere (front, middle, back, many at once) and come
+// back at the end; the rest keep their order, by iteration and by place alike.
+TEST(Transform, ChildrenKeepTheirOrderAsOthersLeaveAndReturn) {
+    HeadlessHarness h;
+    GameObject* holder = h.engine().CreateObject("Holder");
+    GameObject* away = h.engine().CreateObject("Away");
+    std::vector<Transform*> kids, want;
+    for (int i = 0; i < 100; ++i)
+        kids.push_back(&h.engine().CreateObject(std::to_string(i), holder)->transform);
+    auto expectOrder = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(holder->transform.children().ToVector(), want);
+        ASSERT_EQ(holder->transform.childCount(), static_cast<int>(want.size()));
+        for (size_t i = 0; i < want.size(); ++i) {
+            EXPECT_EQ(holder->transform.GetChild(static_cast<int>(i)), want[i]);
+            EXPECT_EQ(want[i]->GetSiblingIndex(), static_cast<int>(i));
+        }
+    };
+    // Front, middle and last out: a few holes, not yet closed.
+    for (int i : {0, 50, 99})
+        kids[static_cast<size_t>(i)]->SetParent(&away->transform);
+    for (int i = 0; i < 100; ++i)
+        if (i != 0 && i != 50 && i != 99)
+            want.push_back(kids[static_cast<size_t>(i)]);
+    expectOrder("three out");
+    // Most of the front out (the holes then outnumber the children), the first back at the end.
+    for (int i = 1; i < 80; ++i)
+        if (i != 50)
+            kids[static_cast<size_t>(i)]->SetParent(&away->transform);
+    kids[0]->SetParent(&holder->transform);
+    want.assign(kids.begin() + 80, kids.begin() + 99);
+    want.push_back(kids[0]);
+    expectOrder("most out, one back");
+    // Destroyed children leave the list too; a move by place still lands where asked.
+    h.engine().DestroyImmediate(kids[85]->gameObject());
+    want.erase(want.begin() + 5);
+    kids[0]->SetSiblingIndex(1);
+    want.pop_back();
+    want.insert(want.begin() + 1, kids[0]);
+    expectOrder("destroyed one, moved one");
+    EXPECT_THROW(holder->transform.GetChild(static_cast<int>(want.size())), std::out_of_range);
+}
+
 }  // namespace ks
 
 namespace ks {

@@ -20,8 +20,8 @@ TEST(BenchTool, BadArgumentsAreRefusedWithTheReasonAndTheUsage) {
         {{"frame", "--units", "0"}, "from 1 to"},
         {{"frame", "--units", "2k"}, "whole number"},
         {{"frame", "--frames", "-5"}, "whole number"},
-        {{"save", "--towers", "all"}, "for the frame bench"},
-        {{"tables", "--units", "9"}, "for the frame bench"},
+        {{"save", "--towers", "all"}, "for the frame and render benches"},
+        {{"tables", "--units", "9"}, "for the frame and render benches"},
         {{"frame", "--quick"}, "unknown option"},
     };
     for (const Case& c : cases) {
@@ -78,6 +78,7 @@ TEST(BenchTool, FrameBenchPrintsOneJsonLineAboutTheFieldItBuilt) {
     EXPECT_EQ(v.At("samples").AsInt32(), 5);
     EXPECT_LE(v.At("medianMicroseconds").AsDouble(), v.At("p99Microseconds").AsDouble());
     EXPECT_LE(v.At("p99Microseconds").AsDouble(), v.At("dearestMicroseconds").AsDouble());
+    EXPECT_NE(v.At("goal").AsString().find("167 us"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ struct DrawCommand {
     Rect dst;  // target pixels, top-left origin
     float angle = 0;
     bool flipX = false, flipY = false;
+    /// Drawn many times a frame at this one size (a battle's damage digits): the backend may
+    /// scale the picture once and copy it from then on.
+    bool scaleOnce = false;
     // Triangles (radial fills): three vertices per triangle.
     std::vector<DrawVertex> vertices;
     // Text: laid out and rasterised by the backend inside dst.

@@ -22,6 +22,9 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SDL_Texture* target)
     : _renderer(renderer), _target(target), _text(renderer) {}
 
 SdlDrawer::~SdlDrawer() {
+    for (auto& [key, copy] : _scaled)
+        if (copy.texture)
+            SDL_DestroyTexture(copy.texture);
     for (auto& [id, u] : _textures)
         if (u.texture)
             SDL_DestroyTexture(u.texture);
@@ -129,12 +132,64 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
     SDL_Rect src{int(std::lround(c.src.x)), int(std::lround(c.src.y)),
                  std::max(1, int(std::lround(c.src.w))), std::max(1, int(std::lround(c.src.h)))};
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    const bool plain = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+    if (c.scaleOnce && c.angle == 0 && flip == 0 && plain && !up->opaque &&
+        (src.w != snapped.w || src.h != snapped.h) && snapped.w * snapped.h <= 128 * 128) {
+        if (SDL_Texture* copy = Scaled(c.texture->id(), *up, src, snapped.w, snapped.h)) {
+            SDL_Rect all{0, 0, snapped.w, snapped.h};
+            SDL_RenderCopy(_renderer, copy, &all, &snapped);
+            return;
+        }
+    }
     if (c.angle == 0 && flip == 0)
         SDL_RenderCopy(_renderer, tex, &src, &snapped);
     else if (c.angle == 0)
         SDL_RenderCopyEx(_renderer, tex, &src, &snapped, 0, nullptr, SDL_RendererFlip(flip));
     else
         SDL_RenderCopyExF(_renderer, tex, &src, &dst, c.angle, nullptr, SDL_RendererFlip(flip));
+}
+
+SDL_Texture* SdlDrawer::Scaled(uint64_t id, const Uploaded& up, const SDL_Rect& src, int w, int h) {
+    std::array<int64_t, 7> key{static_cast<int64_t>(id), src.x, src.y, src.w, src.h, w, h};
+    auto it = _scaled.find(key);
+    if (it != _scaled.end()) {
+        it->second.lastFrame = _frame;
+        return it->second.texture;
+    }
+    if (!SDL_RenderTargetSupported(_renderer) || _scaled.size() >= 1024)
+        return nullptr;
+    SDL_Texture* copy =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy)
+        return nullptr;
+    SDL_Texture* was = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, copy);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_NONE);
+    SDL_Rect all{0, 0, w, h};
+    SDL_RenderCopy(_renderer, up.texture, &src, &all);
+    SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(_renderer, was);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    _scaled[key] = {copy, _frame};
+    return copy;
+}
+
+void SdlDrawer::TrimScaled() {
+    // Copies unused for a second go; so do those of pictures that went away.
+    for (auto it = _scaled.begin(); it != _scaled.end();) {
+        auto owner = _textures.find(static_cast<uint64_t>(it->first[0]));
+        bool gone = owner == _textures.end() || owner->second.owner.expired();
+        if (gone || _frame - it->second.lastFrame > 60) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlDrawer::DrawTriangles(const DrawCommand& c) {
@@ -205,6 +260,7 @@ void SdlDrawer::Draw(const DrawList& frame) {
     SDL_RenderFlush(_renderer);
     if (_frame % 60 == 0) {
         _text.Trim(_frame);
+        TrimScaled();
         for (auto it = _textures.begin(); it != _textures.end();) {
             if (it->second.owner.expired()) {
                 if (it->second.texture)

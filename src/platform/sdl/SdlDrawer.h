@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -33,6 +35,9 @@ private:
     };
     Uploaded* Upload(const std::shared_ptr<Texture>& t);
     void DrawQuad(const DrawCommand& c);
+    /// The picture's part scaled once to w x h (blended like the picture), or nullptr.
+    SDL_Texture* Scaled(uint64_t id, const Uploaded& up, const SDL_Rect& src, int w, int h);
+    void TrimScaled();
     void DrawTriangles(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
 
@@ -40,6 +45,14 @@ private:
     SDL_Texture* _target;
     SdlText _text;
     std::unordered_map<uint64_t, Uploaded> _textures;
+    // Pictures marked to be scaled once (drawn many times a frame at one size other than
+    // their own: a battle's damage digits), then copied pixel for pixel. Keyed by picture,
+    // part and size.
+    struct ScaledCopy {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
+    };
+    std::map<std::array<int64_t, 7>, ScaledCopy> _scaled;
     uint64_t _frame = 0;
 };
 
