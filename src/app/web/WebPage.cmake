@@ -1,6 +1,7 @@
 # The game as a page: kitchen-siege.js, .wasm and .data (the resources), beside the page's
 # own files. The browser's storage holds the data folder (IDBFS).
-set(KS_WEB_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR}/page)
+# The engine's side of the page (its start, its storage) lives with the web backend.
+set(KS_WEB_PAGE_DIR ${PROJECT_SOURCE_DIR}/src/platform/web/page)
 target_link_options(kitchen-siege PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sTOTAL_STACK=1MB -sMAX_WEBGL_VERSION=2
   -sEXPORTED_FUNCTIONS=_main,_ks_web_pause,_ks_web_back
