@@ -47,6 +47,13 @@ uint64_t ReferenceBot::NextRandom() {
     return z ^ (z >> 31);
 }
 
+bool ReferenceBot::Stopped() const {
+    // Once the battle has stopped, the end panel lies over the field, and a tap meant for a
+    // slot or a tower would press its buttons (its restart among them). The reference
+    // player keeps its recorded taps, so that its figures stay comparable from run to run.
+    return _casual && !_scene.gameStart;
+}
+
 bool ReferenceBot::CreatePanelOpen() const {
     return _controller.buildSuppoter->createPanel->gameObject()->activeSelf();
 }
@@ -61,7 +68,7 @@ bool ReferenceBot::Idle() const {
 }
 
 bool ReferenceBot::WaitFor(bool (ReferenceBot::*done)() const, int frames) {
-    for (; frames > 0; --frames) {
+    for (; frames > 0 && !Stopped(); --frames) {
         if ((this->*done)())
             return true;
         _h.Step();
@@ -106,9 +113,9 @@ float ReferenceBot::Strength(const TowerData& d) const {
 
 bool ReferenceBot::BringIntoView(Vec3 world) {
     Camera* camera = Camera::main();
-    if (!camera)
+    if (!camera || Stopped())
         return false;
-    for (int tries = 0; tries < 40; ++tries) {
+    for (int tries = 0; tries < 40 && !Stopped(); ++tries) {
         float y = camera->WorldToScreenPoint(world).y;
         if (y >= VIEW_LOW && y <= VIEW_HIGH)
             return true;
@@ -128,12 +135,14 @@ bool ReferenceBot::BringIntoView(Vec3 world) {
 }
 
 void ReferenceBot::TapWorld(Vec3 world) {
+    if (Stopped())
+        return;
     Vec3 s = Camera::main()->WorldToScreenPoint(world);
     _h.TapScreen({s.x, s.y});
 }
 
 bool ReferenceBot::TapWidget(GameObject* widget) {
-    if (!widget || !widget->activeInHierarchy())
+    if (Stopped() || !widget || !widget->activeInHierarchy())
         return false;
     _h.TapScreen(ScreenBounds(*widget->GetComponent<RectTransform>()).Center());
     return true;

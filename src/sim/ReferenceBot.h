@@ -53,6 +53,8 @@ private:
     bool UpgradePanelOpen() const;
     bool RequestPanelOpen() const;
     bool Idle() const;
+    /// The battle is over for the casual player: no more taps.
+    bool Stopped() const;
     void Cancel();
     /// Path samples a tower at the zone with this range would reach.
     int Coverage(const TowerZone& zone, float range) const;
