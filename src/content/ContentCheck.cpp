@@ -14,6 +14,7 @@
 #include "content/LocalizeController.h"
 #include "content/MapCheck.h"
 #include "content/SalePrice.h"
+#include "content/StageKey.h"
 #include "content/WaveCheck.h"
 #include "core/GameSettings.h"
 #include "platform/Resources.h"
@@ -53,6 +54,8 @@ const std::map<std::string, std::vector<std::string>>& ExpectedColumns() {
         {"BackgroundMapData", {"Number", "Name", "SpriteBase"}},
         {"TowerUpgradePriceData", {"Level", "Price"}},
         {"StageClearRewardData", {"Index", "1", "2", "3", "4", "5", "6"}},
+        {"DiamondGrantData", {"Stage", "Diamonds"}},
+        {"CounterPriceData", {"Counter", "Price"}},
         {"TowerTemplateData",
          {"Name", "AttackType", "SpecialNumber", "BombRotation", "MissileRotation", "AttackPoint",
           "MissileFrames", "EffectFrames"}},
@@ -82,6 +85,7 @@ public:
         CheckDishes();
         CheckPrices();
         CheckRewards();
+        CheckDiamonds();
         if (_options.checkFiles)
             CheckFiles();
         return std::move(_problems);
@@ -492,6 +496,52 @@ private:
                 Problem("StageClearRewardData", index, "",
                         "the chances add up to " + std::to_string(sum) + "%");
         }
+    }
+
+    // Diamonds come only from the grants, and buy only counters: every counter must be
+    // bought on the road through all themes, or the kitchen stays short for good.
+    void CheckDiamonds() {
+        // The record keeps open flags for six counters, the first two open from the start.
+        constexpr int COUNTERS = 6, OPEN_FROM_START = 2, MOST_DIAMONDS = 99;
+        int granted = 0;
+        for (const auto& [stage, diamonds] : _store.diamondGrantList) {
+            const std::string row = std::to_string(stage);
+            if (stage < 1 || stage > StageKey::STAGES_PER_THEME)
+                Problem("DiamondGrantData", row, "Stage",
+                        "a theme has stages 1 to " + std::to_string(StageKey::STAGES_PER_THEME));
+            if (diamonds < 1 || diamonds > MOST_DIAMONDS)
+                Problem("DiamondGrantData", row, "Diamonds",
+                        "a grant is 1 to " + std::to_string(MOST_DIAMONDS) + " diamonds");
+            else
+                granted += diamonds;
+        }
+        int prices = 0;
+        for (const auto& [counter, price] : _store.counterPriceList)
+            if (counter < 1 || counter > COUNTERS)
+                Problem("CounterPriceData", std::to_string(counter), "Counter",
+                        "the kitchen has counters 1 to " + std::to_string(COUNTERS));
+        for (int counter = 1; counter <= COUNTERS; ++counter) {
+            const std::string row = std::to_string(counter);
+            auto it = _store.counterPriceList.find(counter);
+            if (it == _store.counterPriceList.end()) {
+                Problem("CounterPriceData", row, "Counter", "the kitchen needs this price");
+                continue;
+            }
+            const bool open = counter <= OPEN_FROM_START;
+            if (open && it->second != 0)
+                Problem("CounterPriceData", row, "Price",
+                        "this counter comes open with a fresh record, so its price is 0");
+            else if (!open && (it->second < 1 || it->second > MOST_DIAMONDS))
+                Problem("CounterPriceData", row, "Price",
+                        "a price is 1 to " + std::to_string(MOST_DIAMONDS) + " diamonds");
+            else
+                prices += it->second;
+        }
+        const int road = granted * StageKey::THEMES;
+        if (road < prices)
+            Problem("DiamondGrantData", "", "Diamonds",
+                    "the whole road grants " + std::to_string(road) +
+                        " diamonds, the counters cost " + std::to_string(prices));
     }
 
     // ---- files ----

@@ -352,17 +352,19 @@ void BuildCooks(const Rows& in, std::map<std::string, CookData>& out) {
     });
 }
 
+// A table of number -> number (a tool level's price, a stage's diamonds, a counter's price).
 template <class Rows>
-void BuildToolPrices(const Rows& in, std::map<int32_t, int32_t>& out) {
-    const auto levelColumn = in["Level"], priceColumn = in["Price"];
+void BuildNumberPairs(const Rows& in, const char* keyName, const char* valueName,
+                      const char* repeated, std::map<int32_t, int32_t>& out) {
+    const auto keyColumn = in[keyName], valueColumn = in[valueName];
     ForEachRow(in, [&](const auto& row) {
         Cells<Rows> c(in, row);
-        int32_t level = c.Int(levelColumn);
-        int32_t price = c.Int(priceColumn);
+        int32_t key = c.Int(keyColumn);
+        int32_t value = c.Int(valueColumn);
         const size_t before = out.size();
-        out.emplace_hint(out.end(), level, price);
+        out.emplace_hint(out.end(), key, value);
         if (out.size() == before)
-            throw ContentError(in.name, std::string(c.key()), "Level", "the level appears twice");
+            throw ContentError(in.name, std::string(c.key()), keyName, repeated);
     });
 }
 
@@ -419,14 +421,15 @@ const std::string UNITS = "EnemyUnitData", TOWERS = "TowerData", STAGES = "Theme
                   WAVES = "WaveData", MAPS = "MapData", TILES = "TileData",
                   FOOD_TILES = "FoodTileData", COOKS = "CookData",
                   BACKGROUNDS = "BackgroundMapData", TOOL_PRICES = "TowerUpgradePriceData",
-                  REWARDS = "StageClearRewardData", TEMPLATES = ContentStore::TOWER_TEMPLATE_TABLE;
+                  REWARDS = "StageClearRewardData", GRANTS = "DiamondGrantData",
+                  COUNTERS = "CounterPriceData", TEMPLATES = ContentStore::TOWER_TEMPLATE_TABLE;
 
 }  // namespace
 
 const std::vector<std::string>& ContentStore::TableNames() {
-    static const std::vector<std::string> names = {UNITS,       TOWERS,      STAGES,     WAVES,
-                                                   MAPS,        TILES,       FOOD_TILES, COOKS,
-                                                   BACKGROUNDS, TOOL_PRICES, REWARDS};
+    static const std::vector<std::string> names = {
+        UNITS, TOWERS,      STAGES,      WAVES,   MAPS,   TILES,   FOOD_TILES,
+        COOKS, BACKGROUNDS, TOOL_PRICES, REWARDS, GRANTS, COUNTERS};
     return names;
 }
 
@@ -477,6 +480,8 @@ void ContentStore::AddTable(const std::string& name, const CSVSheet& table,
         {BACKGROUNDS, &ContentStore::AddBackgrounds},
         {TOOL_PRICES, &ContentStore::AddToolPrices},
         {REWARDS, &ContentStore::AddStageClearRewards},
+        {GRANTS, &ContentStore::AddDiamondGrants},
+        {COUNTERS, &ContentStore::AddCounterPrices},
         {TEMPLATES, &ContentStore::AddTowerTemplates},
     };
     auto it = adders.find(name);
@@ -530,11 +535,22 @@ void ContentStore::AddBackgrounds(const CSVSheet& table, const RowFault& onFault
 }
 
 void ContentStore::AddToolPrices(const CSVSheet& table, const RowFault& onFault) {
-    BuildToolPrices(SheetRows(table, TOOL_PRICES, onFault), towerLevelUpDataList);
+    BuildNumberPairs(SheetRows(table, TOOL_PRICES, onFault), "Level", "Price",
+                     "the level appears twice", towerLevelUpDataList);
 }
 
 void ContentStore::AddStageClearRewards(const CSVSheet& table, const RowFault& onFault) {
     BuildStageClearRewards(SheetRows(table, REWARDS, onFault), stageClearRewardList);
+}
+
+void ContentStore::AddDiamondGrants(const CSVSheet& table, const RowFault& onFault) {
+    BuildNumberPairs(SheetRows(table, GRANTS, onFault), "Stage", "Diamonds",
+                     "the stage appears twice", diamondGrantList);
+}
+
+void ContentStore::AddCounterPrices(const CSVSheet& table, const RowFault& onFault) {
+    BuildNumberPairs(SheetRows(table, COUNTERS, onFault), "Counter", "Price",
+                     "the counter appears twice", counterPriceList);
 }
 
 void ContentStore::AddTowerTemplates(const CSVSheet& table, const RowFault& onFault) {

@@ -50,6 +50,11 @@ public:
     std::map<int32_t, int32_t> towerLevelUpDataList;  // tool level -> gold price
     std::map<std::string, StageClearRewardData> stageClearRewardList;
     std::map<std::string, TowerTemplateData> towerTemplateDataList;  // by tower name
+    /// Winning the furthest stage of these numbers of a theme (10, 20, 30) grants the
+    /// diamonds, the only ones the game gives: stage number -> diamonds.
+    std::map<int32_t, int32_t> diamondGrantList;
+    /// Diamonds that open each kitchen counter, 1 to 6; the first two come open.
+    std::map<int32_t, int32_t> counterPriceList;
 
     /// The same records in every map.
     bool operator==(const ContentStore&) const = default;
@@ -76,6 +81,8 @@ public:
     void AddBackgrounds(const CSVSheet& table, const RowFault& onFault = {});
     void AddToolPrices(const CSVSheet& table, const RowFault& onFault = {});
     void AddStageClearRewards(const CSVSheet& table, const RowFault& onFault = {});
+    void AddDiamondGrants(const CSVSheet& table, const RowFault& onFault = {});
+    void AddCounterPrices(const CSVSheet& table, const RowFault& onFault = {});
     void AddTowerTemplates(const CSVSheet& table, const RowFault& onFault = {});
 };
 

@@ -126,16 +126,17 @@ void GameStartPage::CheckStageAllClear() {
 }
 
 void GameStartPage::GrantMilestoneDiamonds(int wonStage) {
-    for (const DiamondMilestone& m : DIAMOND_MILESTONES) {
-        if (m.stage != wonStage)
-            continue;
-        PlayerDataController::Instance().GetDiamond(m.diamonds);
-        if (homeScene && homeScene->uiController)
-            homeScene->uiController->ShowDiamondGrant(m.diamonds);
-        // The counters' buy buttons wake for the diamonds just granted.
-        if (homeScene)
-            homeScene->OnValueChangedGold();
-    }
+    // The grants are the only diamonds of the game, and open the kitchen's extra counters.
+    const auto& grants = DataController::Instance().diamondGrantList;
+    auto grant = grants.find(wonStage);
+    if (grant == grants.end())
+        return;
+    PlayerDataController::Instance().GetDiamond(grant->second);
+    if (homeScene && homeScene->uiController)
+        homeScene->uiController->ShowDiamondGrant(grant->second);
+    // The counters' buy buttons wake for the diamonds just granted.
+    if (homeScene)
+        homeScene->OnValueChangedGold();
 }
 
 std::vector<std::string> GameStartPage::GetStageClearRewards(const StageData& stage) {

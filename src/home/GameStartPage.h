@@ -27,14 +27,6 @@ public:
     /// The last stage of a theme, and the themes that have stages.
     static constexpr int STAGES_PER_THEME = StageKey::STAGES_PER_THEME;
     static constexpr int THEME_COUNT = StageKey::THEMES;
-    /// A furthest stage won at these numbers of a theme grants diamonds: the only way to
-    /// earn the diamonds that open the kitchen's extra counters.
-    struct DiamondMilestone {
-        int stage;
-        int diamonds;
-    };
-    static constexpr std::array<DiamondMilestone, 3> DIAMOND_MILESTONES = {
-        {{10, 1}, {20, 1}, {30, 2}}};
 
     Ref<HomeScene> homeScene;
     Ref<Text> stageText;

@@ -1,8 +1,7 @@
 #pragma once
-// The kitchen's tuning and the paths of its pictures and sounds. The counter prices are
-// balance numbers: the saved unlock flags leave room for six counters, the first two free.
+// The kitchen's tuning and the paths of its pictures and sounds. The saved unlock flags
+// leave room for six counters, the first two open; their prices are content.
 
-#include <array>
 #include <cstdint>
 
 #include "progress/PlayerData.h"
@@ -10,8 +9,6 @@
 namespace ks::KitchenSettings {
 
 inline constexpr int COUNTER_COUNT = PlayerData::TABLE_COUNT;
-/// Diamonds that unlock each counter; the first two come unlocked with a fresh record.
-inline constexpr std::array<int32_t, COUNTER_COUNT> COUNTER_UNLOCK_PRICES = {0, 0, 2, 4, 6, 8};
 
 /// Slots for the theme's materials on the pantry shelf; every theme of the content uses four.
 inline constexpr int THEME_MATERIAL_SLOTS = 4;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 
 #include "battle/GameEndRewardPanel.h"
 #include "battle/GameScene.h"
@@ -270,7 +271,12 @@ bool CampaignPlayer::PlayBattle(CampaignBattle& out) {
     auto* controller = engine.FindObjectOfType<TowerController>(true);
     if (!scene || !controller)
         return false;
-    ReferenceBot bot(*_h, *scene, *controller);
+    // The casual player's slots come from the seed and the battle's number.
+    ++_battles;
+    std::optional<uint64_t> casual;
+    if (_o.casual)
+        casual = _o.seed * 1000003ull + static_cast<uint64_t>(_battles);
+    ReferenceBot bot(*_h, *scene, *controller, casual);
     auto ended = [&] { return scene->endPanel && scene->endPanel->visible(); };
     const uint64_t startFrame = engine.time.frameCount;
     while (!ended() && static_cast<int>(engine.time.frameCount - startFrame) < MAX_BATTLE_FRAMES) {

@@ -54,6 +54,7 @@ private:
     double _sessionStart = 0;
     int _session = 0;
     int _sold = 0;
+    int _battles = 0;  // battles started
     int _cooking = 0;  // counters busy after the last kitchen visit
 };
 

@@ -45,6 +45,7 @@ struct Column {
     CampaignBattle last;
     int attempts = 0;
     bool firstLost = false;
+    int firstLife = 0;  // life left after the first try, 0 when it was lost
 };
 
 struct Series {
@@ -74,6 +75,7 @@ std::vector<Column> ColumnsOf(const CampaignTool::Result& r) {
         if (fresh) {
             columns.push_back({});
             columns.back().firstLost = !b.cleared;
+            columns.back().firstLife = b.cleared ? b.life : 0;
         }
         Column& c = columns[it->second];
         c.last = b;
@@ -97,6 +99,9 @@ class Chart {
 public:
     static constexpr double W = 1400, LEFT = 90, RIGHT = 30, TOP = 150, PANEL_H = 150, GAP = 46;
     static constexpr int PANELS = 6;
+    // The row of per-theme curves under the stack.
+    static constexpr double CURVES_TOP = TOP + PANELS * (PANEL_H + GAP) + 60, CURVES_H = 170,
+                            CURVES_GAP = 24;
     static constexpr double PLOT_W = W - LEFT - RIGHT;
 
     explicit Chart(std::vector<Column> columns)
@@ -106,12 +111,13 @@ public:
     const std::vector<Column>& columns() const { return _columns; }
 
     void Head(const CampaignTool::Result& r, const CampaignTool::Options& o) {
-        const double H = TOP + PANELS * (PANEL_H + GAP) + 10;
+        const double H = CURVES_TOP + CURVES_H + 70;
         Add("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(W) + "\" height=\"" +
             Num(H) + "\" viewBox=\"0 0 " + Num(W) + " " + Num(H) +
             "\" font-family=\"sans-serif\">");
         Add("<rect width=\"100%\" height=\"100%\" fill=\"" + std::string(CREAM) + "\"/>");
-        const std::string title = "Kitchen Siege campaign, seed " + std::to_string(o.seed);
+        const std::string title = "Kitchen Siege campaign, seed " + std::to_string(o.seed) +
+                                  (o.casual ? ", casual player" : "");
         std::string line = std::to_string(_columns.size()) + " stages, " +
                            std::to_string(r.battles.size()) + " battles, " + Num(r.hours / 24) +
                            " days at " + std::to_string(o.sessionsPerDay) + " sessions a day" +
@@ -171,6 +177,83 @@ public:
         }
         Add("</svg>");
         return _s;
+    }
+
+    /// First-try life of each theme's stages 01 to 30 side by side, with the curve's
+    /// targets drawn in: stages 01-05 at 17 or more on average, 26-30 at 12 or less, and
+    /// stage 01 four lives above the theme before's stage 30.
+    void ThemeCurves() {
+        constexpr double MAX_LIFE = 20, START_AT_LEAST = 17, END_AT_MOST = 12, STEP = 4;
+        const double w = (PLOT_W - 4 * CURVES_GAP) / StageKey::THEMES;
+        const double y0 = CURVES_TOP, y1 = CURVES_TOP + CURVES_H;
+        auto yOf = [&](double life) { return y1 - CURVES_H * life / MAX_LIFE; };
+        Add("<text x=\"" + Num(LEFT) + "\" y=\"" + Num(y0 - 30) +
+            "\" font-size=\"16\" font-weight=\"bold\" fill=\"" + INK +
+            "\">Life after the first try, by theme (of 20; a dot on the floor is a loss)</text>");
+        Add("<text x=\"" + Num(LEFT) + "\" y=\"" + Num(y0 - 10) + "\" font-size=\"13\" fill=\"" +
+            OUTLINE + "\">Targets: green, stages 01-05 average 17 or more; red, 26-30 average 12 " +
+            "or less; plum, stage 01 four above the theme before's 30.</text>");
+        std::map<std::pair<int, int>, int> life;  // (theme, stage) -> first-try life
+        std::map<std::pair<int, int>, bool> lost;
+        for (const Column& c : _columns)
+            if (const auto key = StageKey::Parse(c.last.stage)) {
+                life[{key->theme, key->stage}] = c.firstLife;
+                lost[{key->theme, key->stage}] = c.firstLost;
+            }
+        for (int t = 1; t <= StageKey::THEMES; ++t) {
+            const double x0 = LEFT + (t - 1) * (w + CURVES_GAP);
+            auto xOf = [&](double stage) {
+                return x0 + w * (stage - 0.5) / StageKey::STAGES_PER_THEME;
+            };
+            Add("<rect x=\"" + Num(x0) + "\" y=\"" + Num(y0) + "\" width=\"" + Num(w) +
+                "\" height=\"" + Num(CURVES_H) + "\" fill=\"" + PAPER + "\"/>");
+            for (double v = 0; v <= MAX_LIFE; v += 5)
+                Add("<line x1=\"" + Num(x0) + "\" x2=\"" + Num(x0 + w) + "\" y1=\"" + Num(yOf(v)) +
+                    "\" y2=\"" + Num(yOf(v)) + "\" stroke=\"" + OUTLINE +
+                    "\" stroke-opacity=\"0.15\"/>");
+            if (t == 1)
+                for (double v = 0; v <= MAX_LIFE; v += 5)
+                    Add("<text x=\"" + Num(x0 - 8) + "\" y=\"" + Num(yOf(v) + 5) +
+                        "\" font-size=\"13\" text-anchor=\"end\" fill=\"" + OUTLINE + "\">" +
+                        Num(v) + "</text>");
+            auto target = [&](double from, double to, double v, const char* colour) {
+                Add("<line x1=\"" + Num(xOf(from) - 4) + "\" x2=\"" + Num(xOf(to) + 4) +
+                    "\" y1=\"" + Num(yOf(v)) + "\" y2=\"" + Num(yOf(v)) + "\" stroke=\"" + colour +
+                    "\" stroke-width=\"3\" stroke-dasharray=\"6 3\"/>");
+            };
+            target(1, 5, START_AT_LEAST, LETTUCE);
+            target(26, 30, END_AT_MOST, TOMATO);
+            auto before = life.find({t - 1, StageKey::STAGES_PER_THEME});
+            if (t > 1 && before != life.end())
+                target(1, 1, std::min(MAX_LIFE, before->second + STEP), PLUM);
+            std::string points;
+            double first = 0, last = 0;
+            int firsts = 0, lasts = 0;
+            for (int s = 1; s <= StageKey::STAGES_PER_THEME; ++s) {
+                auto it = life.find({t, s});
+                if (it == life.end())
+                    continue;
+                points += Num(xOf(s)) + "," + Num(yOf(it->second)) + " ";
+                if (lost[{t, s}])
+                    Add("<circle cx=\"" + Num(xOf(s)) + "\" cy=\"" + Num(yOf(0)) +
+                        "\" r=\"3.5\" fill=\"" + TOMATO + "\"/>");
+                if (s <= 5)
+                    first += it->second, ++firsts;
+                if (s >= 26)
+                    last += it->second, ++lasts;
+            }
+            Add("<polyline fill=\"none\" stroke=\"" + std::string(INK) +
+                "\" stroke-width=\"2\" stroke-linejoin=\"round\" points=\"" + points + "\"/>");
+            Add("<line x1=\"" + Num(x0) + "\" x2=\"" + Num(x0 + w) + "\" y1=\"" + Num(y1) +
+                "\" y2=\"" + Num(y1) + "\" stroke=\"" + OUTLINE + "\" stroke-width=\"1.5\"/>");
+            std::string caption = "theme " + std::to_string(t);
+            if (firsts > 0)
+                caption += ": 01-05 " + Num(std::round(first / firsts * 10) / 10);
+            if (lasts > 0)
+                caption += ", 26-30 " + Num(std::round(last / lasts * 10) / 10);
+            Add("<text x=\"" + Num(x0) + "\" y=\"" + Num(y1 + 20) + "\" font-size=\"13\" fill=\"" +
+                OUTLINE + "\">" + caption + "</text>");
+        }
     }
 
 private:
@@ -257,6 +340,7 @@ std::string CampaignTool::ReportSvg(const Result& r, const Options& o) {
     chart.Draw({3, "Gold in hand after the upgrades", {gold}, 100, false, ""});
     chart.Draw({4, "Diamonds in hand", {diamonds}, 10, false, ""});
     chart.Draw({5, "Clock since the first start", {hours}, 1, false, "days"});
+    chart.ThemeCurves();
     return chart.Finish();
 }
 

@@ -28,6 +28,11 @@ bool CampaignTool::Parse(const std::vector<std::string>& args, Options& out, std
                              }),
         WholeOption("--sessions-per-day", "--sessions-per-day wants a number from 1 to 24", 1, 24,
                     out.sessionsPerDay),
+        OptionTable::Checked("--player", "--player is reference or casual",
+                             [&out](const std::string& v) {
+                                 out.casual = v == "casual";
+                                 return v == "reference" || v == "casual";
+                             }),
         OptionTable::Checked("--report", "--report wants a file name ending in .svg",
                              [&out](const std::string& v) {
                                  out.report = v;
@@ -39,7 +44,14 @@ bool CampaignTool::Parse(const std::vector<std::string>& args, Options& out, std
         why = "campaign takes options only, not \"" + a + "\"";
         return false;
     };
-    return table.Read(args, error);
+    if (!table.Read(args, error))
+        return false;
+    // The casual player's day: no adverts, one session.
+    if (out.casual) {
+        out.adverts = false;
+        out.sessionsPerDay = 1;
+    }
+    return true;
 }
 
 bool CampaignTool::Run(const Options& options, Result& result, std::string& error,
@@ -95,6 +107,8 @@ std::string CampaignTool::SummaryJson(const Result& r, const Options& opt) {
     o.Set("summary", true);
     o.Set("seed", static_cast<int64_t>(opt.seed));
     o.Set("until", opt.until);
+    if (opt.casual)
+        o.Set("player", "casual");
     o.Set("reached", r.reached);
     o.Set("deadEnd", r.deadEnd.empty() ? JsonValue() : JsonValue(r.deadEnd));
     o.Set("stagesCleared", static_cast<int>(cleared.size()));

@@ -26,7 +26,7 @@ struct CampaignBattle {
 struct CampaignTool {
     static constexpr const char* USAGE =
         "campaign [--seed N] [--until KEY] [--save FILE] [--adverts yes|no] "
-        "[--sessions-per-day N] [--report FILE.svg]";
+        "[--sessions-per-day N] [--player reference|casual] [--report FILE.svg]";
     /// How the player plays, printed with the usage.
     static constexpr const char* HELP =
         "  Plays from the first stage (or the save's) to KEY (default 4530) as a player:\n"
@@ -41,7 +41,12 @@ struct CampaignTool {
         "  stage before is won again for its materials (attempt 0 on its line).\n"
         "  A stage lost eight times is a dead end.\n"
         "  The day has --sessions-per-day sessions (default 2) of up to 30 minutes each;\n"
-        "  between them the game is closed and the clock moves on.";
+        "  between them the game is closed and the clock moves on.\n"
+        "  --player casual plays weaker, from the seed: in battle it builds the cheapest\n"
+        "  tower it can on a random free slot within two cells of the path, never sells,\n"
+        "  and makes a tower stronger only when nothing more can be built; it never\n"
+        "  watches an advert and plays one session a day (it sets --adverts no and\n"
+        "  --sessions-per-day 1). The default is --player reference.";
 
     struct Options {
         uint64_t seed = 1;
@@ -49,6 +54,7 @@ struct CampaignTool {
         std::string save;
         bool adverts = true;
         int sessionsPerDay = 2;
+        bool casual = false;  // --player casual
         std::string report;
         std::string resourceRoot;
     };

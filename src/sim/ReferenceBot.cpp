@@ -31,8 +31,28 @@ namespace {
 constexpr float VIEW_LOW = 420, VIEW_HIGH = 1500;
 }  // namespace
 
-ReferenceBot::ReferenceBot(HeadlessHarness& harness, GameScene& scene, TowerController& controller)
-    : _h(harness), _scene(scene), _controller(controller) {}
+ReferenceBot::ReferenceBot(HeadlessHarness& harness, GameScene& scene, TowerController& controller,
+                           std::optional<uint64_t> casualSeed)
+    : _h(harness),
+      _scene(scene),
+      _controller(controller),
+      _casual(casualSeed.has_value()),
+      _random(casualSeed.value_or(0)) {}
+
+uint64_t ReferenceBot::NextRandom() {
+    // splitmix64: the same seed picks the same slots on every run.
+    uint64_t z = (_random += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+bool ReferenceBot::Stopped() const {
+    // Once the battle has stopped, the end panel lies over the field, and a tap meant for a
+    // slot or a tower would press its buttons (its restart among them). The reference
+    // player keeps its recorded taps, so that its figures stay comparable from run to run.
+    return _casual && !_scene.gameStart;
+}
 
 bool ReferenceBot::CreatePanelOpen() const {
     return _controller.buildSuppoter->createPanel->gameObject()->activeSelf();
@@ -48,7 +68,7 @@ bool ReferenceBot::Idle() const {
 }
 
 bool ReferenceBot::WaitFor(bool (ReferenceBot::*done)() const, int frames) {
-    for (; frames > 0; --frames) {
+    for (; frames > 0 && !Stopped(); --frames) {
         if ((this->*done)())
             return true;
         _h.Step();
@@ -93,9 +113,9 @@ float ReferenceBot::Strength(const TowerData& d) const {
 
 bool ReferenceBot::BringIntoView(Vec3 world) {
     Camera* camera = Camera::main();
-    if (!camera)
+    if (!camera || Stopped())
         return false;
-    for (int tries = 0; tries < 40; ++tries) {
+    for (int tries = 0; tries < 40 && !Stopped(); ++tries) {
         float y = camera->WorldToScreenPoint(world).y;
         if (y >= VIEW_LOW && y <= VIEW_HIGH)
             return true;
@@ -115,12 +135,14 @@ bool ReferenceBot::BringIntoView(Vec3 world) {
 }
 
 void ReferenceBot::TapWorld(Vec3 world) {
+    if (Stopped())
+        return;
     Vec3 s = Camera::main()->WorldToScreenPoint(world);
     _h.TapScreen({s.x, s.y});
 }
 
 bool ReferenceBot::TapWidget(GameObject* widget) {
-    if (!widget || !widget->activeInHierarchy())
+    if (Stopped() || !widget || !widget->activeInHierarchy())
         return false;
     _h.TapScreen(ScreenBounds(*widget->GetComponent<RectTransform>()).Center());
     return true;
@@ -143,35 +165,84 @@ void ReferenceBot::Cancel() {
         TapWidget(s.requestPanel->gameObject()->Find("Board/No"));
 }
 
-bool ReferenceBot::BuildSomewhere() {
+int ReferenceBot::ChooseTower() const {
     TowerMaterialSuppoter& m = *_controller.materialSuppoter;
-    // The tower to build: one the stock pays for, from the type with most material.
     int choice = -1;
     float best = -1;
+    int32_t cheapest = 0;
     for (size_t i = 0; i < m.creatableTowerList.size(); ++i) {
         const TowerData& d = _controller.Record(m.creatableTowerList[i]);
         if (!m.stock.CanCreate(d))
             continue;
+        if (_casual) {
+            // The cheapest the stock pays for; the first of equals.
+            if (choice < 0 || d.cost < cheapest)
+                cheapest = d.cost, choice = static_cast<int>(i);
+            continue;
+        }
+        // One from the type with most material.
         int stock =
             m.stock.remainMatarialList[static_cast<size_t>(MaterialStock::SlotOfType(d.type))];
         float score = static_cast<float>(stock) * 10 + Strength(d);
         if (score > best)
             best = score, choice = static_cast<int>(i);
     }
-    if (choice < 0)
-        return false;
-    const TowerData& d = _controller.Record(m.creatableTowerList[static_cast<size_t>(choice)]);
-    if (_path.empty())
-        SamplePath();
+    return choice;
+}
+
+std::vector<TowerZone*> ReferenceBot::ZonesNearThePath() {
+    std::vector<TowerZone*> zones = _h.engine().FindObjectsOfType<TowerZone>();
+    // A cell is the step between neighbouring slots.
+    float cell = 0;
+    for (size_t i = 0; i < zones.size(); ++i)
+        for (size_t j = i + 1; j < zones.size(); ++j) {
+            Vec3 a = zones[i]->transform().position(), b = zones[j]->transform().position();
+            float d = std::hypot(a.x - b.x, a.y - b.y);
+            if (d > 0.01f && (cell == 0 || d < cell))
+                cell = d;
+        }
+    const float reach = 2 * cell + 0.01f;
+    std::vector<TowerZone*> near;
+    for (TowerZone* z : zones) {
+        if (z->used)
+            continue;
+        Vec3 p = z->transform().position();
+        for (Vec2 q : _path)
+            if ((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y) <= reach * reach) {
+                near.push_back(z);
+                break;
+            }
+    }
+    return near;
+}
+
+TowerZone* ReferenceBot::ChooseZone(float range) {
+    if (_casual) {
+        std::vector<TowerZone*> near = ZonesNearThePath();
+        return near.empty() ? nullptr : near[NextRandom() % near.size()];
+    }
+    // Where the tower covers most of the path.
     TowerZone* zone = nullptr;
     int cover = 0;
     for (TowerZone* z : _h.engine().FindObjectsOfType<TowerZone>()) {
         if (z->used)
             continue;
-        int c = Coverage(*z, d.range);
+        int c = Coverage(*z, range);
         if (c > cover)
             cover = c, zone = z;
     }
+    return zone;
+}
+
+bool ReferenceBot::BuildSomewhere() {
+    const int choice = ChooseTower();
+    if (choice < 0)
+        return false;
+    TowerMaterialSuppoter& m = *_controller.materialSuppoter;
+    const TowerData& d = _controller.Record(m.creatableTowerList[static_cast<size_t>(choice)]);
+    if (_path.empty())
+        SamplePath();
+    TowerZone* zone = ChooseZone(d.range);
     if (!zone || !BringIntoView(zone->transform().position()))
         return false;
     TapWorld(zone->transform().position());
@@ -312,6 +383,10 @@ bool ReferenceBot::Act() {
     }
     if (SpeedUp())
         return true;
+    if (_casual) {
+        // More towers while they can be built; only then stronger ones.
+        return BuildSomewhere() || UpgradeOne() || LevelUpOne() || BuyMaterial();
+    }
     // Two towers first, so the first waves meet fire; then make them stronger; then more.
     if (_controller.towers().size() < 2 && BuildSomewhere())
         return true;

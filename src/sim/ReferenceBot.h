@@ -3,9 +3,12 @@
 // slots and towers, the panels' buttons, the confirmation, the buy and speed buttons, and
 // drags to scroll the map. Its plan is plain and sound: build where a tower covers most
 // of the path, level towers up, take an upgrade once its kitchen tool allows it, and buy
-// materials with spare silver.
+// materials with spare silver. Given a seed it plays as a casual player instead: a slot
+// picked at random near the path, the cheapest tower, and towers made stronger only when
+// nothing more can be built.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,8 @@ struct TowerData;
 
 class ReferenceBot {
 public:
-    ReferenceBot(HeadlessHarness& harness, GameScene& scene, TowerController& controller);
+    ReferenceBot(HeadlessHarness& harness, GameScene& scene, TowerController& controller,
+                 std::optional<uint64_t> casualSeed = std::nullopt);
 
     /// Looks at the battle and makes at most one move (a few frames of taps); returns
     /// whether it did something.
@@ -49,17 +53,28 @@ private:
     bool UpgradePanelOpen() const;
     bool RequestPanelOpen() const;
     bool Idle() const;
+    /// The battle is over for the casual player: no more taps.
+    bool Stopped() const;
     void Cancel();
     /// Path samples a tower at the zone with this range would reach.
     int Coverage(const TowerZone& zone, float range) const;
     void SamplePath();
     float Strength(const TowerData& d) const;
+    /// The tower of the build panel to build, its index; -1 when the stock pays for none.
+    int ChooseTower() const;
+    /// A free slot for a tower of this range; nullptr when there is none.
+    TowerZone* ChooseZone(float range);
+    /// Free slots within two cells of the path, for the casual player.
+    std::vector<TowerZone*> ZonesNearThePath();
+    uint64_t NextRandom();
 
     HeadlessHarness& _h;
     GameScene& _scene;
     TowerController& _controller;
     std::vector<Vec2> _path;
     bool _spedUp = false;
+    bool _casual = false;
+    uint64_t _random = 0;
 };
 
 }  // namespace ks

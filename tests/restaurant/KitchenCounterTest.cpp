@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "KitchenFixture.h"
+#include "content/DataController.h"
 #include "platform/anim/Animator.h"
 #include "progress/SaveFile.h"
 #include "progress/SaveTool.h"
@@ -154,9 +155,12 @@ TEST_F(CounterClock, ToolWrittenSaveWithADishTwoHoursOldOpensFinished) {
 
 class CounterUnlock : public KitchenTest {};
 
-TEST_F(CounterUnlock, FreshRecordOpensTwoCountersAndPricesTheRest) {
+TEST_F(CounterUnlock, FreshRecordOpensTwoCountersAndPricesTheRestFromTheTable) {
     Open();
-    const int prices[] = {0, 0, 2, 4, 6, 8};
+    const auto& table = DataController::Instance().counterPriceList;
+    int32_t prices[6];
+    for (int i = 0; i < 6; ++i)
+        prices[i] = table.at(i + 1);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(counter(i)->counterNumber, i);

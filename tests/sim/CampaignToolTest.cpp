@@ -25,6 +25,7 @@ TEST(CampaignTool, BadArgumentsAreRefusedWithTheReasonAndTheUsage) {
         {{"--sessions-per-day", "0"}, "from 1 to 24"},
         {{"--sessions-per-day", "25"}, "from 1 to 24"},
         {{"--report", "chart.png"}, "ending in .svg"},
+        {{"--player", "expert"}, "reference or casual"},
         {{"--save"}, "needs a value"},
         {{"--fast"}, "unknown option"},
     };
@@ -46,6 +47,14 @@ TEST(CampaignTool, BadArgumentsAreRefusedWithTheReasonAndTheUsage) {
     EXPECT_FALSE(o.adverts);
     EXPECT_EQ(o.sessionsPerDay, 3);
     EXPECT_EQ(o.report, "r.svg");
+    EXPECT_FALSE(o.casual);
+
+    // The casual player keeps its own day whatever the options before it said.
+    CampaignTool::Options casual;
+    ASSERT_TRUE(CampaignTool::Parse({"--adverts", "yes", "--player", "casual"}, casual, error));
+    EXPECT_TRUE(casual.casual);
+    EXPECT_FALSE(casual.adverts);
+    EXPECT_EQ(casual.sessionsPerDay, 1);
 }
 
 TEST(CampaignTool, AMissingSaveIsAnErrorNotAFreshStart) {
@@ -70,10 +79,13 @@ std::vector<std::string> Lines(const CampaignTool::Result& r) {
     return lines;
 }
 
-TEST(CampaignTool, AShortCampaignIsTheSameForASeedAndOpensTheNextStage) {
+class ShortCampaign : public testing::TestWithParam<bool> {};
+
+TEST_P(ShortCampaign, IsTheSameForASeedAndOpensTheNextStage) {
     CampaignTool::Options o;
     o.seed = 3;
     o.until = "4103";
+    o.casual = GetParam();
     CampaignTool::Result first, second;
     std::string error;
     ASSERT_TRUE(CampaignTool::Run(o, first, error)) << error;
@@ -99,6 +111,11 @@ TEST(CampaignTool, AShortCampaignIsTheSameForASeedAndOpensTheNextStage) {
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
     EXPECT_NE(svg.find("4101"), std::string::npos) << "the stages are labelled";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPlayers, ShortCampaign, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& p) {
+                             return p.param ? "Casual" : "Reference";
+                         });
 
 }  // namespace
 }  // namespace ks

@@ -148,13 +148,20 @@ Stage MakeStage(int theme, int stage) {
         mats.erase(mats.begin() + (stage % 4));
     std::vector<int> junk = Junk(theme);
     int junkKinds = (theme == 1 && stage <= 3) ? 0 : (stage > 10 || theme > 1 ? 2 : 1);
+    // The early themes are played with more levels than they ask for: in their second half
+    // the tough junk food takes a growing share of the line, and packs come more often.
+    const bool early = theme <= 3;
+    const double surge = early && stage > 15 ? 0.02 * (stage - 15) : 0.0;
     double junkShare =
-        junkKinds == 0 ? 0.0 : std::min(0.4, 0.05 + 0.01 * stage + 0.03 * (theme - 1));
+        junkKinds == 0 ? 0.0
+                       : std::min(0.4 + surge, 0.05 + 0.01 * stage + 0.03 * (theme - 1) + surge);
 
+    // A new theme comes in gently: its own weight grows over its first ten stages, so the
+    // step from the last theme's finale is a step down.
+    const double themeWeight = 1.5 * (theme - 1) * (0.4 + 0.6 * std::min(1.0, (stage - 1) / 10.0));
     int m = static_cast<int>(mats.size());
     for (int w = 0; w < waves; ++w) {
-        int total =
-            static_cast<int>(std::lround(4 + stage / 3.0 + 1.0 * (w + 1) + 1.5 * (theme - 1)));
+        int total = static_cast<int>(std::lround(4 + stage / 3.0 + 1.0 * (w + 1) + themeWeight));
         if (lesson)
             total = 4 + 2 * w;
         int junkCount = static_cast<int>(std::lround(total * junkShare));
@@ -176,8 +183,10 @@ Stage MakeStage(int theme, int stage) {
                     deck.begin() + std::min<size_t>(deck.size(), 1 + static_cast<size_t>(k)), e);
             }
         }
-        // Every third wave comes as a pack: the first kind walks beside the others.
-        if (w % 3 == 2 && deck.size() >= 2)
+        // Every third wave comes as a pack, the first kind walking beside the others; in the
+        // early themes' second half, every other wave.
+        const bool pack = early && stage > 15 ? w % 2 == 1 : w % 3 == 2;
+        if (pack && deck.size() >= 2)
             deck[0].level = 0;
         int want = 0;
         for (const auto& e : deck)
@@ -207,10 +216,13 @@ double StageHp(const Stage& stage, const std::map<int, double>& unitHp) {
 
 // Every stage is a little harder than the one before it in its theme: when the change of
 // ingredients makes it lighter, its last wave brings more of its first kind.
+// Every theme's last stage ends on a bigger last wave, its finale.
 void KeepRising(Stage& stage, double previousHp, const std::map<int, double>& unitHp) {
     auto& last = stage.waves.back();
     while (StageHp(stage, unitHp) < previousHp * 1.03)
         last.front().count += 1;
+    if (stage.stage == STAGES)
+        last.front().count += last.front().count / 2;
     int want = 0;
     for (const auto& e : last)
         want += e.count;

@@ -1,5 +1,6 @@
 #include "restaurant/scene/CounterView.h"
 
+#include "content/DataController.h"
 #include "core/InterfaceKit.h"
 #include "platform/anim/Animator.h"
 #include "restaurant/KitchenCounter.h"
@@ -99,7 +100,11 @@ KitchenCounter* BuildKitchenCounter(const InterfaceKit& ui, GameObject* parent, 
     auto* c = o->AddComponent<KitchenCounter>();
     c->kitchenPage = page;
     c->counterNumber = index;
-    c->unlockPrice = KitchenSettings::COUNTER_UNLOCK_PRICES.at(static_cast<size_t>(index));
+    // The content check refuses a price table without every counter; a broken one read
+    // anyway leaves the counter free rather than the kitchen shut.
+    const auto& prices = DataController::Instance().counterPriceList;
+    auto price = prices.find(index + 1);
+    c->unlockPrice = price == prices.end() ? 0 : price->second;
 
     ui.Pic("Stove", o, KP + "Counter", {0.5f, 0.5f}, {0, -30}, {320, 300}, InterfaceKit::Fit::Fill);
     c->cookingBackImage = ui.Pic("Burner", o, KP + "Burner", {0.5f, 0.5f}, {0, 70}, {220, 56},
