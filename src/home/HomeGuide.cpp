@@ -193,14 +193,10 @@ void HomeGuide::Show(GuideStep step, GameObject* target) {
         return;
     _shown = step;
     root->gameObject()->SetActive(true);
-    const bool japanese =
-        PlayerDataController::Instance().playerData.localType == LocalType::Japanese;
+    // The scene's text group gives the line and the skip word the language's font.
     line->text = LocalizeController::Instance().GetText(LineKey(step));
-    line->SetFont(Look::FontFor(japanese));
-    if (skip) {
+    if (skip)
         skip->text = LocalizeController::Instance().GetText(SKIP_KEY);
-        skip->SetFont(Look::FontFor(japanese));
-    }
     // The bubble stands in the top or the bottom band of the screen, whichever is
     // farther from the widget, and the arrow points at the widget from that side,
     // bobbing so the eye finds it.
