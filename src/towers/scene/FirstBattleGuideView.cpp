@@ -15,9 +15,9 @@ namespace ks {
 
 namespace {
 
-// The bubble sits just under the top bar, left of the top edge's arrow, where no build
-// panel opens.
-constexpr Vec2 BUBBLE_AT{-90, 610}, BUBBLE_SIZE{880, 160};
+// The bubble sits just under the top bar, left of the top edge's arrow (which stands from
+// x 335), where no build panel opens.
+constexpr Vec2 BUBBLE_AT{-105, 610}, BUBBLE_SIZE{850, 160};
 
 void BuildBubble(const InterfaceKit& ui, GameObject* layer, FirstBattleGuide* guide) {
     Image* bubble = ui.Pic("Bubble", layer, "Sprites/UI/Panel/Board", {0.5f, 0.5f}, BUBBLE_AT,
