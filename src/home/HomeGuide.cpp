@@ -213,8 +213,9 @@ void HomeGuide::Show(GuideStep step, GameObject* target) {
     _bob += engine().time.unscaledDeltaTime;
     const float bob = 14 * std::sin(_bob * 6);
     const float side = fromAbove ? 1.0f : -1.0f;
-    if (step == GuideStep::Collect) {
-        // The dish's price stands right over its collect button: point from the right.
+    if (step == GuideStep::Cook || step == GuideStep::Collect) {
+        // The recipe's ingredient counts and the dish's price stand right over the cook
+        // and the collect button: point at those from the right.
         arrow->SetAnchoredPosition({rightEdge.x + 75 + bob, at.y});
         arrow->gameObject()->transform.localEulerAngles = {0, 0, 0};
     } else {
