@@ -193,29 +193,35 @@ void HomeGuide::Show(GuideStep step, GameObject* target) {
         return;
     _shown = step;
     root->gameObject()->SetActive(true);
-    const bool japanese =
-        PlayerDataController::Instance().playerData.localType == LocalType::Japanese;
+    // The scene's text group gives the line and the skip word the language's font.
     line->text = LocalizeController::Instance().GetText(LineKey(step));
-    line->SetFont(Look::FontFor(japanese));
-    if (skip) {
+    if (skip)
         skip->text = LocalizeController::Instance().GetText(SKIP_KEY);
-        skip->SetFont(Look::FontFor(japanese));
-    }
     // The bubble stands in the top or the bottom band of the screen, whichever is
     // farther from the widget, and the arrow points at the widget from that side,
     // bobbing so the eye finds it.
-    Vec2 at{0, 0};
+    Vec2 at{0, 0}, rightEdge{0, 0};
     auto* targetRect = target ? target->GetComponent<RectTransform>() : nullptr;
     arrow->gameObject()->SetActive(targetRect != nullptr);
     Canvas* canvas = RootCanvasOf(root->gameObject());
-    if (targetRect && canvas && canvas->rectTransform())
-        at = LayoutPoint(*canvas->rectTransform(), ScreenBounds(*targetRect).Center());
+    if (targetRect && canvas && canvas->rectTransform()) {
+        const Rect bounds = ScreenBounds(*targetRect);
+        at = LayoutPoint(*canvas->rectTransform(), bounds.Center());
+        rightEdge = LayoutPoint(*canvas->rectTransform(), {bounds.x + bounds.w, bounds.Center().y});
+    }
     const bool fromAbove = at.y < 0 || !targetRect;
     _bob += engine().time.unscaledDeltaTime;
     const float bob = 14 * std::sin(_bob * 6);
     const float side = fromAbove ? 1.0f : -1.0f;
-    arrow->SetAnchoredPosition({at.x, at.y + side * (110 + bob)});
-    arrow->gameObject()->transform.localEulerAngles = {0, 0, fromAbove ? 90.0f : -90.0f};
+    if (step == GuideStep::Cook || step == GuideStep::Collect) {
+        // The recipe's ingredient counts and the dish's price stand right over the cook
+        // and the collect button: point at those from the right.
+        arrow->SetAnchoredPosition({rightEdge.x + 75 + bob, at.y});
+        arrow->gameObject()->transform.localEulerAngles = {0, 0, 0};
+    } else {
+        arrow->SetAnchoredPosition({at.x, at.y + side * (110 + bob)});
+        arrow->gameObject()->transform.localEulerAngles = {0, 0, fromAbove ? 90.0f : -90.0f};
+    }
     bubble->SetAnchoredPosition({0, side * BUBBLE_BAND_Y});
 }
 

@@ -32,10 +32,18 @@
 #include "platform/Engine.h"
 #include "platform/TapeRecorder.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "sim/ReferenceBot.h"
+#include "towers/BuildButton.h"
+#include "towers/CreatePanel.h"
+#include "towers/FirstBattleGuide.h"
+#include "towers/RequestPanel.h"
+#include "towers/TowerBuildSuppoter.h"
 #include "towers/TowerController.h"
+#include "towers/TowerMaterialSuppoter.h"
+#include "towers/TowerZone.h"
 
 namespace ks {
 namespace {
@@ -126,42 +134,63 @@ ReplayHeader BattleStart(const std::string& stage) {
     return h;
 }
 
-// The first battle, started directly: the reference bot plays it by taps to the clear
-// page, takes the reward and goes home.
-void FirstBattleWon(Session& s) {
+struct Battle {
     GameScene* scene = nullptr;
     TowerController* controller = nullptr;
+};
+
+/// The battle once its scene is up, on the given stage ("4102"), or on any when empty.
+Battle BattleOnScreen(Session& s, const std::string& key = "") {
+    Battle b;
     s.StepUntil(
         [&] {
-            scene = s.engine().FindObjectOfType<GameScene>(true);
-            controller = s.engine().FindObjectOfType<TowerController>(true);
-            return scene && controller;
+            b.scene = s.engine().FindObjectOfType<GameScene>(true);
+            b.controller = s.engine().FindObjectOfType<TowerController>(true);
+            return b.scene && b.controller && (key.empty() || b.scene->currentStageIndex == key);
         },
-        5);
-    if (!scene || !controller)
+        15);
+    if (!b.scene || !b.controller)
         throw std::runtime_error("the battle did not start");
-    ReferenceBot bot(s.harness(), *scene, *controller);
-    auto ended = [&] { return scene->endPanel && scene->endPanel->visible(); };
+    if (!key.empty() && b.scene->currentStageIndex != key)
+        throw std::runtime_error("the battle is stage " + b.scene->currentStageIndex + ", not " +
+                                 key);
+    return b;
+}
+
+/// The reference bot plays the battle by taps to the clear page; it takes the reward and
+/// leaves by the accepted page's button (Home or Next).
+void BotWinsAndLeaves(Session& s, const Battle& b, const char* leaveBy) {
+    ReferenceBot bot(s.harness(), *b.scene, *b.controller);
+    auto ended = [&] { return b.scene->endPanel && b.scene->endPanel->visible(); };
     for (int frame = 0; !ended() && frame < 60 * 60 * 10; ++frame) {
         if (frame % 15 == 0)
             bot.Act();
         s.harness().Step();
     }
-    if (!ended() || !scene->endPanel->_isClear)
+    if (!ended() || !b.scene->endPanel->_isClear)
         throw std::runtime_error("the bot did not win the battle");
-    GameObject* panel = scene->endPanel->gameObject();
+    GameObject* panel = b.scene->endPanel->gameObject();
     s.harness().Step(60);  // a look at the rewards
     if (!s.TapWidget(panel->Find("Board/ClearPage/Accept")) ||
-        !s.TapWidget(panel->Find("Board/AcceptedPage/Home")))
+        !s.TapWidget(panel->Find(std::string("Board/AcceptedPage/") + leaveBy)))
         throw std::runtime_error("the end panel's buttons did not come up");
+}
+
+void GoneHome(Session& s) {
     if (!s.StepUntil([&] { return s.InScene("Home"); }, 10))
         throw std::runtime_error("the game did not go home");
     s.harness().Step(30);
 }
 
-// A new player's first start: the title and the film tapped through as soon as they show,
-// then the first stage from the stage page, won by the reference bot's taps, and home.
-void FirstSessionTappedThrough(Session& s) {
+// The first battle, started directly: the reference bot plays it by taps to the clear
+// page, takes the reward and goes home.
+void FirstBattleWon(Session& s) {
+    BotWinsAndLeaves(s, BattleOnScreen(s), "Home");
+    GoneHome(s);
+}
+
+/// A first start's title and film tapped through as soon as they show, to the home scene.
+void TapThroughToHome(Session& s) {
     for (int i = 0; i < 40 && !s.InScene("Home"); ++i) {
         if (GameObject* canvas = s.engine().Find("Canvas"))
             s.harness().TapScreen(ScreenBounds(*canvas->GetComponent<RectTransform>()).Center());
@@ -170,10 +199,60 @@ void FirstSessionTappedThrough(Session& s) {
     if (!s.InScene("Home") || s.engine().time.unscaledTime > 5)
         throw std::runtime_error("the taps did not bring the game home within five seconds");
     s.harness().Step(30);
+}
+
+void StartFromStagePage(Session& s) {
     if (!s.TapWidget(s.engine().Find("Canvas/UIRoot/Strip/PlayPage/StartButton")) ||
         !s.StepUntil([&] { return s.InScene("Game"); }, 10))
-        throw std::runtime_error("the stage page did not start the first battle");
+        throw std::runtime_error("the stage page did not start the battle");
+}
+
+// A new player's first start: the title and the film tapped through as soon as they show,
+// then the first stage from the stage page, won by the reference bot's taps, and home.
+void FirstSessionTappedThrough(Session& s) {
+    TapThroughToHome(s);
+    StartFromStagePage(s);
     FirstBattleWon(s);
+}
+
+/// The first build as the guide leads it: the slot it points at, the knife tower, confirm.
+void GuidedFirstBuild(Session& s, const Battle& b) {
+    FirstBattleGuide* guide = s.engine().FindObjectOfType<FirstBattleGuide>();
+    auto at = [&](FirstBattleGuide::Step step) { return guide && guide->step() == step; };
+    if (!s.StepUntil([&] { return at(FirstBattleGuide::Step::Slot); }, 15) || !guide->slot())
+        throw std::runtime_error("the guide did not point at a slot");
+    TowerZone* slot = guide->slot();
+    Vec3 onScreen = Camera::main()->WorldToScreenPoint(slot->transform().position());
+    s.harness().TapScreen({onScreen.x, onScreen.y});
+    if (!s.StepUntil([&] { return at(FirstBattleGuide::Step::Tower); }, 3))
+        throw std::runtime_error("the slot's tap did not open the tower panel");
+    const auto& kinds = b.controller->materialSuppoter->creatableTowerList;
+    const auto& buttons = b.controller->buildSuppoter->createPanel->buildButtons;
+    GameObject* knife = nullptr;
+    for (size_t i = 0; i < kinds.size() && i < buttons.size(); ++i)
+        if (kinds[i] == FirstBattleGuide::FIRST_TOWER)
+            knife = buttons[i]->gameObject();
+    if (!s.TapWidget(knife) || !s.StepUntil([&] { return at(FirstBattleGuide::Step::Confirm); }, 3))
+        throw std::runtime_error("the knife tower's tap did not ask to confirm");
+    if (!s.TapWidget(b.controller->buildSuppoter->requestPanel->gameObject()->Find("Board/Yes")) ||
+        !s.StepUntil([&] { return slot->_tower.Get() != nullptr; }, 3))
+        throw std::runtime_error("confirming did not build the tower");
+}
+
+// A new player's first session: the title and film tapped through, the first build done
+// as the guide points, the rest of the battle played by the bot, then "Next stage" from
+// each won battle until stage 1-03's battle is on screen.
+void FirstSessionToStage3(Session& s) {
+    TapThroughToHome(s);
+    StartFromStagePage(s);
+    Battle first = BattleOnScreen(s, "4101");
+    GuidedFirstBuild(s, first);
+    BotWinsAndLeaves(s, first, "Next");
+    BotWinsAndLeaves(s, BattleOnScreen(s, "4102"), "Next");
+    Battle third = BattleOnScreen(s, "4103");
+    if (!third.scene->gameStart && !s.StepUntil([&] { return third.scene->gameStart; }, 10))
+        throw std::runtime_error("stage 1-03's battle did not begin");
+    s.harness().Step(120);  // the third battle under way
 }
 
 ReplayHeader FirstStart() {
@@ -197,6 +276,10 @@ const std::vector<Script>& Scripts() {
         {"first-session-tapped-through",
          "a first start, title and film tapped through, stage 4101 started and won, then home",
          FirstStart(), FirstSessionTappedThrough},
+        {"first-session-to-stage-3",
+         "a first start tapped through, the guided first build, stages 4101 and 4102 won, "
+         "Next stage each time, to stage 4103's battle",
+         FirstStart(), FirstSessionToStage3},
     };
     return scripts;
 }

@@ -15,8 +15,9 @@ namespace {
 
 // The verdicts, the reward slots and the advert's x2 mark.
 void BuildRewards(const InterfaceKit& ui, BattleHud* hud, GameObject* b) {
+    // A little left of the middle, so the longest title stays clear of the x2 mark.
     hud->clearTitle = ui.Label("ClearTitle", b, Words("B003", "Stage Clear!"), Look::TEXT_TITLE,
-                               Look::LETTUCE, {0.5f, 1}, {0, -120}, {800, 120})
+                               Look::LETTUCE, {0.5f, 1}, {-30, -120}, {740, 120})
                           ->gameObject();
     hud->failTitle = ui.Label("FailTitle", b, Words("B004", "Stage Failed"), Look::TEXT_TITLE,
                               Look::TOMATO, {0.5f, 1}, {0, -120}, {800, 120})
@@ -33,7 +34,7 @@ void BuildRewards(const InterfaceKit& ui, BattleHud* hud, GameObject* b) {
                                 static_cast<Component*>(count)})
             hud->rewardSlots.emplace_back(part->gameObject());
     }
-    Image* x2 = ui.Img("X2", b, "Sprites/UI/Icon/Advert", {0.5f, 1}, {350, -110}, {100, 100});
+    Image* x2 = ui.Img("X2", b, "Sprites/UI/Icon/Advert", {0.5f, 1}, {365, -110}, {100, 100});
     x2->color = Look::BERRY;
     ui.Label("Text", x2->gameObject(), "x2", Look::TEXT_ROW, Look::BERRY, {0.5f, 0.5f}, {0, -66},
              {120, 56});

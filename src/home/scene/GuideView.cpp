@@ -1,25 +1,19 @@
 #include "home/scene/GuideView.h"
 
-#include "core/GameLook.h"
+#include "core/InterfaceKit.h"
 #include "home/HomeGuide.h"
 #include "home/HomeScene.h"
-#include "platform/ui/UiBuilder.h"
 
 namespace ks {
 
-HomeGuide* BuildHomeGuide(Engine& engine, GameObject* canvas, HomeScene& home) {
-    UiBuilder ui{engine, Look::FONT};
+HomeGuide* BuildHomeGuide(const InterfaceKit& ui, GameObject* canvas, HomeScene& home) {
     RectTransform* root = ui.StretchRect("Guide", canvas);
-    Image* arrow = ui.Img("Arrow", root->gameObject(), "Sprites/UI/Icon/Back", {0.5f, 0.5f}, {0, 0},
+    Image* arrow = ui.Pic("Arrow", root->gameObject(), "Sprites/UI/Icon/Back", {0.5f, 0.5f}, {0, 0},
                           {130, 130});
-    arrow->raycastTarget = false;
-    Image* bubble = ui.Img("Bubble", root->gameObject(), "Sprites/UI/Panel/Board", {0.5f, 0.5f},
-                           {0, 0}, {820, 200});
-    bubble->preserveAspect = false;
-    bubble->raycastTarget = false;
-    Text* line = ui.Label("Line", bubble->gameObject(), "", Look::TEXT_BODY, Look::OUTLINE,
-                          {0.5f, 0.5f}, {0, 12}, {740, 130});
-    line->wrap = true;
+    Image* bubble = ui.Pic("Bubble", root->gameObject(), "Sprites/UI/Panel/Board", {0.5f, 0.5f},
+                           {0, 0}, {820, 200}, InterfaceKit::Fit::Fill);
+    Text* line = ui.Para("Line", bubble->gameObject(), "", Look::TEXT_BODY, Look::OUTLINE, {0, 12},
+                         {740, 130});
     line->raycastTarget = false;
     Text* skip = ui.Label("Skip", bubble->gameObject(), "", Look::TEXT_CAPTION, Look::WOOD_DARK,
                           {1, 0}, {-130, 30}, {200, 44}, TextAnchor::MiddleRight);

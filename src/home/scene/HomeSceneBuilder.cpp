@@ -57,7 +57,7 @@ HomeScene* BuildHomeScene(Engine& engine) {
     if (story.storyController)
         home->storyController = story.storyController->gameObject();
     home->exitPanel = BuildExitPanel(ui, overlay, *home);
-    BuildHomeGuide(engine, canvas, *home);
+    BuildHomeGuide(ui, canvas, *home);
     BuildHomeParticles(ui, canvas, *home);
     // The shop's advert shows the stand-in advert's screen, as the battle's does.
     InstallAdvertScreen(engine);

@@ -26,10 +26,10 @@ uint32_t NextCodepoint(const std::string& s, size_t& i) {
     return cp;
 }
 
-// Hangul, kana and ideographs may break anywhere, Latin only at spaces.
+// Kana and ideographs may break anywhere. Korean, like Latin, spaces its words and breaks
+// only at the spaces, so a word is never cut in two (unless it is wider than the line).
 bool BreaksAnywhere(uint32_t cp) {
-    return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0x9FFF) ||
-           (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
            (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 

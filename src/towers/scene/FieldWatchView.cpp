@@ -1,8 +1,7 @@
 #include "towers/scene/FieldWatchView.h"
 
 #include "battle/GameScene.h"
-#include "core/GameLook.h"
-#include "platform/ui/UiBuilder.h"
+#include "core/InterfaceKit.h"
 #include "towers/FieldWatch.h"
 #include "towers/PlayerCameraController.h"
 
@@ -14,15 +13,14 @@ namespace {
 constexpr float EDGE_Y[2] = {960 - 220, -960 + 260};
 constexpr float EDGE_SIDE[2] = {1, -1};
 
-void BuildArrow(const UiBuilder& ui, GameObject* layer, FieldWatch* watch, int edge) {
+void BuildArrow(const InterfaceKit& ui, GameObject* layer, FieldWatch* watch, int edge) {
     const float side = EDGE_SIDE[edge];
     const Vec2 at{400, EDGE_Y[edge] - side * 80};
     Button* arrow = ui.Btn(edge == FieldWatch::TOP ? "ArrowUp" : "ArrowDown", layer,
                            "Sprites/UI/Button/RoundOrange", {0.5f, 0.5f}, at, {130, 130},
                            [watch, edge] { watch->OnTouchArrow(edge); });
-    Image* icon = ui.Img("Icon", arrow->gameObject(), "Sprites/UI/Icon/Arrow", {0.5f, 0.5f}, {0, 4},
+    Image* icon = ui.Pic("Icon", arrow->gameObject(), "Sprites/UI/Icon/Arrow", {0.5f, 0.5f}, {0, 4},
                          {84, 84});
-    icon->raycastTarget = false;
     // The glyph points up; turned over for the bottom edge.
     if (edge == FieldWatch::BOTTOM)
         icon->transform().localEulerAngles = {0, 0, 180};
@@ -35,12 +33,11 @@ void BuildArrow(const UiBuilder& ui, GameObject* layer, FieldWatch* watch, int e
     arrow->gameObject()->SetActive(false);
 }
 
-void BuildEdgeFlash(const UiBuilder& ui, GameObject* layer, FieldWatch* watch, int edge) {
+void BuildEdgeFlash(const InterfaceKit& ui, GameObject* layer, FieldWatch* watch, int edge) {
     const float side = EDGE_SIDE[edge];
-    Image* band = ui.Img(edge == FieldWatch::TOP ? "FlashTop" : "FlashBottom", layer, "",
-                         {0.5f, 0.5f}, {0, EDGE_Y[edge] - side * 70}, {1080, 140});
-    band->preserveAspect = false;
-    band->raycastTarget = false;
+    Image* band =
+        ui.Pic(edge == FieldWatch::TOP ? "FlashTop" : "FlashBottom", layer, "", {0.5f, 0.5f},
+               {0, EDGE_Y[edge] - side * 70}, {1080, 140}, InterfaceKit::Fit::Fill);
     band->color = Look::TOMATO;
     watch->flashes[static_cast<size_t>(edge)] = band;
     band->gameObject()->SetActive(false);
@@ -48,9 +45,8 @@ void BuildEdgeFlash(const UiBuilder& ui, GameObject* layer, FieldWatch* watch, i
 
 }  // namespace
 
-FieldWatch* BuildFieldWatch(Engine& engine, GameObject* canvas, GameScene* scene,
+FieldWatch* BuildFieldWatch(const InterfaceKit& ui, GameObject* canvas, GameScene* scene,
                             PlayerCameraController* camera) {
-    UiBuilder ui{engine, Look::FONT};
     GameObject* layer =
         ui.Rect("FieldWatch", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
     auto* watch = layer->AddComponent<FieldWatch>();

@@ -1,11 +1,11 @@
 #include "towers/scene/FirstBattleGuideView.h"
 
 #include "battle/GameScene.h"
+#include "battle/scene/BattleHud.h"
 #include "battle/scene/BattleSceneParts.h"
-#include "content/LocalizeController.h"
+#include "content/Words.h"
 #include "core/Enumerations.h"
-#include "core/GameLook.h"
-#include "platform/ui/UiBuilder.h"
+#include "core/InterfaceKit.h"
 #include "progress/PlayerDataController.h"
 #include "towers/FirstBattleGuide.h"
 #include "towers/PlayerCameraController.h"
@@ -15,34 +15,26 @@ namespace ks {
 
 namespace {
 
-// The bubble sits just under the top bar, left of the top edge's arrow, where no build
-// panel opens.
-constexpr Vec2 BUBBLE_AT{-90, 610}, BUBBLE_SIZE{880, 160};
+// The bubble sits just under the top bar, left of the top edge's arrow (which stands from
+// x 335), where no build panel opens.
+constexpr Vec2 BUBBLE_AT{-105, 610}, BUBBLE_SIZE{850, 160};
 
-std::string Line(const char* key) {
-    return LocalizeController::Exists() ? LocalizeController::Instance().GetText(key) : key;
-}
-
-void BuildBubble(const UiBuilder& ui, GameObject* layer, FirstBattleGuide* guide) {
-    Image* bubble =
-        ui.Img("Bubble", layer, "Sprites/UI/Panel/Board", {0.5f, 0.5f}, BUBBLE_AT, BUBBLE_SIZE);
-    bubble->preserveAspect = false;
-    bubble->raycastTarget = false;
+void BuildBubble(const InterfaceKit& ui, GameObject* layer, FirstBattleGuide* guide) {
+    Image* bubble = ui.Pic("Bubble", layer, "Sprites/UI/Panel/Board", {0.5f, 0.5f}, BUBBLE_AT,
+                           BUBBLE_SIZE, InterfaceKit::Fit::Fill);
     guide->bubble = bubble->gameObject();
-    guide->line = ui.Label("Line", bubble->gameObject(), "", Look::TEXT_BODY, Look::OUTLINE,
-                           {0.5f, 0.5f}, {-100, 0}, {620, 120});
-    guide->line->wrap = true;
+    guide->line = ui.Para("Line", bubble->gameObject(), "", Look::TEXT_BODY, Look::OUTLINE,
+                          {-100, 0}, {620, 120});
     Button* skip = ui.Btn("Skip", bubble->gameObject(), "Sprites/UI/Button/WideYellow", {1, 0.5f},
                           {-110, 0}, {190, 100}, [guide] { guide->Skip(); });
-    ui.Label("Label", skip->gameObject(), Line("B016"), Look::TEXT_CAPTION, Look::OUTLINE,
+    ui.Label("Label", skip->gameObject(), Words("B016"), Look::TEXT_CAPTION, Look::OUTLINE,
              {0.5f, 0.5f}, {0, 4}, {170, 80});
     bubble->gameObject()->SetActive(false);
 }
 
-void BuildPointers(const UiBuilder& ui, GameObject* layer, FirstBattleGuide* guide) {
+void BuildPointers(const InterfaceKit& ui, GameObject* layer, FirstBattleGuide* guide) {
     Image* pointer =
-        ui.Img("Pointer", layer, "Sprites/UI/Icon/Arrow", {0.5f, 0.5f}, {0, 0}, {130, 130});
-    pointer->raycastTarget = false;
+        ui.Pic("Pointer", layer, "Sprites/UI/Icon/Arrow", {0.5f, 0.5f}, {0, 0}, {130, 130});
     pointer->color = Look::MUSTARD;
     // The glyph points up; turned over it points down at its target.
     pointer->transform().localEulerAngles = {0, 0, 180};
@@ -52,15 +44,13 @@ void BuildPointers(const UiBuilder& ui, GameObject* layer, FirstBattleGuide* gui
     // The hand slides up and down between two arrows that stay put.
     RectTransform* track = ui.Rect("DragHint", layer, {0.5f, 0.5f}, {0, 0}, {200, 600});
     for (float side : {1.0f, -1.0f}) {
-        Image* arrow = ui.Img(side > 0 ? "Up" : "Down", track->gameObject(),
+        Image* arrow = ui.Pic(side > 0 ? "Up" : "Down", track->gameObject(),
                               "Sprites/UI/Icon/Arrow", {0.5f, 0.5f}, {0, side * 330}, {80, 80});
-        arrow->raycastTarget = false;
         if (side < 0)
             arrow->transform().localEulerAngles = {0, 0, 180};
     }
-    Image* finger = ui.Img("Hand", track->gameObject(), "Sprites/UI/Icon/Hand", {0.5f, 0.5f},
+    Image* finger = ui.Pic("Hand", track->gameObject(), "Sprites/UI/Icon/Hand", {0.5f, 0.5f},
                            {0, 0}, {170, 170});
-    finger->raycastTarget = false;
     guide->finger = finger->rectTransform();
     track->gameObject()->SetActive(false);
 }
@@ -72,7 +62,9 @@ FirstBattleGuide* BuildFirstBattleGuide(Engine& engine, const BattleSceneParts& 
     const PlayerData& record = PlayerDataController::Instance().playerData;
     if (!FirstBattleGuide::WantsFirstBuild(record))
         return nullptr;
-    UiBuilder ui{engine, Look::FontFor(record.localType == LocalType::Japanese)};
+    // The lines join the battle's text group, which gives them the language's font.
+    InterfaceKit ui{engine, &parts.hud->texts, record.localType == LocalType::Japanese};
+    ui.tap = true;
     GameObject* canvas = parts.canvas;
     GameObject* layer =
         ui.Rect("FirstBattleGuide", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920})->gameObject();
@@ -85,8 +77,8 @@ FirstBattleGuide* BuildFirstBattleGuide(Engine& engine, const BattleSceneParts& 
     guide->firstBuild = true;
     guide->counters = canvas->Find("BottomBar/MaterialA");
     guide->buyButton = canvas->Find("BottomBar/BuyMaterial");
-    guide->lines = {Line("B011"), Line("B012"), Line("B013"),
-                    Line("B014"), Line("B015"), Line("B010")};
+    guide->lines = {Words("B011"), Words("B012"), Words("B013"),
+                    Words("B014"), Words("B015"), Words("B010")};
     BuildBubble(ui, layer, guide);
     BuildPointers(ui, layer, guide);
     return guide;

@@ -106,7 +106,7 @@ TowerController* AttachTowers(Engine& engine, const BattleSceneParts& parts) {
     w.tap = true;
     BuildTowerPanels(w, parts.canvas, content, *materials, *support);
     // The off-screen arrows sit under the parcels and the tower panels.
-    BuildFieldWatch(engine, parts.canvas, scene, camera)
+    BuildFieldWatch(w, parts.canvas, scene, camera)
         ->transform()
         .SetSiblingIndex(parts.canvas->Find("Parcels")->transform.GetSiblingIndex());
 
