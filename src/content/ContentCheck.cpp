@@ -11,6 +11,7 @@
 #include "content/ContentError.h"
 #include "content/ContentFiles.h"
 #include "content/ContentStore.h"
+#include "content/DiamondCheck.h"
 #include "content/LocalizeController.h"
 #include "content/MapCheck.h"
 #include "content/SalePrice.h"
@@ -33,7 +34,6 @@ std::string ContentProblem::ToString() const {
 namespace {
 
 using ContentCell::SplitBars;
-using ContentCell::TryParseFloat;
 using ContentCell::TryParseInt;
 
 const std::map<std::string, std::vector<std::string>>& ExpectedColumns() {
@@ -62,10 +62,6 @@ const std::map<std::string, std::vector<std::string>>& ExpectedColumns() {
         {"LanguageData", {"ID", "EN", "KR", "JP"}},
     };
     return columns;
-}
-
-std::string StageKey(int theme, int stage) {
-    return std::to_string(4000 + 100 * theme + stage);
 }
 
 class Checker {
@@ -373,10 +369,10 @@ private:
     }
 
     void CheckStages() {
-        for (int t = 1; t <= THEMES; ++t)
-            for (int s = 1; s <= STAGES; ++s)
-                if (!_store.stageDataList.contains(StageKey(t, s)))
-                    Problem("ThemeData", StageKey(t, s), "Index",
+        for (int t = 1; t <= StageKey::THEMES; ++t)
+            for (int s = 1; s <= StageKey::STAGES_PER_THEME; ++s)
+                if (!_store.stageDataList.contains(StageKey{t, s}.Text()))
+                    Problem("ThemeData", StageKey{t, s}.Text(), "Index",
                             "the stage page can reach this stage");
         for (const auto& [key, stage] : _store.stageDataList) {
             for (const auto& waveKey : SplitBars(stage.waveNumList))
@@ -406,11 +402,11 @@ private:
     }
 
     void CheckDishes() {
-        for (int t = 1; t <= THEMES; ++t) {
+        for (int t = 1; t <= StageKey::THEMES; ++t) {
             // Materials the theme's own stages send: its recipes must be cookable from them.
             std::set<std::string> sent;
-            for (int s = 1; s <= STAGES; ++s) {
-                auto it = _store.stageDataList.find(StageKey(t, s));
+            for (int s = 1; s <= StageKey::STAGES_PER_THEME; ++s) {
+                auto it = _store.stageDataList.find(StageKey{t, s}.Text());
                 if (it == _store.stageDataList.end())
                     continue;
                 for (const auto& m : EvenUnitsOf(it->second))
@@ -498,50 +494,10 @@ private:
         }
     }
 
-    // Diamonds come only from the grants, and buy only counters: every counter must be
-    // bought on the road through all themes, or the kitchen stays short for good.
     void CheckDiamonds() {
-        // The record keeps open flags for six counters, the first two open from the start.
-        constexpr int COUNTERS = 6, OPEN_FROM_START = 2, MOST_DIAMONDS = 99;
-        int granted = 0;
-        for (const auto& [stage, diamonds] : _store.diamondGrantList) {
-            const std::string row = std::to_string(stage);
-            if (stage < 1 || stage > StageKey::STAGES_PER_THEME)
-                Problem("DiamondGrantData", row, "Stage",
-                        "a theme has stages 1 to " + std::to_string(StageKey::STAGES_PER_THEME));
-            if (diamonds < 1 || diamonds > MOST_DIAMONDS)
-                Problem("DiamondGrantData", row, "Diamonds",
-                        "a grant is 1 to " + std::to_string(MOST_DIAMONDS) + " diamonds");
-            else
-                granted += diamonds;
-        }
-        int prices = 0;
-        for (const auto& [counter, price] : _store.counterPriceList)
-            if (counter < 1 || counter > COUNTERS)
-                Problem("CounterPriceData", std::to_string(counter), "Counter",
-                        "the kitchen has counters 1 to " + std::to_string(COUNTERS));
-        for (int counter = 1; counter <= COUNTERS; ++counter) {
-            const std::string row = std::to_string(counter);
-            auto it = _store.counterPriceList.find(counter);
-            if (it == _store.counterPriceList.end()) {
-                Problem("CounterPriceData", row, "Counter", "the kitchen needs this price");
-                continue;
-            }
-            const bool open = counter <= OPEN_FROM_START;
-            if (open && it->second != 0)
-                Problem("CounterPriceData", row, "Price",
-                        "this counter comes open with a fresh record, so its price is 0");
-            else if (!open && (it->second < 1 || it->second > MOST_DIAMONDS))
-                Problem("CounterPriceData", row, "Price",
-                        "a price is 1 to " + std::to_string(MOST_DIAMONDS) + " diamonds");
-            else
-                prices += it->second;
-        }
-        const int road = granted * StageKey::THEMES;
-        if (road < prices)
-            Problem("DiamondGrantData", "", "Diamonds",
-                    "the whole road grants " + std::to_string(road) +
-                        " diamonds, the counters cost " + std::to_string(prices));
+        for (auto& f : DiamondCheck::Faults(_store.diamondGrantList, _store.counterPriceList))
+            Problem(std::move(f.table), std::move(f.row), std::move(f.column),
+                    std::move(f.message));
     }
 
     // ---- files ----
@@ -576,8 +532,6 @@ private:
         }
     }
 
-    static constexpr int THEMES = ContentCheck::THEMES;
-    static constexpr int STAGES = ContentCheck::STAGES_PER_THEME;
     static constexpr int MAX_LEVEL = ContentCheck::MAX_TOOL_LEVEL;
     static constexpr int REWARD_SLOTS = ContentCheck::REWARD_SLOTS;
     static constexpr int RECIPE_SLOTS = ContentCheck::RECIPE_SLOTS;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ContentFiles.h"
+#include "content/StageKey.h"
 
 namespace ks {
 
@@ -31,8 +32,8 @@ public:
     static constexpr int REWARD_SLOTS = 3;
     /// Material slots of the cooking table: no recipe may need more kinds.
     static constexpr int RECIPE_SLOTS = 4;
-    static constexpr int THEMES = 5;
-    static constexpr int STAGES_PER_THEME = 30;
+    static constexpr int THEMES = StageKey::THEMES;
+    static constexpr int STAGES_PER_THEME = StageKey::STAGES_PER_THEME;
     static constexpr int MAX_TOOL_LEVEL = 50;
     /// Rows a map needs to be taller than the phone screen.
     static constexpr int MIN_MAP_ROWS = 13;
