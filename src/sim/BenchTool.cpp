@@ -55,20 +55,23 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
 }
 
-std::vector<double> FrameSamples(const BenchTool::Options& o, const std::string& root,
-                                 JsonValue& about, std::string& error) {
-    BenchField field;
-    if (!field.Build({o.stage, o.towers, o.units, true, root}, error))
-        return {};
-    for (int i = 0; i < WARM_FRAMES; ++i)
-        field.Step();
+// Warms the field up, then times `frames` whole frames (and their drawing, with a device),
+// and says what the field held.
+std::vector<double> TimeField(BenchField& field, int frames, Backend* device, JsonValue& about) {
     Engine& e = field.engine();
+    for (int i = 0; i < WARM_FRAMES; ++i) {
+        field.Step();
+        if (device)
+            device->Present(e);
+    }
     std::vector<double> samples;
-    samples.reserve(static_cast<size_t>(o.frames));
-    for (int i = 0; i < o.frames; ++i) {
+    samples.reserve(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
         field.KeepAlive();
         auto start = Clock::now();
         e.Step(DT);
+        if (device)
+            device->Present(e);
         samples.push_back(Since(start));
     }
     about.Set("stage", field.stageKey);
@@ -76,6 +79,14 @@ std::vector<double> FrameSamples(const BenchTool::Options& o, const std::string&
     about.Set("towers", static_cast<int64_t>(field.towers->towers().size()));
     about.Set("units", static_cast<int64_t>(field.scene->unitController->unitList.size()));
     return samples;
+}
+
+std::vector<double> FrameSamples(const BenchTool::Options& o, const std::string& root,
+                                 JsonValue& about, std::string& error) {
+    BenchField field;
+    if (!field.Build({o.stage, o.towers, o.units, true, root}, error))
+        return {};
+    return TimeField(field, o.frames, nullptr, about);
 }
 
 // The same field drawn: the draw list built and played by the software renderer onto a
@@ -95,23 +106,7 @@ std::vector<double> RenderSamples(const BenchTool::Options& o, const std::string
         error = "the software renderer did not start";
         return {};
     }
-    for (int i = 0; i < WARM_FRAMES; ++i) {
-        field.Step();
-        device->Present(e);
-    }
-    std::vector<double> samples;
-    samples.reserve(static_cast<size_t>(o.frames));
-    for (int i = 0; i < o.frames; ++i) {
-        field.KeepAlive();
-        auto start = Clock::now();
-        e.Step(DT);
-        device->Present(e);
-        samples.push_back(Since(start));
-    }
-    about.Set("stage", field.stageKey);
-    about.Set("wave", field.waveKey);
-    about.Set("towers", static_cast<int64_t>(field.towers->towers().size()));
-    about.Set("units", static_cast<int64_t>(field.scene->unitController->unitList.size()));
+    std::vector<double> samples = TimeField(field, o.frames, device.get(), about);
     about.Set("target", "1080x1920, SDL software renderer, one core");
     return samples;
 }
