@@ -106,6 +106,15 @@ protected:
             harness->Step();
     }
     float StripX() { return strip->StripX(); }
+    /// A quick flick of the finger: past the drag threshold, a stretch, and a release well
+    /// beyond where the finger was two frames before.
+    void Flick(int dir) {
+        const float y = 1000, x0 = dir < 0 ? 800.0f : 280.0f;
+        harness->PressScreen({x0, y});
+        harness->DragScreen({x0 + dir * 40.0f, y});
+        harness->DragScreen({x0 + dir * 190.0f, y});
+        harness->ReleaseScreen({x0 + dir * 390.0f, y});
+    }
     float TabY(const std::string& tab) {
         return Widget(std::string(TABS) + "/" + tab)
             ->GetComponent<RectTransform>()

@@ -23,13 +23,9 @@ const std::string KITCHEN = "Canvas/UIRoot/Strip/KitchenPage/";
 
 class HomeVisit : public test::HomeTest {
 protected:
-    /// A quick flick of the finger, as the strip's own tests make it.
-    void Flick(int dir) {
-        const float y = 1000, x0 = dir < 0 ? 800.0f : 280.0f;
-        harness->PressScreen({x0, y});
-        harness->DragScreen({x0 + dir * 40.0f, y});
-        harness->DragScreen({x0 + dir * 190.0f, y});
-        harness->ReleaseScreen({x0 + dir * 390.0f, y});
+    /// A quick flick of the finger, and the strip left to settle.
+    void FlickAndSettle(int dir) {
+        Flick(dir);
         Settle();
     }
     void GoTo(const char* tab) {
@@ -74,7 +70,7 @@ TEST_F(HomeVisit, StripAnswersFlicksAfterTheRecipePageWasClosed) {
         float x;
     } flicks[] = {{-1, 0}, {-1, -PAGE}, {1, 0}, {1, PAGE}};
     for (const auto& f : flicks) {
-        Flick(f.fingerDir);
+        FlickAndSettle(f.fingerDir);
         EXPECT_EQ(StripX(), f.x) << "flick " << f.fingerDir << " towards " << f.x;
     }
 }

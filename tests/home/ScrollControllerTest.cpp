@@ -37,15 +37,6 @@ protected:
         harness->ReleaseScreen({x, y});
         return x;
     }
-    /// A quick flick of the finger: past the drag threshold, a stretch, and a release well
-    /// beyond where the finger was two frames before.
-    void Flick(int dir) {
-        const float y = 1000, x0 = dir < 0 ? 800.0f : 280.0f;
-        harness->PressScreen({x0, y});
-        harness->DragScreen({x0 + dir * 40.0f, y});
-        harness->DragScreen({x0 + dir * 190.0f, y});
-        harness->ReleaseScreen({x0 + dir * 390.0f, y});
-    }
     /// The tab of the page the strip is on is raised; the others rest.
     void ExpectRaised(const char* raised) {
         for (const char* tab : {"KitchenTab", "PlayTab", "UpgradeTab"})
