@@ -16,6 +16,7 @@
 #include "battle/Unit.h"
 #include "battle/UnitController.h"
 #include "content/DataController.h"
+#include "core/GameResources.h"
 #include "core/GameSettings.h"
 #include "home/HomeScene.h"
 #include "platform/Log.h"
@@ -48,8 +49,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         h = std::make_unique<HeadlessHarness>(GameSettings(), 1.0f / 30.0f);
-        const char* res = std::getenv("KS_RESOURCES");
-        h->engine().resources.SetRoot(res ? res : std::string(KS_SOURCE_DIR) + "/resources");
+        h->engine().resources.SetRoot(ks::test::GameResources());
         h->engine().device.SetPersistentDataPath(dir.string() + "/");
         InstallGame(h->engine(), LaunchOptions{});
     }
