@@ -12,6 +12,8 @@ inline constexpr const char* BUY = "Sounds/UI/Buy";
 inline constexpr const char* STAGE_CLEAR = "Sounds/UI/StageClear";
 inline constexpr const char* STAGE_FAIL = "Sounds/UI/StageFail";
 inline constexpr const char* TITLE_STING = "Sounds/UI/TitleSting";
+/// The banner calls a theme's last wave.
+inline constexpr const char* FINAL_WAVE = "Sounds/UI/FinalWave";
 /// A unit reached the exit; heard even when it ends the battle.
 inline constexpr const char* LIFE_LOST = "Sounds/Battle/LifeLost";
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BattleFixture.h"
 #include "battle/GameEndRewardPanel.h"
 #include "battle/GameScene.h"
@@ -355,6 +358,69 @@ TEST_F(BattleSceneTest, StageClearAndPurchasesAreHeard) {
     harness->Step();
     EXPECT_TRUE(Sounding(GameSounds::STAGE_CLEAR));
     EXPECT_TRUE(Widget("Canvas/EndPanel/Board/Count")->activeSelf());
+}
+
+}  // namespace
+}  // namespace ks
+
+namespace ks {
+namespace {
+
+// The banner before a theme's last wave calls the finale, in the player's words and with
+// its own call; every other coming wave is named by its number. Which stage ends a theme
+// is the stage table's say: a theme whose table stops at 29 ends there.
+TEST_F(BattleSceneTest, TheBannerCallsTheFinaleOnlyBeforeTheLastWaveOfATheme) {
+    struct Case {
+        const char* stage;
+        bool tableEndsAt29;
+        LocalType language;
+        std::vector<std::string> banners;  // in the order they show
+        bool called;                       // the finale's call is heard
+    } cases[] = {
+        {"30", false, LocalType::English, {"NEXT  Wave02", "Final Wave!"}, true},
+        {"30", false, LocalType::Japanese, {"NEXT  Wave02", "さいごのウェーブ！"}, true},
+        {"29", false, LocalType::Korean, {"NEXT  Wave02", "NEXT  Wave03"}, false},
+        {"29", true, LocalType::English, {"NEXT  Wave02", "Final Wave!"}, true},
+    };
+    const auto stages = content().stageDataList;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stage) + (c.tableEndsAt29 ? " (table ends at 29)" : ""));
+        ShortStage(1);
+        // Three short waves on the theme's own stage key.
+        content().waveDataList["499902"] = WaveData("499902", "2104", "1", "0");
+        content().waveDataList["499903"] = WaveData("499903", "2104", "1", "0");
+        const std::string key = std::string("41") + c.stage;
+        StageData stage = content().stageDataList.at("4199");
+        stage.number = key;
+        stage.waveNumList = "499901|499902|499903";
+        content().stageDataList[key] = stage;
+        if (c.tableEndsAt29)
+            content().stageDataList.erase("4130");
+        record().currentStageNum = c.stage;
+        PlayerDataController::Instance().SetLanguage(c.language);
+        Load();
+        Seconds(3.1);
+        std::vector<std::string> shown;
+        bool called = false;
+        GameObject* banner = scene->unitController->nextWaveObject.Get();
+        ASSERT_TRUE(banner);
+        bool wasUp = false;
+        for (int f = 0; f < 60 * 60 && scene->unitController->waveState != WAVESTATE::END; ++f) {
+            for (Unit* u : scene->unitController->unitList)
+                u->PutDamage(1000, 0);
+            harness->Step();
+            if (banner->activeSelf() && !wasUp) {
+                shown.push_back(banner->GetComponentInChildren<Text>()->text);
+                called = called || Sounding(GameSounds::FINAL_WAVE);
+            }
+            wasUp = banner->activeSelf();
+        }
+        EXPECT_EQ(scene->unitController->waveState, WAVESTATE::END);
+        EXPECT_EQ(shown, c.banners);
+        EXPECT_EQ(called, c.called);
+        content().stageDataList = stages;
+        harness->Step(60);
+    }
 }
 
 }  // namespace

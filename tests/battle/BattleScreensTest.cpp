@@ -30,15 +30,16 @@ class BattleScreens : public test::BattleTest {
 protected:
     test::ScreenCamera camera;
     GameScene* scene = nullptr;
+    // A seaside stage whose first wave brings all three kinds of movers.
+    std::string theme = "3", stage = "20";
 
     void SetUp() override {
         BattleTest::SetUp();
         LocalizeController::Create();
         ASSERT_TRUE(camera.Open(engine()));
-        // A seaside stage whose first wave brings all three kinds of movers.
         PlayerDataController::Instance().SetLanguage(ScreenLanguage());
-        record().currentThemeNum = "3";
-        record().currentStageNum = "20";
+        record().currentThemeNum = theme;
+        record().currentStageNum = stage;
         auto bare = [](const char* n) {
             return SceneDefinition{n, std::string("Scenes/") + n, [](Engine&) {}};
         };
@@ -118,6 +119,33 @@ TEST_F(BattleScreens, DISABLED_FailPanel) {
     Tap("Canvas/MenuPanel/GiveUpQuestion/Board/GiveUp");
     Tap("Canvas/MenuPanel/Board/Continue");
     Shot("battle-fail.png");
+}
+
+// The first theme's last stage, played up to the banner that calls its finale.
+class FinaleScreens : public BattleScreens {
+protected:
+    FinaleScreens() {
+        theme = "1";
+        stage = "30";
+    }
+};
+
+TEST_F(FinaleScreens, DISABLED_FinaleBanner) {
+    harness->Advance(3.2);
+    UnitController* spawner = scene->unitController.Get();
+    GameObject* banner = spawner->nextWaveObject.Get();
+    const auto last = static_cast<int32_t>(spawner->waveList.size()) - 1;
+    for (int i = 0;
+         i < 60 * 600 && !(banner->activeSelf() && spawner->_currentWaveIndex + 1 == last); ++i) {
+        for (Unit* u : spawner->unitList)
+            if (u->state == Unit::UNITSTATE::ALIVE)
+                if (int bounty = u->PutDamage(500, 0))
+                    scene->GetSilver(bounty);
+        harness->Step();
+    }
+    ASSERT_TRUE(banner->activeSelf());
+    harness->Advance(0.6);  // the banner has popped in
+    Shot("battle-finale-banner.png");
 }
 
 }  // namespace

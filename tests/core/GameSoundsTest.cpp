@@ -169,9 +169,10 @@ double IntegratedLoudness(const AudioClip& clip) {
 
 // Every feedback sound is there, and under full scale with room to spare.
 TEST_F(GameSounds, FeedbackSoundsExistAndTheMixHasHeadroom) {
-    const char* feedback[] = {"Sounds/UI/Tap",      "Sounds/UI/Build",       "Sounds/UI/Sell",
-                              "Sounds/UI/Buy",      "Sounds/UI/StageClear",  "Sounds/UI/StageFail",
-                              "Sounds/Battle/Kill", "Sounds/Battle/LifeLost"};
+    const char* feedback[] = {
+        "Sounds/UI/Tap",       "Sounds/UI/Build",      "Sounds/UI/Sell",
+        "Sounds/UI/Buy",       "Sounds/UI/StageClear", "Sounds/UI/StageFail",
+        "Sounds/UI/FinalWave", "Sounds/Battle/Kill",   "Sounds/Battle/LifeLost"};
     for (const char* path : feedback) {
         auto clip = Clip(path);
         ASSERT_TRUE(clip) << path;

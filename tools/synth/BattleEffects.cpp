@@ -144,6 +144,21 @@ std::vector<float> StageFail() {
     });
 }
 
+std::vector<float> FinalWave() {
+    return Mono(1.3, EFFECT_PEAK, [](double t) {
+        // A call to the last stand: two drum beats, then a horn climbing a fourth and holding.
+        double drum = 0;
+        for (double at : {0.0, 0.16}) {
+            const double u = t - at;
+            if (u > 0)
+                drum += std::sin(TAU * (80 + 90 * std::exp(-u / 0.015)) * u) * std::exp(-u / 0.09);
+        }
+        const double horn = Note(t - 0.32, MidiHz(62), 0.14) + Note(t - 0.48, MidiHz(67), 0.7) +
+                            0.5 * Note(t - 0.48, MidiHz(55), 0.7);
+        return 0.9 * drum + horn;
+    });
+}
+
 std::vector<float> TitleSting() {
     // The first music the player hears: as loud as the tracks that follow it.
     return Mono(1.4, MUSIC_PEAK * DbGain(MusicLevel::STING), [](double t) {
@@ -292,6 +307,7 @@ std::vector<GameSound> GameSounds() {
         {"Sounds/UI/StageClear", StageClear(), 1},
         {"Sounds/UI/StageFail", StageFail(), 1},
         {"Sounds/UI/TitleSting", TitleSting(), 1},
+        {"Sounds/UI/FinalWave", FinalWave(), 1},
         {"Sounds/Battle/Kill", Kill(), 1},
         {"Sounds/Battle/LifeLost", LifeLost(), 1},
         {"Sounds/IntroFilm", IntroTrack(15.0), 2},

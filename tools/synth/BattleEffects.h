@@ -1,6 +1,7 @@
 #pragma once
 // The sounds of the game's feedback: interface taps, building, selling and buying, a
-// kill, a lost life, the stage's end, the title's sting, and the intro film's track.
+// kill, a lost life, the call of a theme's last wave, the stage's end, the title's sting,
+// and the intro film's track.
 
 #include <string>
 #include <vector>

@@ -1,30 +1,63 @@
 #include "battle/scene/BattleNotices.h"
 
+#include <optional>
+
+#include "battle/GameScene.h"
 #include "battle/UnitAnimator.h"
 #include "battle/UnitController.h"
 #include "battle/scene/BattleHud.h"
+#include "content/DataController.h"
+#include "content/StageKey.h"
 #include "content/Words.h"
 #include "core/Function.h"
+#include "core/GameSounds.h"
 #include "core/InterfaceKit.h"
+#include "core/SoundController.h"
 #include "platform/anim/ParticleEmitter.h"
 
 namespace ks {
 
 namespace {
 
-// The wave banner's text: the coming wave's number.
+// The wave banner's text: the coming wave's number, or the finale's call before the last
+// wave of a theme.
 class NextWaveText : public Component {
 public:
     Ref<UnitController> unitController;
     Ref<Text> text;
     void OnEnable() override {
-        if (text && unitController)
-            text->text =
-                "NEXT  Wave" + Function::IntToDigitString(unitController->_currentWaveIndex + 2, 2);
+        if (!text || !unitController)
+            return;
+        const int32_t coming = unitController->_currentWaveIndex + 1;
+        if (IsFinaleWave(*unitController, coming)) {
+            text->text = Words("B019", "Final Wave!");
+            SoundController::Instance().PlayInterfaceSound(GameSounds::FINAL_WAVE);
+            return;
+        }
+        text->text = "NEXT  Wave" + Function::IntToDigitString(coming + 1, 2);
     }
 };
 
 }  // namespace
+
+bool EndsItsTheme(const ContentStore& content, const std::string& stageKey) {
+    const std::optional<StageKey> stage = StageKey::Parse(stageKey);
+    if (!stage || !content.stageDataList.contains(stageKey))
+        return false;
+    for (const auto& [key, data] : content.stageDataList) {
+        const std::optional<StageKey> other = StageKey::Parse(key);
+        if (other && other->theme == stage->theme && other->stage > stage->stage)
+            return false;
+    }
+    return true;
+}
+
+bool IsFinaleWave(const UnitController& spawner, int32_t waveIndex) {
+    const auto waves = static_cast<int32_t>(spawner.waveList.size());
+    if (waveIndex != waves - 1 || !spawner.gameScene || !DataController::Exists())
+        return false;
+    return EndsItsTheme(DataController::Instance(), spawner.gameScene->currentStageIndex);
+}
 
 RectTransform* BuildStartMessage(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas) {
     RectTransform* message = ui.Rect("StartMessage", canvas, {0.5f, 0.5f}, {0, 180}, {700, 260});
