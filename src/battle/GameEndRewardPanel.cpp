@@ -6,7 +6,6 @@
 #include "battle/GameScene.h"
 #include "content/DataController.h"
 #include "content/StageKey.h"
-#include "core/Function.h"
 #include "core/SceneChanger.h"
 #include "core/TimeController.h"
 #include "platform/Log.h"
@@ -151,8 +150,9 @@ void GameEndRewardPanel::OnTouchRestartButton(GameObject* button) {
 }
 
 bool GameEndRewardPanel::NextStageGoesHome() {
-    return PlayerDataController::Instance().CurrentStageNum() ==
-           Function::IntToDigitString(StageKey::STAGES_PER_THEME, 2);
+    const PlayerDataController& record = PlayerDataController::Instance();
+    return DataController::Instance().EndsItsTheme(
+        StageKey::Join(record.CurrentThemeNum(), record.CurrentStageNum()));
 }
 
 void GameEndRewardPanel::OnTouchNextButton(GameObject* button) {

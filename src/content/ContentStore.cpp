@@ -7,6 +7,7 @@
 
 #include "content/CSVReader.h"
 #include "content/ContentError.h"
+#include "content/StageKey.h"
 
 namespace ks {
 
@@ -555,6 +556,18 @@ void ContentStore::AddCounterPrices(const CSVSheet& table, const RowFault& onFau
 
 void ContentStore::AddTowerTemplates(const CSVSheet& table, const RowFault& onFault) {
     BuildTowerTemplates(SheetRows(table, TEMPLATES, onFault), towerTemplateDataList);
+}
+
+bool ContentStore::EndsItsTheme(const std::string& stageKey) const {
+    const std::optional<StageKey> stage = StageKey::Parse(stageKey);
+    if (!stage || !stageDataList.contains(stageKey))
+        return false;
+    for (const auto& [key, data] : stageDataList) {
+        const std::optional<StageKey> other = StageKey::Parse(key);
+        if (other && other->theme == stage->theme && other->stage > stage->stage)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace ks

@@ -56,6 +56,11 @@ public:
     /// Diamonds that open each kitchen counter, 1 to 6; the first two come open.
     std::map<int32_t, int32_t> counterPriceList;
 
+    /// Whether the stage is the last of its theme in the stage table (the theme's highest
+    /// stage there): its last wave is the theme's finale, and after it the player goes home
+    /// to the next theme. False for a key the table lacks.
+    bool EndsItsTheme(const std::string& stageKey) const;
+
     /// The same records in every map.
     bool operator==(const ContentStore&) const = default;
 

@@ -1,13 +1,10 @@
 #include "battle/scene/BattleNotices.h"
 
-#include <optional>
-
 #include "battle/GameScene.h"
 #include "battle/UnitAnimator.h"
 #include "battle/UnitController.h"
 #include "battle/scene/BattleHud.h"
 #include "content/DataController.h"
-#include "content/StageKey.h"
 #include "content/Words.h"
 #include "core/Function.h"
 #include "core/GameSounds.h"
@@ -40,23 +37,11 @@ public:
 
 }  // namespace
 
-bool EndsItsTheme(const ContentStore& content, const std::string& stageKey) {
-    const std::optional<StageKey> stage = StageKey::Parse(stageKey);
-    if (!stage || !content.stageDataList.contains(stageKey))
-        return false;
-    for (const auto& [key, data] : content.stageDataList) {
-        const std::optional<StageKey> other = StageKey::Parse(key);
-        if (other && other->theme == stage->theme && other->stage > stage->stage)
-            return false;
-    }
-    return true;
-}
-
 bool IsFinaleWave(const UnitController& spawner, int32_t waveIndex) {
     const auto waves = static_cast<int32_t>(spawner.waveList.size());
     if (waveIndex != waves - 1 || !spawner.gameScene || !DataController::Exists())
         return false;
-    return EndsItsTheme(DataController::Instance(), spawner.gameScene->currentStageIndex);
+    return DataController::Instance().EndsItsTheme(spawner.gameScene->currentStageIndex);
 }
 
 RectTransform* BuildStartMessage(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas) {

@@ -3,12 +3,10 @@
 // and the touch feedback.
 
 #include <cstdint>
-#include <string>
 
 namespace ks {
 
 class BattleHud;
-class ContentStore;
 struct InterfaceKit;
 class GameObject;
 class Image;
@@ -20,9 +18,6 @@ class UnitController;
 RectTransform* BuildStartMessage(const InterfaceKit& ui, BattleHud* hud, GameObject* canvas);
 /// The banner that names the coming wave; hidden until the spawner shows it.
 Image* BuildNextWaveBanner(const InterfaceKit& ui, GameObject* canvas, UnitController* spawner);
-/// Whether the stage is the last of its theme in the stage table (the theme's highest
-/// stage there), so its last wave is the theme's finale. False for a key the table lacks.
-bool EndsItsTheme(const ContentStore& content, const std::string& stageKey);
 /// Whether the wave at this index is the finale of the battle the spawner runs.
 bool IsFinaleWave(const UnitController& spawner, int32_t waveIndex);
 /// The burst of sparks where a button was touched.
