@@ -51,15 +51,23 @@ emcmake cmake -S "$root" -B "$game" -DCMAKE_BUILD_TYPE=Release -DKS_BUILD_SDL=ON
   { tail -n 40 "$game.configure.log"; exit 1; }
 cmake --build "$game" --parallel "$jobs" --target kitchen-siege
 
-# The site: the page, its manifest and icons, and the game's three files.
+# The site: the page, its manifest and icons, the game's files and its two data packages
+# (what the game starts with, and the film and music fetched after the title), each also
+# gzipped beside itself for a host to send as it is.
 page="$root/src/app/web"
 mkdir -p "$out"
-cp "$page"/index.html "$page"/manifest.webmanifest "$out/"
+cp -p "$page"/index.html "$page"/manifest.webmanifest "$out/"
 for size in 192 512; do
   rsvg-convert -w $size -h $size "$page/icon.svg" -o "$out/icon-$size.png"
 done
-for f in kitchen-siege.js kitchen-siege.wasm kitchen-siege.data; do
-  cp "$game/$f" "$out/$f"
+for f in kitchen-siege.js kitchen-siege.wasm kitchen-siege.data kitchen-siege-late.data; do
+  cp -p "$game/$f" "$out/$f"
+done
+for f in index.html manifest.webmanifest kitchen-siege.js kitchen-siege.wasm kitchen-siege.data \
+  kitchen-siege-late.data; do
+  # gzip gives its output the file's time: a second later marks it as made from this one.
+  [ "$out/$f.gz" -nt "$out/$f" ] ||
+    { gzip -6 -n -k -f "$out/$f" && touch -r "$out/$f" -d '+1 second' "$out/$f.gz"; }
 done
 echo "The site is in $out"
 
@@ -74,4 +82,4 @@ if [ "$tests" = 1 ]; then
 fi
 [ "$serve" = 1 ] || exit 0
 echo "Serving the game; open the address below in a browser on this machine (Ctrl-C ends)"
-exec python3 -m http.server --bind 127.0.0.1 --directory "$out" "${KS_WEB_PORT:-0}"
+exec node "$root/scripts/web/serve.mjs" "$out" "${KS_WEB_PORT:-0}"

@@ -51,6 +51,9 @@ void Resources::SetRoot(std::string root) {
     _root = std::move(root);
     _indexed = false;
     _index.clear();
+    _arriving.clear();
+    _arrivalReported = false;
+    _waiting.clear();
 }
 
 void Resources::Index() const {
@@ -59,14 +62,31 @@ void Resources::Index() const {
     std::error_code ec;
     if (_root.empty() || !fs::is_directory(_root, ec))
         return;
-    for (auto it = fs::recursive_directory_iterator(_root, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec))
-            continue;
-        fs::path rel = fs::relative(it->path(), _root, ec);
+    auto add = [this](const fs::path& rel) {
         std::string ext = rel.extension().string();
         std::string key = (rel.parent_path() / rel.stem()).generic_string();
-        _index[key].push_back(ext);
+        auto& exts = _index[key];
+        if (std::find(exts.begin(), exts.end(), ext) == exts.end())
+            exts.push_back(ext);
+        return key;
+    };
+    for (auto it = fs::recursive_directory_iterator(_root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().filename() == ARRIVING_LIST)
+            continue;
+        add(fs::relative(it->path(), _root, ec));
+    }
+    // Files still on their way are found as if they were here; once their arrival is
+    // reported the folder itself says what there is.
+    if (!_arrivalReported) {
+        _arriving.clear();
+        std::ifstream list(fs::path(_root) / ARRIVING_LIST);
+        for (std::string line; std::getline(list, line);) {
+            std::string file = line.substr(0, line.find_first_of(" \t\r"));
+            if (file.empty())
+                continue;
+            _arriving.insert(add(fs::path(file).lexically_normal()));
+        }
     }
     for (auto& [k, exts] : _index) {
         std::sort(exts.begin(), exts.end(), [](const std::string& a, const std::string& b) {
@@ -92,6 +112,37 @@ std::string Resources::FindFile(std::string_view path,
             if (e == want)
                 return _root + "/" + std::string(path) + e;
     return {};
+}
+
+bool Resources::Arriving(std::string_view path) const {
+    if (!_indexed)
+        Index();
+    return _arriving.contains(std::string(path));
+}
+
+void Resources::WhenArrived(std::string_view path, std::function<void(bool)> then) const {
+    if (!then)
+        return;
+    if (!Arriving(path)) {
+        then(Exists(path));
+        return;
+    }
+    _waiting.emplace_back(std::string(path), std::move(then));
+}
+
+void Resources::FilesArrived(bool arrived) {
+    if (_arrivalReported)
+        return;
+    _arrivalReported = true;
+    _arriving.clear();
+    _indexed = false;
+    if (!arrived)
+        Log::Warning("The files still on their way will not arrive; the game goes on without them");
+    // A callback may ask for more (it then runs at once), so the list is taken first.
+    auto waiting = std::move(_waiting);
+    _waiting.clear();
+    for (auto& [path, then] : waiting)
+        then(arrived && Exists(path));
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) const {

@@ -40,6 +40,50 @@ TEST_F(ResourcesFixture, FindsByExtensionlessPathPreferringTextForText) {
                                         "Sprites/Units/Tomato/TomatoSmall"}));
 }
 
+// A page starts before its film and music are there: they are listed as on their way,
+// found as present, and the waiting callbacks hear once whether they came.
+TEST_F(ResourcesFixture, FilesOnTheirWayArePresentUntilTheHostSaysOtherwise) {
+    for (bool arrives : {true, false}) {
+        SCOPED_TRACE(arrives ? "they arrive" : "they never come");
+        fs::remove_all(root / "Sounds");
+        Write(".arriving", "Sounds/Music.wav 0 4\nVideos/Film.ogv 4 9\n\n");
+        Resources r;
+        r.SetRoot(root.string());
+        EXPECT_TRUE(r.Arriving("Sounds/Music"));
+        EXPECT_FALSE(r.Arriving("Datas/TowerData"));
+        EXPECT_EQ(r.FindFile("Sounds/Music", {".wav"}), root.string() + "/Sounds/Music.wav");
+        EXPECT_TRUE(r.Exists("Videos/Film"));
+        EXPECT_FALSE(r.Exists(".arriving")) << "the list is the host's, not a resource";
+
+        std::vector<std::string> heard;
+        auto note = [&heard](std::string what) {
+            return [&heard, what](bool arrived) { heard.push_back(what + (arrived ? "+" : "-")); };
+        };
+        r.WhenArrived("Sounds/Music", note("music"));
+        r.WhenArrived("Datas/TowerData", note("table"));  // here already: told at once
+        r.WhenArrived("Videos/Film", note("film"));
+        r.WhenArrived("Videos/Film", [&](bool) {
+            // Asked again from a callback, after the report: told at once, not lost.
+            r.WhenArrived("Videos/Film", note("again"));
+        });
+        EXPECT_EQ(heard, std::vector<std::string>{"table+"});
+
+        if (arrives)
+            Write("Sounds/Music.wav", "RIFF");  // the film stays away even so
+        LogCapture log;
+        r.FilesArrived(arrives);
+        r.FilesArrived(!arrives);  // the first report holds
+        EXPECT_FALSE(r.Arriving("Sounds/Music"));
+        EXPECT_EQ(r.Exists("Sounds/Music"), arrives);
+        EXPECT_FALSE(r.Exists("Videos/Film"));
+        const std::vector<std::string> want =
+            arrives ? std::vector<std::string>{"table+", "music+", "film-", "again-"}
+                    : std::vector<std::string>{"table+", "music-", "film-", "again-"};
+        EXPECT_EQ(heard, want);
+        EXPECT_EQ(log.Contains("will not arrive"), !arrives);
+    }
+}
+
 TEST(Resources, TemplatesAreFactoriesUnderTheirPaths) {
     HeadlessHarness h;
     LogCapture log;

@@ -2,16 +2,18 @@
 // would: home, a battle with a tower built, the back key, the save kept across a reload and
 // made when the page is hidden, a damaged save kept aside, a missing data file reported, the
 // same save as the desktop build after a replay, and the screens as the desktop draws them.
+// The page is served as scripts/web.sh serves it (compressed), and what a first visit takes
+// before home is counted, with the film and the music fetched after the title.
 // Usage: node --test page.test.mjs (KS_WEB_SITE: the site; KS_NATIVE_BUILD: the native build)
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, existsSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, extname, resolve, dirname } from "node:path";
+import { join, resolve, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { siteServer } from "../../scripts/web/serve.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, "../..");
@@ -20,21 +22,13 @@ const native = process.env.KS_NATIVE_BUILD || join(root, "build");
 const shots = process.env.KS_WEB_SHOTS || join(root, "build/web/shots");
 const replayFile = join(root, "tests/app/replays/battle-4101-won.replay");
 const SAVE = "/home/web_user/.local/share/KitchenSiege/Save.vesk";
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".png": "image/png", ".webmanifest": "application/manifest+json" };
+const LATE = "kitchen-siege-late.data";
+// A first visit may take this much before home is up (the compressed bytes a host sends).
+const FIRST_LOAD_LIMIT = 20e6;
 
 let server, base, browser;
 before(async () => {
-  server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    const file = path === "/replay.txt" ? replayFile : join(site, path === "/" ? "index.html" : path);
-    if (!file.startsWith(site) && file !== replayFile || !existsSync(file)) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": TYPES[extname(file)] || "application/octet-stream" });
-    res.end(readFileSync(file));
-  });
+  server = siteServer(site, { "/replay.txt": replayFile });
   await new Promise((r) => server.listen(0, "127.0.0.1", r));
   base = `http://127.0.0.1:${server.address().port}/`;
   browser = await chromium.launch({
@@ -55,8 +49,22 @@ async function phone() {
   page.log = [];
   page.on("console", (m) => page.log.push(m.text()));
   page.on("pageerror", (e) => page.log.push("page error: " + e.message));
+  // What arrived, as sent (compressed), and where in the log each request was made and
+  // finished.
+  page.requests = [];
+  page.transfers = [];
+  page.on("request", (r) => page.requests.push({ url: r.url(), at: page.log.length }));
+  page.on("requestfinished", async (r) => {
+    const at = page.log.length;
+    const [sizes, response] = [await r.sizes(), await r.response()];
+    page.transfers.push({ url: r.url(), at, bytes: sizes.responseBodySize + sizes.responseHeadersSize,
+      encoding: response?.headers()["content-encoding"] });
+  });
   return page;
 }
+
+// The index of the first log line that matches.
+const logIndex = (page, pattern) => page.log.findIndex((l) => pattern.test(l));
 
 async function waitForLog(page, pattern, ms = 90000) {
   const start = Date.now();
@@ -160,6 +168,45 @@ test("a player taps through home into a battle, builds a tower and goes back", a
   await page.context().close();
 });
 
+test("a first visit reaches home on 20 MB, the film and music coming after the title", async () => {
+  const page = await phone();
+  // The film and the music are held back until home is up: a slow line, where the player
+  // gets there first.
+  let release;
+  const held = new Promise((r) => (release = r));
+  await page.route("**/" + LATE, async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(base);
+  await waitForLog(page, /Scene loaded: Title/);
+  // A first visit plays the film, which is not here yet: the page shows its bar, and a
+  // touch skips the film as ever.
+  await waitForLog(page, /Waiting for the film and the music/);
+  assert.ok(await page.locator("#loading").isVisible(), "the loading bar shows while the film is on its way");
+  await tap(page, 540, 960);
+  await waitForLog(page, /Scene loaded: Home/);
+  await page.waitForTimeout(1000); // the sizes of the last answers
+  const home = logIndex(page, /Scene loaded: Home/);
+  const first = page.transfers.filter((t) => t.at <= home);
+  const bytes = first.reduce((sum, t) => sum + t.bytes, 0);
+  const list = first.map((t) => `${t.url.slice(base.length) || "/"} ${(t.bytes / 1e6).toFixed(2)} MB ${t.encoding || "raw"}`);
+  console.log(`before home: ${(bytes / 1e6).toFixed(2)} MB\n  ${list.join("\n  ")}`);
+  for (const t of first.filter((t) => /\.(data|wasm|js)$/.test(t.url)))
+    assert.equal(t.encoding, "gzip", `${t.url} is sent compressed`);
+  assert.ok(bytes <= FIRST_LOAD_LIMIT, `a first visit takes ${(bytes / 1e6).toFixed(2)} MB before home`);
+  assert.ok(!first.some((t) => t.url.endsWith(LATE)), "the film and the music are not part of it");
+  const asked = page.requests.find((r) => r.url.endsWith(LATE));
+  assert.ok(asked && asked.at > logIndex(page, /Scene loaded: Title/), "the late package is asked for after the title is up");
+
+  release();
+  await waitForLog(page, /The film and the music have arrived/);
+  const late = page.transfers.find((t) => t.url.endsWith(LATE));
+  console.log(`the film and the music: ${(late.bytes / 1e6).toFixed(2)} MB ${late.encoding || "raw"}`);
+  assert.ok(!(await page.locator("#loading").isVisible()));
+  await page.context().close();
+});
+
 test("a damaged save in the browser's storage is kept aside and the game starts fresh", async () => {
   const page = await phone();
   await page.goto(base);
@@ -179,14 +226,28 @@ test("a damaged save in the browser's storage is kept aside and the game starts 
   await page.context().close();
 });
 
-test("a data file that fails to arrive is reported on the page", async () => {
-  const page = await phone();
-  await page.route("**/kitchen-siege.data", (route) => route.fulfill({ status: 404, body: "" }));
-  await page.goto(base);
-  await page.waitForFunction(() => /could not/.test(document.getElementById("message").textContent),
-    null, { timeout: 30000 });
-  assert.ok(await page.locator("#loading").isVisible());
-  await page.context().close();
+test("a data file that fails to arrive is reported, or the game goes on without it", async () => {
+  const cases = [
+    // Without what the game starts with there is no game: the page says why.
+    { file: "kitchen-siege.data", then: async (page) => {
+      await page.waitForFunction(() => /could not/.test(document.getElementById("message").textContent),
+        null, { timeout: 30000 });
+      assert.ok(await page.locator("#loading").isVisible());
+    } },
+    // Without the film and the music the game plays on: the film is passed over, silence.
+    { file: LATE, then: async (page) => {
+      await waitForLog(page, /The film and the music could not be loaded/);
+      await waitForLog(page, /Scene loaded: Home/);
+      assert.ok(!(await page.locator("#loading").isVisible()), "no message over the game");
+    } },
+  ];
+  for (const { file, then } of cases) {
+    const page = await phone();
+    await page.route("**/" + file, (route) => route.fulfill({ status: 404, body: "" }));
+    await page.goto(base);
+    await then(page);
+    await page.context().close();
+  }
 });
 
 test("a replay ends in the same save bytes as on the desktop", async () => {

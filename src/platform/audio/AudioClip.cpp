@@ -130,6 +130,20 @@ std::shared_ptr<AudioClip> AudioClip::FromWavFile(const std::string& file, std::
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const Resources& resources, std::string_view path) {
+    if (resources.Arriving(path)) {
+        // Not here yet: a clip without samples now, filled in place once the file has
+        // arrived, so whoever holds it (a cache, a player) plays the real sound from then on.
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = std::string(path);
+        resources.WhenArrived(path, [&resources, weak = std::weak_ptr(clip)](bool arrived) {
+            auto waiting = weak.lock();
+            if (!waiting || !arrived)
+                return;
+            if (auto loaded = Load(resources, waiting->name))
+                *waiting = std::move(*loaded);
+        });
+        return clip;
+    }
     const std::string file = resources.FindFile(path, {".wav"});
     if (file.empty()) {
         Log::Warning("sound not found: " + std::string(path));

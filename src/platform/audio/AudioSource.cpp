@@ -60,6 +60,19 @@ void AudioSource::Play() {
     _paused = false;
     _status->position.store(0);
     m->Play(_id, _clip, _play, 0);
+    if (_clip && _clip->frames() == 0 && engine().resources.Arriving(_clip->name)) {
+        // Its sound is still on its way: it starts when it arrives, unless this player
+        // has been stopped or given another sound by then.
+        engine().resources.WhenArrived(
+            _clip->name, [self = Ref<AudioSource>(this), play = _play](bool arrived) {
+                if (!arrived || !self || self->_play != play || !self->_started)
+                    return;
+                const bool paused = self->_paused;
+                self->Play();
+                if (paused)
+                    self->Pause();
+            });
+    }
 }
 
 void AudioSource::Stop() {

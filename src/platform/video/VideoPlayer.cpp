@@ -84,6 +84,12 @@ void VideoPlayer::Update() {
     if (!_wantPlay)
         return;
     if (!_prepared) {
+        // A film still on its way is waited for, and the player is shown that it is coming
+        // (a touch still skips it, as the scene that plays it lets one).
+        if (engine().resources.Arriving(clip)) {
+            engine().resources.Await(clip);
+            return;
+        }
         if (!Prepare()) {
             // A clip that cannot be played still ends, so a scene waiting on it moves on.
             _wantPlay = false;

@@ -1,6 +1,7 @@
 // The browser runs the engine's frames: it calls us once per animation frame (so it paces
-// them, and stops them while the page is hidden), and the page's own events (hidden, back)
-// reach the engine through the functions below.
+// them, and stops them while the page is hidden), and the page's own events (hidden, back,
+// the film and music fetched after the first frame) reach the engine through the
+// functions below.
 
 #include <emscripten.h>
 
@@ -17,6 +18,9 @@ struct WebRun {
     Backend* backend;
     RunOptions options;
     long frame = 0;
+    // The page's report on the files it fetches after the start: -1 none yet, else
+    // whether they arrived. It is taken at the start of the next frame.
+    int arrived = -1;
 };
 
 // The page's events arrive outside any frame; the one engine of the page takes them.
@@ -41,6 +45,10 @@ void End(WebRun& run) {
 
 void Frame(void* arg) {
     WebRun& run = *static_cast<WebRun*>(arg);
+    if (run.arrived >= 0) {
+        run.engine->resources.FilesArrived(run.arrived == 1);
+        run.arrived = -1;
+    }
     if (!run.backend->PumpEvents(*run.engine)) {
         End(run);
         return;
@@ -48,6 +56,12 @@ void Frame(void* arg) {
     run.engine->Step(run.backend->FrameDelta(run.options));
     run.backend->Present(*run.engine);
     ++run.frame;
+    // The first picture is up: the page may now fetch what the game needs only later.
+    if (run.frame == 1)
+        EM_ASM({
+            if (Module.ksFirstFrame)
+                Module.ksFirstFrame();
+        });
     if (run.engine->device.quitRequested() ||
         (run.options.frames >= 0 && run.frame >= run.options.frames))
         End(run);
@@ -58,6 +72,12 @@ void Frame(void* arg) {
 int RunLoop(Engine& engine, Backend& backend, const RunOptions& options) {
     // The caller's stack stays as it is: the browser loop never returns to it.
     theRun = new WebRun{&engine, &backend, options};
+    engine.resources.onAwaited = [](std::string_view) {
+        EM_ASM({
+            if (Module.ksAwaited)
+                Module.ksAwaited();
+        });
+    };
     emscripten_set_main_loop_arg(Frame, theRun, 0, 1);
     return 0;
 }
@@ -71,6 +91,13 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void ks_web_pause(int hidden) {
     if (ks::theRun)
         ks::theRun->engine->NotifyPause(hidden != 0);
+}
+
+/// The files the page fetches after the first frame have arrived in the page's file system
+/// (1), or will not (0).
+EMSCRIPTEN_KEEPALIVE void ks_web_arrived(int arrived) {
+    if (ks::theRun)
+        ks::theRun->arrived = arrived != 0 ? 1 : 0;
 }
 
 /// The browser's back gesture or button: the game's back key, for the next frame.

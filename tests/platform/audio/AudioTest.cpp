@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 
 #include "platform/Engine.h"
@@ -297,6 +301,53 @@ TEST_F(AudioFixture, MissingAndEmptyClipsPlayNothing) {
     s->Play();
     EXPECT_EQ(Peak(Listen(0.1)), 0.0f);
     EXPECT_FALSE(s->isPlaying());
+}
+
+// Music asked for while its file is still on its way (a page fetches it after the start)
+// starts when it arrives; a player stopped meanwhile stays quiet, and music that never
+// comes is silence, not a fault.
+TEST_F(AudioFixture, MusicStillOnItsWayStartsWhenItArrives) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("ks-arriving-" + std::to_string(::getpid()));
+    struct Case {
+        const char* name;
+        bool arrives;
+        bool stopFirst;
+        bool heard;
+    };
+    for (const Case& c : {Case{"arrives", true, false, true}, Case{"stopped", true, true, false},
+                          Case{"never comes", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root / "Sounds");
+        std::ofstream(root / ".arriving") << "Sounds/Music.wav\n";
+        Resources& resources = harness.engine().resources;
+        resources.SetRoot(root.string());
+
+        std::shared_ptr<AudioClip> clip = AudioClip::Load(resources, "Sounds/Music");
+        ASSERT_NE(clip, nullptr) << "a sound on its way is not a missing one";
+        EXPECT_EQ(clip->frames(), 0u);
+        AudioSource* s = MakePlayer(clip, c.name);
+        s->SetLoop(true);
+        s->Play();
+        EXPECT_EQ(Peak(Listen(0.2)), 0.0f);
+        if (c.stopFirst)
+            s->Stop();
+
+        const auto tone = Sine(1.0, 440);
+        ASSERT_TRUE(WriteWav16((root / "Sounds/Music.wav").string(), tone->samples, 1, RATE));
+        resources.FilesArrived(c.arrives);
+        EXPECT_EQ(clip->frames(), c.arrives ? tone->frames() : 0u) << "filled where it is held";
+        const float heard = Peak(Listen(0.3));
+        if (c.heard)
+            EXPECT_GT(heard, 0.45f);
+        else
+            EXPECT_EQ(heard, 0.0f);
+        EXPECT_EQ(s->isPlaying(), c.heard);
+        harness.engine().Destroy(s->gameObject());
+        harness.Step();
+    }
+    fs::remove_all(root);
 }
 
 TEST_F(AudioFixture, DestroyedPlayerFallsSilent) {

@@ -102,6 +102,39 @@ TEST_F(Video, ClipsThatCannotPlayStillEndSoTheSceneMovesOn) {
     }
 }
 
+// A film still on its way (a page fetches it after the start) is waited for, with the
+// host asked to show that it is coming; it plays once it arrives, and ends, so the scene
+// moves on, if it never comes.
+TEST_F(Video, AFilmOnItsWayIsWaitedForThenPlaysOrEnds) {
+    for (bool arrives : {true, false}) {
+        SCOPED_TRACE(arrives ? "it arrives" : "it never comes");
+        fs::remove(scratch / "Videos/Late.ogv");
+        std::ofstream(scratch / ".arriving") << "Videos/Late.ogv 0 100\n";
+        engine.resources.SetRoot(scratch.string());
+        int awaited = 0;
+        engine.resources.onAwaited = [&](std::string_view path) {
+            EXPECT_EQ(path, "Videos/Late");
+            ++awaited;
+        };
+        reports.clear();
+        LogCapture log;
+        Scene("Videos/Late");
+        harness.Advance(2.5);
+        EXPECT_TRUE(reports.empty());
+        EXPECT_GT(awaited, 0);
+        EXPECT_FALSE(log.Contains("Videos/Late")) << "waiting is no error";
+
+        if (arrives)
+            fs::copy_file(scratch / "Videos/Short.ogv", scratch / "Videos/Late.ogv");
+        engine.resources.FilesArrived(arrives);
+        harness.Advance(2.5);
+        const std::vector<std::string> want =
+            arrives ? std::vector<std::string>{"prepared", "end"} : std::vector<std::string>{"end"};
+        EXPECT_EQ(reports, want);
+    }
+    engine.resources.onAwaited = nullptr;
+}
+
 TEST_F(Video, LoopingClipStartsOverWithoutASecondPrepared) {
     VideoPlayer* player = Scene("Videos/Short");
     player->isLooping = true;
