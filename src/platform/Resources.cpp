@@ -63,7 +63,9 @@ void Resources::Index() const {
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec))
             continue;
-        fs::path rel = fs::relative(it->path(), _root, ec);
+        // The walk's paths start with the root as given, so the key is the rest of the path:
+        // asking the file system for canonical paths cost a readlink per folder per file.
+        fs::path rel = it->path().lexically_relative(_root);
         std::string ext = rel.extension().string();
         std::string key = (rel.parent_path() / rel.stem()).generic_string();
         _index[key].push_back(ext);
