@@ -10,6 +10,7 @@
 
 #include "platform/EngineSettings.h"
 #include "platform/Log.h"
+#include "platform/StartLog.h"
 
 namespace fs = std::filesystem;
 
@@ -96,7 +97,21 @@ std::string Resources::FindFile(std::string_view path,
     return {};
 }
 
+namespace {
+// The start log's kind of a text by its folder.
+const char* TextKind(std::string_view path) {
+    if (path.starts_with("Datas/"))
+        return "table";
+    if (path.starts_with("Timelines/"))
+        return "timeline";
+    if (path.starts_with("Animations/"))
+        return "animation";
+    return "text";
+}
+}  // namespace
+
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
+    auto timer = startlog::Timer::Of(TextKind(path));
     std::string file = FindFile(path, {".csv", ".txt", ".json", ".bytes", ".anim", ".timeline"});
     if (file.empty())
         return std::nullopt;
@@ -105,7 +120,9 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
         return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
-    return ss.str();
+    std::string text = ss.str();
+    timer.SetBytes(text.size());
+    return text;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) const {
