@@ -69,6 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     CheckPeak(before, size);
+    // A save the one-pass reader takes is one the general reader takes the same, cleanly.
+    if (SaveSerializer::ReadOwnLayout(std::span<const uint8_t>(data, size))) {
+        std::vector<std::string> repairs;
+        PlayerData general =
+            SaveSerializer::ReadThroughGraph(std::span<const uint8_t>(data, size), &repairs);
+        if (!(general == record) || !repairs.empty())
+            std::abort();
+    }
     if (!(SaveSerializer::Read(SaveSerializer::Write(record)) == record))
         std::abort();
     if (!(SaveTool::FromJson(JsonParse(JsonWrite(SaveTool::ToJson(record)))) == record))

@@ -29,6 +29,8 @@ std::string LaunchUsage() {
            "                      and input, frame by frame with the recorded steps (so no\n"
            "                      --fixed-dt, --seed, --scene or --stage beside it); it ends\n"
            "                      where the recording ended, or after --frames N\n"
+           "  --start-breakdown   at the end, print what start-up loaded (counts, times,\n"
+           "                      bytes) and how long the services and first frames took\n"
            "  --help              this text\n";
 }
 
@@ -48,6 +50,7 @@ OptionTable LaunchTable(LaunchOptions& o) {
     t.options = {
         OptionTable::Switch({"--headless"}, o.headless),
         OptionTable::Switch({"--help", "-h"}, o.help),
+        OptionTable::Switch({"--start-breakdown"}, o.startBreakdown),
         OptionTable::Checked("--frames", "--frames takes a whole number of frames",
                              [&o](Value v) { return ParseNumber(v, o.frames) && o.frames >= 0; }),
         OptionTable::Checked(

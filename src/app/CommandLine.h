@@ -20,6 +20,7 @@ struct LaunchOptions {
     std::string record;  // write the session's input here
     std::string replay;  // play a recorded session from here
     bool help = false;
+    bool startBreakdown = false;  // print what start-up loaded and how long it took
 };
 
 /// The scene names --scene accepts, in build order.

@@ -16,6 +16,7 @@
 #include "core/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/StartLog.h"
 #include "platform/TapePlayer.h"
 #include "platform/TapeRecorder.h"
 #ifdef KS_HAVE_SDL_AUDIO
@@ -171,6 +172,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (options->startBreakdown)
+        ks::startlog::Enable();
+    auto preparing = ks::startlog::Timer::Named("game set up");
     ks::Engine engine(ks::GameSettings());
     if (!ks::PrepareGame(engine, *options, argv[0], error)) {
         std::fprintf(stderr, "kitchen-siege: %s\n", error.c_str());
@@ -178,8 +182,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::optional<ks::ReplayHeader> recording = BeginSession(engine, *options, replay);
+    preparing.Stop();
+    auto opening = ks::startlog::Timer::Named("backend opened");
     SessionBackend session(engine, options->headless, replay, recording.has_value());
+    opening.Stop();
     int status = Play(engine, *session.backend, *options);
+    if (options->startBreakdown)
+        std::fputs(ks::startlog::Report().c_str(), stdout);
 
     // The engine has ended and the record is saved: the session's ending is on disk.
     if (session.player)

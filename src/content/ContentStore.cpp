@@ -185,7 +185,7 @@ std::string Copy(std::string_view text) {
 }
 
 template <class Rows>
-void BuildUnits(const Rows& in, std::map<std::string, UnitData>& out) {
+void BuildUnits(const Rows& in, RecordMap<std::string, UnitData>& out) {
     const auto numberColumn = in["Number"], languageIDColumn = in["LanguageID"],
                nameColumn = in["Name"], hpColumn = in["Hp"], speedColumn = in["Speed"],
                bountyColumn = in["Bounty"], moveTypeColumn = in["MoveType"];
@@ -213,7 +213,7 @@ void BuildUnits(const Rows& in, std::map<std::string, UnitData>& out) {
 }
 
 template <class Rows>
-void BuildTowers(const Rows& in, std::map<std::string, TowerData>& out) {
+void BuildTowers(const Rows& in, RecordMap<std::string, TowerData>& out) {
     const auto number = in["Number"], languageID = in["LanguageID"], name = in["Name"],
                treeIndex = in["TreeIndex"], sound = in["Sound"], upgradeTo = in["UpgradeTo"],
                refund = in["Refund"], attackPower = in["AttackPower"], range = in["Range"],
@@ -268,7 +268,7 @@ void BuildTowers(const Rows& in, std::map<std::string, TowerData>& out) {
 }
 
 template <class Rows>
-void BuildStages(const Rows& in, std::map<std::string, StageData>& out) {
+void BuildStages(const Rows& in, RecordMap<std::string, StageData>& out) {
     const auto index = in["Index"], waveIndex = in["WaveIndex"], bgType = in["BGType"],
                mapType = in["MapType"], tileType = in["TileType"];
     ForEachRow(in, [&](const auto& row) {
@@ -294,7 +294,7 @@ void BuildStages(const Rows& in, std::map<std::string, StageData>& out) {
 }
 
 template <class Rows>
-void BuildWaves(const Rows& in, std::map<std::string, WaveData>& out) {
+void BuildWaves(const Rows& in, RecordMap<std::string, WaveData>& out) {
     const auto indexColumn = in["Index"], unitIndexColumn = in["UnitIndex"],
                countColumn = in["Count"], delayLevelColumn = in["DelayLevel"];
     ForEachRow(in, [&](const auto& row) {
@@ -319,7 +319,7 @@ void BuildWaves(const Rows& in, std::map<std::string, WaveData>& out) {
 // The three small look-up tables share one shape: a key and two texts.
 template <class Rows, class Record>
 void BuildTriples(const Rows& in, const char* second, const char* third,
-                  std::map<std::string, Record>& out) {
+                  RecordMap<std::string, Record>& out) {
     const auto numberColumn = in["Number"], secondColumn = in[second], thirdColumn = in[third];
     ForEachRow(in, [&](const auto& row) {
         Cells<Rows> c(in, row);
@@ -331,7 +331,7 @@ void BuildTriples(const Rows& in, const char* second, const char* third,
 }
 
 template <class Rows>
-void BuildCooks(const Rows& in, std::map<std::string, CookData>& out) {
+void BuildCooks(const Rows& in, RecordMap<std::string, CookData>& out) {
     const auto number = in["Number"], languageID = in["LanguageID"], name = in["Name"],
                material = in["Material"], materialCount = in["MaterialCount"],
                sellPrice = in["SellPrice"], time = in["Time"], mastery = in["Mastery"];
@@ -370,7 +370,7 @@ void BuildNumberPairs(const Rows& in, const char* keyName, const char* valueName
 }
 
 template <class Rows>
-void BuildStageClearRewards(const Rows& in, std::map<std::string, StageClearRewardData>& out) {
+void BuildStageClearRewards(const Rows& in, RecordMap<std::string, StageClearRewardData>& out) {
     const auto indexColumn = in["Index"];
     const typename Rows::Column columns[] = {in["1"], in["2"], in["3"], in["4"], in["5"], in["6"]};
     ForEachRow(in, [&](const auto& row) {
@@ -390,7 +390,7 @@ void BuildStageClearRewards(const Rows& in, std::map<std::string, StageClearRewa
 }
 
 template <class Rows>
-void BuildTowerTemplates(const Rows& in, std::map<std::string, TowerTemplateData>& out) {
+void BuildTowerTemplates(const Rows& in, RecordMap<std::string, TowerTemplateData>& out) {
     const auto name = in["Name"], attackType = in["AttackType"],
                specialNumber = in["SpecialNumber"], bombRotation = in["BombRotation"],
                missileRotation = in["MissileRotation"], attackPoint = in["AttackPoint"],
@@ -434,8 +434,19 @@ const std::vector<std::string>& ContentStore::TableNames() {
     return names;
 }
 
+ContentStore& ContentStore::operator=(const ContentStore& other) {
+    if (this != &other)
+        Maps() = other.Maps();
+    return *this;
+}
+
+bool ContentStore::operator==(const ContentStore& other) const {
+    return Maps() == other.Maps();
+}
+
 void ContentStore::Clear() {
-    *this = ContentStore();
+    std::apply([](auto&... map) { (map.clear(), ...); }, Maps());
+    _arena->release();
 }
 
 void ContentStore::Load(const TextSource& source) {

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "content/CSVTables.h"
@@ -25,7 +28,18 @@
 
 namespace ks {
 
+/// The records of one table by key, in key order, their nodes in the store's arena.
+template <class Key, class Record>
+using RecordMap = std::pmr::map<Key, Record>;
+
 class ContentStore {
+    // First, so that it is made before the maps and outlives them. The records are made
+    // once at start and kept, so their nodes are cut from a few large blocks instead of one
+    // heap block each; Clear gives the blocks back.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> _arena =
+        std::make_unique<std::pmr::monotonic_buffer_resource>(ARENA_FIRST_BLOCK);
+    static constexpr size_t ARENA_FIRST_BLOCK = 32 * 1024;
+
 public:
     /// Text of a table by name ("TowerData"); nullopt when the table does not exist.
     using TextSource = std::function<std::optional<std::string>(const std::string& table)>;
@@ -38,23 +52,28 @@ public:
     /// The table of tower template settings, read after the content tables.
     static constexpr const char* TOWER_TEMPLATE_TABLE = "TowerTemplateData";
 
-    std::map<std::string, UnitData> unitDataList;
-    std::map<std::string, TowerData> towerDataList;
-    std::map<std::string, StageData> stageDataList;
-    std::map<std::string, TileData> tileDataList;
-    std::map<std::string, WaveData> waveDataList;
-    std::map<std::string, PathData> pathDataList;
-    std::map<std::string, FoodTileData> foodTileDataList;
-    std::map<std::string, BackgroundMapData> backgroundMapDataList;
-    std::map<std::string, CookData> cookDataList;
+    RecordMap<std::string, UnitData> unitDataList{_arena.get()};
+    RecordMap<std::string, TowerData> towerDataList{_arena.get()};
+    RecordMap<std::string, StageData> stageDataList{_arena.get()};
+    RecordMap<std::string, TileData> tileDataList{_arena.get()};
+    RecordMap<std::string, WaveData> waveDataList{_arena.get()};
+    RecordMap<std::string, PathData> pathDataList{_arena.get()};
+    RecordMap<std::string, FoodTileData> foodTileDataList{_arena.get()};
+    RecordMap<std::string, BackgroundMapData> backgroundMapDataList{_arena.get()};
+    RecordMap<std::string, CookData> cookDataList{_arena.get()};
     std::map<int32_t, int32_t> towerLevelUpDataList;  // tool level -> gold price
-    std::map<std::string, StageClearRewardData> stageClearRewardList;
-    std::map<std::string, TowerTemplateData> towerTemplateDataList;  // by tower name
+    RecordMap<std::string, StageClearRewardData> stageClearRewardList{_arena.get()};
+    RecordMap<std::string, TowerTemplateData> towerTemplateDataList{_arena.get()};  // by tower name
     /// Winning the furthest stage of these numbers of a theme (10, 20, 30) grants the
     /// diamonds, the only ones the game gives: stage number -> diamonds.
     std::map<int32_t, int32_t> diamondGrantList;
     /// Diamonds that open each kitchen counter, 1 to 6; the first two come open.
     std::map<int32_t, int32_t> counterPriceList;
+
+    ContentStore() = default;
+    /// A copy has its own arena; a move copies too, so no map is left on another's arena.
+    ContentStore(const ContentStore& other) : ContentStore() { *this = other; }
+    ContentStore& operator=(const ContentStore& other);
 
     /// Whether the stage is the last of its theme in the stage table (the theme's highest
     /// stage there): its last wave is the theme's finale, and after it the player goes home
@@ -62,7 +81,7 @@ public:
     bool EndsItsTheme(const std::string& stageKey) const;
 
     /// The same records in every map.
-    bool operator==(const ContentStore&) const = default;
+    bool operator==(const ContentStore& other) const;
 
     /// Reads every table in order; throws ContentError (or std::exception) at the first fault.
     void Load(const TextSource& source);
@@ -89,6 +108,20 @@ public:
     void AddDiamondGrants(const CSVSheet& table, const RowFault& onFault = {});
     void AddCounterPrices(const CSVSheet& table, const RowFault& onFault = {});
     void AddTowerTemplates(const CSVSheet& table, const RowFault& onFault = {});
+
+private:
+    auto Maps() {
+        return std::tie(unitDataList, towerDataList, stageDataList, tileDataList, waveDataList,
+                        pathDataList, foodTileDataList, backgroundMapDataList, cookDataList,
+                        towerLevelUpDataList, stageClearRewardList, towerTemplateDataList,
+                        diamondGrantList, counterPriceList);
+    }
+    auto Maps() const {
+        return std::tie(unitDataList, towerDataList, stageDataList, tileDataList, waveDataList,
+                        pathDataList, foodTileDataList, backgroundMapDataList, cookDataList,
+                        towerLevelUpDataList, stageClearRewardList, towerTemplateDataList,
+                        diamondGrantList, counterPriceList);
+    }
 };
 
 /// Cell parsing with errors that name the table, row and column.

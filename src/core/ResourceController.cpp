@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/StartLog.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Font.h"
 #include "platform/render/RenderSystem.h"
@@ -81,8 +82,11 @@ std::shared_ptr<AudioClip> ResourceController::GetAudioClipForKey(const std::str
     if (it != _soundList.end())
         return it->second;
     std::shared_ptr<AudioClip> clip;
+    auto timer = startlog::Timer::Of("sound");
     if (engine().resources.Exists(filePath, {".wav"}))
         clip = AudioClip::Load(engine().resources, filePath);
+    if (clip)
+        timer.SetBytes(clip->samples.size() * sizeof(float));
     return _soundList.emplace(filePath, std::move(clip)).first->second;
 }
 
@@ -94,6 +98,7 @@ std::shared_ptr<Font> ResourceController::GetFontForKey(const std::string& filep
     if (it != _fontList.end())
         return it->second;
     FontLibrary& fonts = engine().Extension<FontLibrary>();
+    auto timer = startlog::Timer::Of("font");
     std::shared_ptr<Font> font = fonts.LoadResourceFont(filepath);
     if (!font)
         font = fonts.Builtin(filepath);

@@ -12,7 +12,7 @@ void SoundController::Awake() {
     GameObject* bgm = engine().CreateObject("BGMPlayer", gameObject());
     _bgmPlayer = bgm->AddComponent<AudioSource>();
     _effectList.clear();
-    PreLoadSound();
+    StartCoroutine(PreLoadLater());
 }
 
 void SoundController::PlayBGM(const std::string& filePath, bool loop) {
@@ -154,11 +154,30 @@ AudioSource* SoundController::GetUnUseInterfacePlayer() {
     return player;
 }
 
+namespace {
+constexpr const char* COMMON_CLIPS[] = {"Sounds/testBGM1", "Sounds/testBGM2", "Sounds/testEffect1",
+                                        "Sounds/testEffect2"};
+// The title's first frame is the splash at opacity 0 and its second the first with the
+// picture; the clips wait until both are drawn.
+constexpr uint64_t FRAMES_BEFORE_PRELOAD = 2;
+}  // namespace
+
 void SoundController::PreLoadSound() {
     ResourceController& cache = ResourceController::Instance();
-    for (const char* path :
-         {"Sounds/testBGM1", "Sounds/testBGM2", "Sounds/testEffect1", "Sounds/testEffect2"})
+    for (const char* path : COMMON_CLIPS)
         cache.GetAudioClipForKey(path, true);
+    _preloaded = true;
+}
+
+Routine SoundController::PreLoadLater() {
+    const uint64_t first = engine().time.frameCount + FRAMES_BEFORE_PRELOAD;
+    while (engine().time.frameCount < first)
+        co_await NextFrame();
+    for (const char* path : COMMON_CLIPS) {
+        co_await NextFrame();
+        ResourceController::Instance().GetAudioClipForKey(path, true);
+    }
+    _preloaded = true;
 }
 
 void SoundController::DelayedCallback(float time, AudioCallback callback) {

@@ -68,8 +68,12 @@ public:
     // --- general ---
     /// Main factor from a percentage, applied to every player with its channel factor.
     void SetMainVolume(int volume);
-    /// Loads the four common clips once at start.
+    /// Loads the four common clips (two of them whole music tracks), one a frame, once the
+    /// title has shown its first picture: the player sees the game before the music is
+    /// decoded. A clip asked for sooner is loaded then, and the later turn finds it cached.
     void PreLoadSound();
+    /// Whether every common clip is in the cache.
+    bool SoundsPreloaded() const { return _preloaded; }
     /// Returns no clip.
     std::shared_ptr<AudioClip> GetAudioClip() { return nullptr; }
     /// Calls back once after `time` seconds of engine time (not the game speed).
@@ -87,6 +91,8 @@ private:
     /// Whether a sound may start now, given when it last did; notes the start.
     bool Spaced(const std::string& filePath, double minGap);
     Routine Delayed(float time, AudioCallback callback);
+    Routine PreLoadLater();
+    bool _preloaded = false;
 
     Ref<AudioSource> _bgmPlayer;
     std::vector<Ref<AudioSource>> _effectList;

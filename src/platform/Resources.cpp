@@ -10,6 +10,7 @@
 
 #include "platform/EngineSettings.h"
 #include "platform/Log.h"
+#include "platform/StartLog.h"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +75,9 @@ void Resources::Index() const {
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().filename() == ARRIVING_LIST)
             continue;
-        add(fs::relative(it->path(), _root, ec));
+        // The walk's paths start with the root as given, so the key is the rest of the path:
+        // asking the file system for canonical paths cost a readlink per folder per file.
+        add(it->path().lexically_relative(_root));
     }
     // Files still on their way are found as if they were here; once their arrival is
     // reported the folder itself says what there is.
@@ -145,7 +148,21 @@ void Resources::FilesArrived(bool arrived) {
         then(arrived && Exists(path));
 }
 
+namespace {
+// The start log's kind of a text by its folder.
+const char* TextKind(std::string_view path) {
+    if (path.starts_with("Datas/"))
+        return "table";
+    if (path.starts_with("Timelines/"))
+        return "timeline";
+    if (path.starts_with("Animations/"))
+        return "animation";
+    return "text";
+}
+}  // namespace
+
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
+    auto timer = startlog::Timer::Of(TextKind(path));
     std::string file = FindFile(path, {".csv", ".txt", ".json", ".bytes", ".anim", ".timeline"});
     if (file.empty())
         return std::nullopt;
@@ -154,7 +171,9 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
         return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
-    return ss.str();
+    std::string text = ss.str();
+    timer.SetBytes(text.size());
+    return text;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) const {

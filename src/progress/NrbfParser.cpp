@@ -7,7 +7,6 @@
 #include <memory>
 
 namespace ks::nrbf {
-namespace {
 
 bool ValidUtf8(const uint8_t* p, size_t n) {
     size_t i = 0;
@@ -42,8 +41,6 @@ bool ValidUtf8(const uint8_t* p, size_t n) {
     }
     return true;
 }
-
-}  // namespace
 
 Graph Parser::Run() {
     size_t at = _i;

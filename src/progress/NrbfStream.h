@@ -84,6 +84,9 @@ enum class BinaryType : uint8_t {
 };
 const char* BinaryTypeName(BinaryType type);
 
+/// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool ValidUtf8(const uint8_t* p, size_t n);
+
 /// The declared type of one class member (only when the class record carries types).
 struct MemberType {
     std::string_view className;  // SystemClass and Class

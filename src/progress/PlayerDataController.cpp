@@ -248,7 +248,7 @@ void PlayerDataController::CreateMaterialList() {
     CreateMaterialList(DataController::Instance().unitDataList);
 }
 
-void PlayerDataController::CreateMaterialList(const std::map<std::string, UnitData>& units) {
+void PlayerDataController::CreateMaterialList(const RecordMap<std::string, UnitData>& units) {
     for (const auto& [key, unit] : units) {
         (void)unit;
         int number = 0;
@@ -261,7 +261,7 @@ void PlayerDataController::CreateMaterialList(const std::map<std::string, UnitDa
     }
 }
 
-void PlayerDataController::RepairCookingEntries(const std::map<std::string, CookData>& dishes) {
+void PlayerDataController::RepairCookingEntries(const RecordMap<std::string, CookData>& dishes) {
     // A saved dish keeps its own copy of the recipe; a text lost from that copy is taken
     // from the dish of the same number, and a dish nobody knows any more leaves its counter
     // empty rather than cooking for no time and selling for nothing.
@@ -292,7 +292,7 @@ void PlayerDataController::CreateCookMasteryData() {
     CreateCookMasteryData(DataController::Instance().cookDataList);
 }
 
-void PlayerDataController::CreateCookMasteryData(const std::map<std::string, CookData>& dishes) {
+void PlayerDataController::CreateCookMasteryData(const RecordMap<std::string, CookData>& dishes) {
     for (const auto& [number, dish] : dishes) {
         (void)dish;
         AddCookMasteryExp(number, 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentStore.h"
 #include "content/CookData.h"
 #include "content/UnitData.h"
 #include "core/Singleton.h"
@@ -143,14 +144,14 @@ public:
     /// A zero entry for every even unit number of the content (a number that does not
     /// parse counts as 0); saved counts stay as they are.
     void CreateMaterialList();
-    void CreateMaterialList(const std::map<std::string, UnitData>& units);
+    void CreateMaterialList(const RecordMap<std::string, UnitData>& units);
     /// A zero mastery entry for every dish of the content; saved values stay.
     void CreateCookMasteryData();
-    void CreateCookMasteryData(const std::map<std::string, CookData>& dishes);
+    void CreateCookMasteryData(const RecordMap<std::string, CookData>& dishes);
 
     /// Fills the texts a saved cooking entry lost from the dish of the same number; an
     /// entry the content cannot complete is emptied.
-    void RepairCookingEntries(const std::map<std::string, CookData>& dishes);
+    void RepairCookingEntries(const RecordMap<std::string, CookData>& dishes);
 
     /// Hands the record's language to the language service, once that service exists (the
     /// services start the record before it).

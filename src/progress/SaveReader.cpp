@@ -567,6 +567,14 @@ private:
 }  // namespace
 
 PlayerData SaveSerializer::Read(std::span<const uint8_t> bytes, std::vector<std::string>* repairs) {
+    // Our own saves, the usual case, in one pass; anything else through the object graph.
+    if (std::optional<PlayerData> own = ReadOwnLayout(bytes))
+        return std::move(*own);
+    return ReadThroughGraph(bytes, repairs);
+}
+
+PlayerData SaveSerializer::ReadThroughGraph(std::span<const uint8_t> bytes,
+                                            std::vector<std::string>* repairs) {
     Graph g = Graph::Parse(bytes);
     return RecordReader(g, repairs).ReadRoot();
 }

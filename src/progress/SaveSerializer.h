@@ -4,6 +4,7 @@
 // SaveReader.cpp, the writer in SaveWriter.cpp.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +35,15 @@ public:
     /// The bucket count the platform's dictionary uses for this many entries: the smallest
     /// prime of its size table that holds them (3 at least).
     static int32_t HashSizeFor(size_t count);
+
+    // Read tries these two in turn.
+    /// A save laid out exactly as Write lays it out, read in one pass; nullopt for anything
+    /// else (another writer's order, an older record, any fault or repair), which the
+    /// general reader then takes. What it gives is what the general reader would give.
+    static std::optional<PlayerData> ReadOwnLayout(std::span<const uint8_t> bytes);
+    /// The general reader: any layout, through the stream's object graph, with salvage.
+    static PlayerData ReadThroughGraph(std::span<const uint8_t> bytes,
+                                       std::vector<std::string>* repairs = nullptr);
 };
 
 }  // namespace ks

@@ -1,7 +1,9 @@
 // Writing a save: the player record as the platform's binary serializer lays it out, byte
 // for byte, so its own reader takes our saves.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -512,6 +514,385 @@ private:
     int32_t _intComparerId = 0;
 };
 
+// Reads back what RecordWriter writes, in its order: every record where the writer puts it,
+// with the ids it gives, every class description byte for byte as it encodes it. Anything
+// else gives up (Fail), and the general reader takes the save from the start.
+class LayoutReader {
+public:
+    explicit LayoutReader(std::span<const uint8_t> bytes) : _p(bytes.data()), _n(bytes.size()) {}
+
+    std::optional<PlayerData> Run() {
+        // Larger saves go to the general reader, whose memory budget then decides; an
+        // honest save is a few kilobytes.
+        if (_n > MAX_BYTES)
+            return std::nullopt;
+        if (!Byte(uint8_t(RecordType::SerializedStreamHeader)) || !Int(1) || !Int(-1) || !Int(1) ||
+            !Int(0) || !Byte(uint8_t(RecordType::BinaryLibrary)) || !Int(GAME_LIBRARY_ID) ||
+            !Name(SaveSerializer::GAME_LIBRARY))
+            return std::nullopt;
+        _nextId = 3;
+        PlayerData data;
+        if (!ClassHeader(1, Shape::Root))
+            return std::nullopt;
+        for (const auto& f : PlayerDataFields()) {
+            bool ok = std::visit([&](auto member) { return ReadField(data.*member); }, f.member);
+            if (!ok)
+                return std::nullopt;
+        }
+        for (size_t i = 0; i < _queue.size(); ++i)
+            if (!ReadPending(_queue[i], data))
+                return std::nullopt;
+        if (!Byte(uint8_t(RecordType::MessageEnd)) || _i != _n)
+            return std::nullopt;
+        return data;
+    }
+
+private:
+    // Far below the general reader's budget for a stream of this size, so that whatever this
+    // reader takes, the general reader would take too.
+    static constexpr size_t MAX_BYTES = 64 * 1024;
+    static constexpr size_t MAX_UNFOLDED = 1u << 20;
+    static constexpr size_t REACHED_COST = 64;
+
+    struct Pending {
+        enum Kind : uint8_t {
+            Tables,
+            Materials,
+            Mastery,
+            Cooking,
+            Comparer,
+            Pairs,
+            Cook,
+            Dish
+        } kind;
+        int32_t id;
+        int which;  // the dictionary (0 materials, 1 mastery, 2 cooking); the counter for Cook
+    };
+
+    bool Take(size_t count) {
+        if (count > _n - _i)
+            return false;
+        _i += count;
+        return true;
+    }
+    bool Byte(uint8_t want) { return _i < _n && _p[_i++] == want; }
+    bool ReadByte(uint8_t& b) {
+        if (_i >= _n)
+            return false;
+        b = _p[_i++];
+        return true;
+    }
+    bool ReadInt(int32_t& v) {
+        if (_n - _i < 4)
+            return false;
+        uint32_t u = uint32_t(_p[_i]) | uint32_t(_p[_i + 1]) << 8 | uint32_t(_p[_i + 2]) << 16 |
+                     uint32_t(_p[_i + 3]) << 24;
+        _i += 4;
+        v = static_cast<int32_t>(u);
+        return true;
+    }
+    bool Int(int32_t want) {
+        int32_t v;
+        return ReadInt(v) && v == want;
+    }
+    bool ReadU64(uint64_t& v) {
+        if (_n - _i < 8)
+            return false;
+        v = 0;
+        for (int k = 7; k >= 0; --k)
+            v = (v << 8) | _p[_i + static_cast<size_t>(k)];
+        _i += 8;
+        return true;
+    }
+    // A length-prefixed text as the writer writes it (the shortest length prefix).
+    bool ReadText(std::string_view& out) {
+        size_t at = _i;
+        uint32_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            uint8_t b;
+            if (shift > 28 || !ReadByte(b) || (shift == 28 && (b & 0x78)))
+                return false;
+            length |= static_cast<uint32_t>(b & 0x7F) << shift;
+            if (!(b & 0x80))
+                break;
+        }
+        if (_i - at > 1 && _p[_i - 1] == 0)
+            return false;
+        if (length > _n - _i)
+            return false;
+        out = std::string_view(reinterpret_cast<const char*>(_p + _i), length);
+        _i += length;
+        return true;
+    }
+    bool Name(std::string_view want) {
+        std::string_view s;
+        return ReadText(s) && s == want;
+    }
+    bool Bytes(const std::vector<uint8_t>& want) {
+        if (_n - _i < want.size() || std::memcmp(_p + _i, want.data(), want.size()) != 0)
+            return false;
+        _i += want.size();
+        return true;
+    }
+    bool Unfold(size_t cost) {
+        _unfolded += cost;
+        return _unfolded <= MAX_UNFOLDED;
+    }
+
+    bool ClassHeader(int32_t id, Shape shape) {
+        if (!Unfold(REACHED_COST))
+            return false;
+        int32_t& first = _firstOfShape[static_cast<size_t>(shape)];
+        if (first != 0)
+            return Byte(uint8_t(RecordType::ClassWithId)) && Int(id) && Int(first);
+        first = id;
+        const ShapeBytes& bytes = ShapeOf(shape);
+        return Byte(uint8_t(bytes.game ? RecordType::ClassWithMembersAndTypes
+                                       : RecordType::SystemClassWithMembersAndTypes)) &&
+               Int(id) && Bytes(bytes.body);
+    }
+
+    // A text: written here with the next id, a reference to one written before, or (where
+    // `nullable`) null. The general reader refuses texts that are not UTF-8.
+    bool Text(PlayerData::Text& out, bool nullable) {
+        uint8_t type;
+        if (!ReadByte(type))
+            return false;
+        std::string_view s;
+        if (type == uint8_t(RecordType::ObjectNull) && nullable) {
+            out.reset();
+            return true;
+        }
+        if (type == uint8_t(RecordType::BinaryObjectString)) {
+            if (!Int(_nextId) || !ReadText(s) ||
+                !nrbf::ValidUtf8(reinterpret_cast<const uint8_t*>(s.data()), s.size()))
+                return false;
+            if (_textById.size() <= static_cast<size_t>(_nextId))
+                _textById.resize(static_cast<size_t>(_nextId) + 16);
+            _textById[static_cast<size_t>(_nextId++)] = {true, s};
+        } else if (type == uint8_t(RecordType::MemberReference)) {
+            int32_t id;
+            if (!ReadInt(id))
+                return false;
+            if (id <= 0 || static_cast<size_t>(id) >= _textById.size() ||
+                !_textById[static_cast<size_t>(id)].first)
+                return false;
+            s = _textById[static_cast<size_t>(id)].second;
+        } else {
+            return false;
+        }
+        if (!Unfold(REACHED_COST + s.size()))
+            return false;
+        out.emplace(s);
+        return true;
+    }
+    bool Text(std::string& out) {
+        PlayerData::Text t;
+        if (!Text(t, false))
+            return false;
+        out = std::move(*t);
+        return true;
+    }
+    bool Later(Pending::Kind kind, int which = 0) {
+        if (!Byte(uint8_t(RecordType::MemberReference)) || !Int(_nextId))
+            return false;
+        _queue.push_back({kind, _nextId++, which});
+        return true;
+    }
+
+    bool ReadField(PlayerData::Text& s) { return Text(s, true); }
+    bool ReadField(bool& b) {
+        uint8_t v;
+        if (!ReadByte(v))
+            return false;
+        b = v != 0;
+        return true;
+    }
+    bool ReadField(int32_t& n) { return ReadInt(n); }
+    bool ReadField(float& f) {
+        int32_t bits;
+        if (!ReadInt(bits))
+            return false;
+        std::memcpy(&f, &bits, sizeof f);
+        return std::isfinite(f);
+    }
+    bool Date(DateTime& d) {
+        uint64_t bits;
+        if (!ReadU64(bits))
+            return false;
+        uint64_t kind = bits >> 62;
+        auto ticks = static_cast<int64_t>(bits & ((uint64_t{1} << 62) - 1));
+        if (kind > 2 || ticks > DateTime::MAX_TICKS)
+            return false;
+        d = {ticks, static_cast<DateTimeKind>(kind)};
+        return true;
+    }
+    bool ReadField(DateTime& d) { return Date(d); }
+    bool ReadField(LocalType& t) {
+        int32_t n;
+        if (!ClassHeader(-(_nextId++), Shape::LocalType) || !ReadInt(n) || n < 0 || n > 2)
+            return false;
+        t = static_cast<LocalType>(n);
+        return true;
+    }
+    bool ReadField(std::array<bool, PlayerData::TABLE_COUNT>&) { return Later(Pending::Tables); }
+    bool ReadField(std::map<std::string, int32_t>&) { return Later(Pending::Materials, 0); }
+    bool ReadField(std::map<std::string, float>&) { return Later(Pending::Mastery, 1); }
+    bool ReadField(std::map<int32_t, std::optional<CookSaveData>>&) {
+        return Later(Pending::Cooking, 2);
+    }
+
+    bool ReadPending(const Pending& p, PlayerData& data) {
+        switch (p.kind) {
+            case Pending::Tables:
+                return ReadTables(p.id, data.unlockedTableNumber);
+            case Pending::Materials:
+                return ReadDictionary(p.id, data.materialList);
+            case Pending::Mastery:
+                return ReadDictionary(p.id, data.cookMasteryList);
+            case Pending::Cooking:
+                return ReadDictionary(p.id, data.nowCookingList);
+            case Pending::Comparer:
+                return ClassHeader(p.id, p.which == 2 ? Shape::IntComparer : Shape::StringComparer);
+            case Pending::Pairs:
+                return p.which == 0   ? ReadPairs(p.id, data.materialList)
+                       : p.which == 1 ? ReadPairs(p.id, data.cookMasteryList)
+                                      : ReadPairs(p.id, data.nowCookingList);
+            case Pending::Cook:
+                return ReadCook(p.id, p.which, data.nowCookingList.at(p.which));
+            case Pending::Dish:
+                return ReadDish(p.id, data.nowCookingList.at(p.which)->cookData);
+        }
+        return false;
+    }
+
+    bool ReadTables(int32_t id, std::array<bool, PlayerData::TABLE_COUNT>& out) {
+        if (!Unfold(REACHED_COST) || !Byte(uint8_t(RecordType::ArraySinglePrimitive)) || !Int(id) ||
+            !Int(PlayerData::TABLE_COUNT) || !Byte(uint8_t(PrimitiveType::Boolean)))
+            return false;
+        for (bool& b : out)
+            if (!ReadField(b))
+                return false;
+        return true;
+    }
+
+    static constexpr Shape FULL[] = {Shape::MaterialDict, Shape::MasteryDict, Shape::CookingDict};
+    static constexpr Shape EMPTY[] = {Shape::MaterialDictEmpty, Shape::MasteryDictEmpty,
+                                      Shape::CookingDictEmpty};
+    static constexpr Shape PAIR_SHAPE[] = {Shape::MaterialPair, Shape::MasteryPair,
+                                           Shape::CookingPair};
+    static int Which(const std::map<std::string, int32_t>&) { return 0; }
+    static int Which(const std::map<std::string, float>&) { return 1; }
+    static int Which(const std::map<int32_t, std::optional<CookSaveData>>&) { return 2; }
+
+    // The writer's dictionary: version, comparer, bucket count and, when it holds anything,
+    // its pairs. The pairs array's length tells how many; the bucket count must be the one
+    // the writer gives that many.
+    template <class Map>
+    bool ReadDictionary(int32_t id, const Map& m) {
+        const int w = Which(m);
+        // Which shape the writer used shows in the record: the full shape's description
+        // is longer, or the short record points at the first dictionary of that shape.
+        const size_t at = _i, unfolded = _unfolded;
+        const int32_t firstFull = _firstOfShape[static_cast<size_t>(FULL[w])];
+        bool empty = !ClassHeader(id, FULL[w]);
+        if (empty) {
+            _i = at;
+            _unfolded = unfolded;
+            _firstOfShape[static_cast<size_t>(FULL[w])] = firstFull;
+            if (!ClassHeader(id, EMPTY[w]))
+                return false;
+        }
+        int32_t version, hashSize;
+        if (!ReadInt(version))
+            return false;
+        int32_t& comparerId = w == 2 ? _intComparerId : _stringComparerId;
+        if (comparerId) {
+            if (!Byte(uint8_t(RecordType::MemberReference)) || !Int(comparerId))
+                return false;
+        } else {
+            comparerId = _nextId;
+            if (!Later(Pending::Comparer, w))
+                return false;
+        }
+        if (!ReadInt(hashSize))
+            return false;
+        if (empty)
+            return hashSize == 0;
+        _hashSize[w] = hashSize;
+        return hashSize > 0 && Later(Pending::Pairs, w);
+    }
+
+    template <class Map>
+    bool ReadPairs(int32_t id, Map& m) {
+        const int w = Which(m);
+        int32_t length;
+        if (!Unfold(REACHED_COST) || !Byte(uint8_t(RecordType::BinaryArray)) || !Int(id) ||
+            !Byte(0) || !Int(1) || !ReadInt(length) || length <= 0 ||
+            static_cast<size_t>(length) > _n - _i || !Byte(uint8_t(BinaryType::SystemClass)) ||
+            !Name(PairName(w)) ||
+            _hashSize[w] != SaveSerializer::HashSizeFor(static_cast<size_t>(length)))
+            return false;
+        for (int32_t k = 0; k < length; ++k)
+            if (!ClassHeader(-(_nextId++), PAIR_SHAPE[w]) || !ReadPair(m))
+                return false;
+        return true;
+    }
+    static const std::string& PairName(int w) {
+        const Names& n = TypeNames();
+        return w == 0 ? n.materialPair : w == 1 ? n.masteryPair : n.cookingPair;
+    }
+    bool ReadPair(std::map<std::string, int32_t>& m) {
+        std::string key;
+        int32_t value;
+        return Text(key) && ReadInt(value) && m.emplace(std::move(key), value).second;
+    }
+    bool ReadPair(std::map<std::string, float>& m) {
+        std::string key;
+        float value;
+        return Text(key) && ReadField(value) && m.emplace(std::move(key), value).second;
+    }
+    bool ReadPair(std::map<int32_t, std::optional<CookSaveData>>& m) {
+        int32_t key;
+        if (!ReadInt(key) || key < 0 || key >= PlayerData::TABLE_COUNT || m.count(key))
+            return false;
+        if (_i >= _n)
+            return false;
+        if (_p[_i] == uint8_t(RecordType::ObjectNull)) {
+            ++_i;
+            m.emplace(key, std::nullopt);
+            return true;
+        }
+        m.emplace(key, CookSaveData{});
+        return Later(Pending::Cook, key);
+    }
+
+    bool ReadCook(int32_t id, int counter, std::optional<CookSaveData>& entry) {
+        return entry && ClassHeader(id, Shape::CookSaveData) && Date(entry->startTime) &&
+               Later(Pending::Dish, counter);
+    }
+    bool ReadDish(int32_t id, CookData& dish) {
+        if (!ClassHeader(id, Shape::CookData))
+            return false;
+        for (const auto& f : CookDataFields())
+            if (!Text(dish.*f.member))
+                return false;
+        return true;
+    }
+
+    const uint8_t* _p;
+    size_t _n;
+    size_t _i = 0;
+    int32_t _nextId = 1;
+    size_t _unfolded = 0;
+    std::vector<std::pair<bool, std::string_view>> _textById;  // the texts read so far
+    std::array<int32_t, static_cast<size_t>(Shape::Count)> _firstOfShape{};
+    std::vector<Pending> _queue;
+    std::array<int32_t, 3> _hashSize{};
+    int32_t _stringComparerId = 0;
+    int32_t _intComparerId = 0;
+};
+
 bool IsPrime(int64_t n) {
     if (n < 2)
         return false;
@@ -527,6 +908,10 @@ bool IsPrime(int64_t n) {
 
 std::vector<uint8_t> SaveSerializer::Write(const PlayerData& data) {
     return RecordWriter(data).Run();
+}
+
+std::optional<PlayerData> SaveSerializer::ReadOwnLayout(std::span<const uint8_t> bytes) {
+    return LayoutReader(bytes).Run();
 }
 
 int32_t SaveSerializer::HashSizeFor(size_t count) {

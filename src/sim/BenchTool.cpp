@@ -169,6 +169,43 @@ std::vector<double> TableSamples(const BenchTool::Options& o, const std::string&
     return samples;
 }
 
+// One more start with the game's start log on: its report (what was loaded, how long the
+// services and the first frames took), read from the game's output. Empty when it fails.
+std::string StartBreakdown(const std::string& game, const std::string& folder) {
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> args = {game,         "--headless", "--frames",
+                                     "2",          "--scene",    "title",
+                                     "--data-dir", folder,       "--start-breakdown"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    bool started = posix_spawn(&pid, game.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; started && (n = read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    if (!started || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return {};
+    // The game's own log lines come first; the report starts at its heading.
+    size_t at = text.find("loaded (kind");
+    return at == std::string::npos ? std::string() : text.substr(at);
+}
+
 // The whole game process, spawned as a player's launcher starts it, to the first drawn title
 // frame with its picture: frame 1 is the splash at opacity 0, so the game's own --frames 2
 // ends it there. A fresh data folder each time, so every start is a first run.
@@ -214,6 +251,14 @@ std::vector<double> StartSamples(const BenchTool::Options& o, const std::string&
         }
     }
     posix_spawn_file_actions_destroy(&quiet);
+    if (o.breakdown && !samples.empty()) {
+        std::string breakdown = StartBreakdown(game.string(), (data / "breakdown").string() + "/");
+        if (breakdown.empty()) {
+            error = "the start with --start-breakdown failed";
+            samples.clear();
+        }
+        about.Set("breakdown", breakdown);
+    }
     fs::remove_all(data, ec);
     about.Set("program", game.filename().string());
     about.Set("until", "frame 2, the first title frame with its picture");
@@ -298,6 +343,7 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
         WholeOption("--frames", "--frames" + whole + std::to_string(MAX_FRAMES), 1, MAX_FRAMES,
                     out.frames),
         OptionTable::Text("--resources", out.resourceRoot),
+        OptionTable::Switch({"--breakdown"}, out.breakdown),
     };
     table.word = [&out](const std::string& a, std::string& why) {
         if (!out.name.empty()) {
@@ -323,6 +369,10 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
         (!out.stage.empty() || out.units ||
          std::find(args.begin(), args.end(), "--towers") != args.end())) {
         error = "--stage, --towers and --units are for the frame and render benches";
+        return false;
+    }
+    if (out.breakdown && out.name != "start") {
+        error = "--breakdown is for the start bench";
         return false;
     }
     return true;
@@ -372,13 +422,18 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
         report = JsonWriteLine(result);
         return true;
     }
-    std::string head = options.name;
-    for (const auto& [key, value] : about.Members())
+    std::string head = options.name, breakdown;
+    for (const auto& [key, value] : about.Members()) {
+        if (key == "breakdown") {
+            breakdown = "\n" + value.AsString();
+            continue;
+        }
         head += " " + key + " " + (value.IsString() ? value.AsString() : value.NumberText());
+    }
     report = head + "\n  " + std::to_string(samples.size()) + " samples: median " +
              Micro(s.median) + " us, p99 " + Micro(s.p99) + " us, dearest " + Micro(s.dearest) +
              " us\n  goal: " + goal.text +
-             (goal.judged ? (goal.met ? " (met)" : " (not met)") : "");
+             (goal.judged ? (goal.met ? " (met)" : " (not met)") : "") + breakdown;
     return true;
 }
 

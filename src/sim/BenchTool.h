@@ -19,7 +19,7 @@ struct BenchTool {
     static constexpr const char* USAGE =
         "bench frame|render|save|tables|start [--json] [--stage S] [--towers none|40|all] [--units "
         "N] "
-        "[--frames N]";
+        "[--frames N] [--breakdown (start)]";
 
     using Towers = BenchTowers;
     struct Options {
@@ -30,6 +30,7 @@ struct BenchTool {
         int units = 0;   // 0: the busiest wave's count
         int frames = 0;  // timed samples; 0: 600 (20 process starts)
         std::string resourceRoot;
+        bool breakdown = false;  // start: one more start, printing what it loaded and when
     };
     /// Reads the arguments; false with a message naming what was wrong.
     static bool Parse(const std::vector<std::string>& args, Options& out, std::string& error);

@@ -51,11 +51,17 @@ struct SoundFixture : ::testing::Test {
     }
 };
 
-TEST_F(SoundFixture, CreationMakesTheMusicPlayerAndPreloads) {
+TEST_F(SoundFixture, CreationMakesTheMusicPlayerAndPreloadsAfterTheFirstPicture) {
     ASSERT_NE(sound->bgmPlayer(), nullptr);
     EXPECT_EQ(sound->bgmPlayer()->gameObject()->name, "BGMPlayer");
     EXPECT_EQ(sound->bgmPlayer()->transform().parent(), &sound->transform());
-    EXPECT_TRUE(ResourceController::Instance().GetAudioClipForKey("Sounds/testBGM1", false));
+    ResourceController& cache = ResourceController::Instance();
+    h->Step(2);
+    EXPECT_THROW(cache.GetAudioClipForKey("Sounds/testBGM1", false), std::exception)
+        << "the music is not decoded before the title's first picture";
+    h->Step(10);
+    ASSERT_TRUE(sound->SoundsPreloaded());
+    EXPECT_TRUE(cache.GetAudioClipForKey("Sounds/testBGM1", false));
     EXPECT_FALSE(ResourceController::Instance().GetAudioClipForKey("Sounds/testEffect1", false))
         << "a preloaded path that does not exist is cached empty";
     EXPECT_TRUE(sound->effectPlayers().empty());

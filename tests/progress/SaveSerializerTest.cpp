@@ -17,6 +17,40 @@ TEST(SaveSerializer, RecordsSurviveWriteAndRead) {
     }
 }
 
+// The one-pass reader may only ever take a save the general reader reads the same and
+// without a repair: every byte of a written save is changed in a few ways, and every cut.
+TEST(SaveSerializer, TheOnePassReaderGivesWhatTheGeneralReaderGives) {
+    for (const PlayerData& p : {PlayerData(), test::FullRecord(), test::SharedRecord()}) {
+        auto own = SaveSerializer::ReadOwnLayout(SaveSerializer::Write(p));
+        ASSERT_TRUE(own) << "a save as the writer lays it out";
+        EXPECT_EQ(test::FirstDifference(p, *own), "");
+    }
+    const auto good = SaveSerializer::Write(test::FullRecord());
+    size_t taken = 0;
+    for (size_t i = 0; i < good.size(); ++i) {
+        const uint8_t was = good[i];
+        for (uint8_t now : {uint8_t(was ^ 0x01), uint8_t(was ^ 0x80), uint8_t(0), uint8_t(0xFF)}) {
+            if (now == was)
+                continue;
+            auto bytes = good;
+            bytes[i] = now;
+            auto own = SaveSerializer::ReadOwnLayout(bytes);
+            if (!own)
+                continue;
+            ++taken;
+            SCOPED_TRACE("byte " + std::to_string(i) + " set to " + std::to_string(now));
+            std::vector<std::string> repairs;
+            PlayerData general;
+            ASSERT_NO_THROW(general = SaveSerializer::ReadThroughGraph(bytes, &repairs));
+            EXPECT_EQ(test::FirstDifference(general, *own), "");
+            EXPECT_TRUE(repairs.empty()) << repairs.front();
+        }
+    }
+    EXPECT_GT(taken, 0u) << "changed numbers and letters are still our layout";
+    for (size_t cut = 0; cut < good.size(); ++cut)
+        EXPECT_FALSE(SaveSerializer::ReadOwnLayout(std::span(good.data(), cut))) << cut;
+}
+
 const Object& Member(const Graph& g, const Object& o, const std::string& name) {
     const auto& names = o.classInfo->memberNames;
     size_t k = static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());

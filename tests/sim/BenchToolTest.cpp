@@ -23,6 +23,7 @@ TEST(BenchTool, BadArgumentsAreRefusedWithTheReasonAndTheUsage) {
         {{"save", "--towers", "all"}, "for the frame and render benches"},
         {{"tables", "--units", "9"}, "for the frame and render benches"},
         {{"frame", "--quick"}, "unknown option"},
+        {{"save", "--breakdown"}, "for the start bench"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

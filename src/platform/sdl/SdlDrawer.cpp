@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/StartLog.h"
 
 namespace ks {
 
@@ -57,6 +58,7 @@ SdlDrawer::Uploaded* SdlDrawer::Upload(const std::shared_ptr<Texture>& t) {
     u.owner = t;
     u.revision = t->revision();
     if (t->isFile()) {
+        auto timer = startlog::Timer::Of("picture");
         SDL_Surface* s = IMG_Load(t->file().c_str());
         if (!s) {
             Log::Error("Cannot read the picture " + t->file() + ": " + IMG_GetError());
@@ -64,6 +66,7 @@ SdlDrawer::Uploaded* SdlDrawer::Upload(const std::shared_ptr<Texture>& t) {
         }
         u.texture = SDL_CreateTextureFromSurface(_renderer, s);
         u.opaque = IsOpaque(s);
+        timer.SetBytes(static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4);
         SDL_FreeSurface(s);
     } else {
         if (t->width() <= 0 || t->height() <= 0)
