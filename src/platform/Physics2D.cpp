@@ -172,7 +172,9 @@ void Physics2D::GatherBodies() {
         b.id = c->_id;
         c->WorldShape(b.center, b.half, b.radius);
         b.circle = c->shape() == Collider2D::Shape::Circle;
-        b.layer = c->gameObject()->layer;
+        b.owner = c->gameObject();
+        b.trigger = c->isTrigger;
+        b.layer = b.owner->layer;
         b.meets = _matrix[static_cast<size_t>(b.layer)];
         if (b.meets == 0)
             continue;  // a tap area: no pair can hold it
@@ -181,13 +183,14 @@ void Physics2D::GatherBodies() {
 }
 
 void Physics2D::BroadPhase() {
-    // Areas are sorted by size into classes, each bucketed by centre on a grid whose cells
-    // are twice the class's largest half-width: a small area then looks at a few buckets
-    // of its own class, and a tower's wide range at the buckets it covers in each smaller
-    // class, instead of every area of a crowded field sharing cells sized by the average.
+    // Areas are sorted by layer and by size into classes, each bucketed by centre on a grid
+    // whose cells are twice the class's largest half-width: a small area then looks at a few
+    // buckets of its own class, a tower's wide range at the buckets it covers in each smaller
+    // class, and neither at layers it does not meet, instead of every area of a crowded
+    // field sharing cells sized by the average.
     _grids.clear();
     _unbounded.clear();
-    bool anyPoint = false;
+    int smallest = INT_MAX;
     for (uint32_t i = 0; i < _bodies.size(); ++i) {
         Body& b = _bodies[i];
         b.grid = -1;
@@ -200,31 +203,34 @@ void Physics2D::BroadPhase() {
         }
         if (b.half.x < 0 || b.half.y < 0)
             continue;  // an area of negative size meets nothing
+        b.grid = 0;
         const float half = std::max(b.half.x, b.half.y);
-        if (half == 0) {
-            b.grid = 0;  // a point: joins the smallest class, below
-            anyPoint = true;
-            continue;
+        b.exponent = INT_MIN;  // a point: joins the smallest class
+        if (half > 0) {
+            std::frexp(half, &b.exponent);  // half <= 2^exponent
+            smallest = std::min(smallest, b.exponent);
         }
-        std::frexp(half, &b.exponent);  // half <= 2^exponent
-        if (std::none_of(_grids.begin(), _grids.end(),
-                         [&](const Grid& g) { return g.exponent == b.exponent; }))
-            _grids.push_back(Grid{b.exponent});
-        b.grid = 1;
     }
-    std::sort(_grids.begin(), _grids.end(),
-              [](const Grid& x, const Grid& y) { return x.exponent < y.exponent; });
-    if (_grids.empty() && anyPoint)
-        _grids.push_back(Grid{0});
+    if (smallest == INT_MAX)
+        smallest = 0;
     for (Body& b : _bodies) {
         if (b.grid < 0)
             continue;
-        if (b.grid == 0) {
-            b.exponent = _grids.front().exponent;
+        if (b.exponent == INT_MIN)
+            b.exponent = smallest;
+        if (std::none_of(_grids.begin(), _grids.end(), [&](const Grid& g) {
+                return g.exponent == b.exponent && g.layer == b.layer;
+            }))
+            _grids.push_back(Grid{b.exponent, b.layer});
+    }
+    std::sort(_grids.begin(), _grids.end(), [](const Grid& x, const Grid& y) {
+        return x.exponent != y.exponent ? x.exponent < y.exponent : x.layer < y.layer;
+    });
+    for (Body& b : _bodies) {
+        if (b.grid < 0)
             continue;
-        }
         size_t g = 0;
-        while (_grids[g].exponent != b.exponent)
+        while (_grids[g].exponent != b.exponent || _grids[g].layer != b.layer)
             ++g;
         b.grid = static_cast<int>(g);
     }
@@ -288,11 +294,7 @@ void Physics2D::BroadPhase() {
 }
 
 void Physics2D::TestPair(const Body& a, const Body& b) {
-    if (!((a.meets >> b.layer) & 1u))
-        return;
-    if (!a.collider->isTrigger && !b.collider->isTrigger)
-        return;
-    if (a.collider->gameObject() == b.collider->gameObject())
+    if (!((a.meets >> b.layer) & 1u) || (!a.trigger && !b.trigger) || a.owner == b.owner)
         return;
     if (!Overlap(a, b))
         return;
@@ -302,9 +304,9 @@ void Physics2D::TestPair(const Body& a, const Body& b) {
 
 void Physics2D::NarrowPhase() {
     _current.clear();
-    // Each pair is found once: by the larger class's area looking into the smaller class's
-    // buckets, or, within a class, by the earlier body of the two. Areas of no finite shape
-    // meet every other area directly (a test field's odd case, never a battle's).
+    // Each pair is found once: by the area of the later grid (the larger class) looking
+    // into the earlier grid's buckets, or, within a grid, by the earlier body of the two. Areas of
+    // no finite shape meet every other area directly (a test field's odd case, never a battle's).
     for (uint32_t i = 0; i < _bodies.size(); ++i) {
         const Body& a = _bodies[i];
         if (a.grid < 0)
@@ -314,7 +316,7 @@ void Physics2D::NarrowPhase() {
             1e-30;
         for (size_t k = 0; k <= static_cast<size_t>(a.grid); ++k) {
             const Grid& g = _grids[k];
-            if (g.count == 0)
+            if (!((a.meets >> g.layer) & 1u))
                 continue;
             const double reachX = static_cast<double>(a.half.x) + g.maxHalfX + room;
             const double reachY = static_cast<double>(a.half.y) + g.maxHalfY + room;

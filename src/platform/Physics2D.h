@@ -15,6 +15,7 @@
 namespace ks {
 
 class Collider2D;
+class GameObject;
 
 class Physics2D {
 public:
@@ -63,13 +64,17 @@ private:
         float radius;
         bool circle;
         int layer;
+        GameObject* owner = nullptr;
+        bool trigger = false;
         uint32_t meets = 0;  // the layers this one's layer reports with
-        int grid = -1;       // its size class's grid; -1: meets nothing, -2: not finite
+        int grid = -1;       // its grid; -1: meets nothing, -2: not finite
         int exponent = 0;    // its size class: half its width is at most 2^exponent
     };
-    /// Areas of one size class (half their width up to a power of two), bucketed by centre.
+    /// Areas of one layer and size class (half their width up to a power of two), bucketed
+    /// by centre.
     struct Grid {
         int exponent;
+        int layer;
         double minX = 0, minY = 0, cell = 1;
         int64_t width = 1, height = 1;
         size_t firstBucket = 0;  // into _bucketStart
@@ -116,7 +121,7 @@ private:
     uint64_t _nextId = 1;
     // Step scratch, kept to avoid reallocating every step.
     std::vector<Body> _bodies;
-    std::vector<Grid> _grids;             // by size, smallest first
+    std::vector<Grid> _grids;             // by size, smallest first, then by layer
     std::vector<uint32_t> _bucketStart;   // each grid's buckets' places in _bucketed, and an end
     std::vector<uint32_t> _bucketed;      // bodies, grouped by grid, then bucket
     std::vector<uint32_t> _bucketOfBody;  // each finite body's bucket
