@@ -390,7 +390,12 @@ void Physics2D::CompareWithLastStep() {
         } else if (i == _current.size() || _previous[j] < _current[i]) {
             _reports.push_back({_previous[j++], ReportKind::Exit});
         } else {
-            _reports.push_back({_current[i], ReportKind::Stay});
+            // Most pairs of a crowded field stay with no one on either side asking (a blast
+            // hears only who comes and goes); those are not queued at all.
+            const Pair& p = _current[i];
+            if ((p.ca->gameObject()->TriggerListeners() | p.cb->gameObject()->TriggerListeners()) &
+                2)
+                _reports.push_back({p, ReportKind::Stay});
             ++i;
             ++j;
         }
