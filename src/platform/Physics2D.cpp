@@ -386,16 +386,16 @@ void Physics2D::CompareWithLastStep() {
         if (j < _previous.size() && _previous[j].left) {
             ++j;  // its leave went out when the area went away
         } else if (j == _previous.size() || (i < _current.size() && _current[i] < _previous[j])) {
-            _reports.push_back({_current[i++], ReportKind::Enter});
+            _reports.push_back({static_cast<uint32_t>(i++), ReportKind::Enter});
         } else if (i == _current.size() || _previous[j] < _current[i]) {
-            _reports.push_back({_previous[j++], ReportKind::Exit});
+            _reports.push_back({static_cast<uint32_t>(j++), ReportKind::Exit});
         } else {
             // Most pairs of a crowded field stay with no one on either side asking (a blast
             // hears only who comes and goes); those are not queued at all.
             const Pair& p = _current[i];
             if ((p.ca->gameObject()->TriggerListeners() | p.cb->gameObject()->TriggerListeners()) &
                 2)
-                _reports.push_back({p, ReportKind::Stay});
+                _reports.push_back({static_cast<uint32_t>(i), ReportKind::Stay});
             ++i;
             ++j;
         }
@@ -431,8 +431,11 @@ void Physics2D::IndexPartners() {
 void Physics2D::SendReports() {
     _stepping = true;
     _leftDuringStep = false;
-    for (size_t r = 0; r < _reports.size(); ++r)
-        Report(_reports[r].first, _reports[r].second);
+    // The lists were swapped: this step's pairs are now _previous, the last step's _current.
+    for (size_t r = 0; r < _reports.size(); ++r) {
+        const Queued q = _reports[r];
+        Report(q.kind == ReportKind::Exit ? _current[q.at] : _previous[q.at], q.kind);
+    }
     _stepping = false;
     // Forget areas that were destroyed; their last leave reports have gone out above.
     if (++_stepsSinceSweep >= 64) {

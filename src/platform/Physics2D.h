@@ -131,7 +131,13 @@ private:
     std::vector<uint32_t> _radixCount;
     std::vector<uint32_t> _partnerIndex;  // places in _previous, grouped by area
     uint64_t _indexStep = 0;
-    std::vector<std::pair<Pair, ReportKind>> _reports;
+    /// A report waiting to go out: a place in this step's pairs or, for a leave, in the last
+    /// step's (which stay put until the next step).
+    struct Queued {
+        uint32_t at;
+        ReportKind kind;
+    };
+    std::vector<Queued> _reports;
     std::unordered_map<uint64_t, Ref<Collider2D>> _byId;
     int _stepsSinceSweep = 0;
     bool _reporting = true;
