@@ -183,6 +183,12 @@ void Physics2D::GatherBodies() {
 }
 
 void Physics2D::BroadPhase() {
+    SortIntoClasses();
+    SizeGrids();
+    FillBuckets();
+}
+
+void Physics2D::SortIntoClasses() {
     // Areas are sorted by layer and by size into classes, each bucketed by centre on a grid
     // whose cells are twice the class's largest half-width: a small area then looks at a few
     // buckets of its own class, a tower's wide range at the buckets it covers in each smaller
@@ -234,6 +240,9 @@ void Physics2D::BroadPhase() {
             ++g;
         b.grid = static_cast<int>(g);
     }
+}
+
+void Physics2D::SizeGrids() {
     // Each grid's extent, and cells that keep its buckets to a few per area.
     for (Grid& g : _grids) {
         g.minX = g.minY = INFINITY;
@@ -269,6 +278,11 @@ void Physics2D::BroadPhase() {
         g.firstBucket = buckets;
         buckets += static_cast<size_t>(g.width * g.height);
     }
+    _bucketCount = buckets;
+}
+
+void Physics2D::FillBuckets() {
+    const size_t buckets = _bucketCount;
     // One counting pass puts the bodies in bucket order, keeping their order within one.
     _bucketStart.assign(buckets + 1, 0);
     _bucketOfBody.resize(_bodies.size());

@@ -98,8 +98,11 @@ private:
     // The stages of a step, in order.
     /// Every enabled area's world shape.
     void GatherBodies();
-    /// Each body into the grid of its size class, in the bucket under its centre.
+    /// Each body into the grid of its layer and size class, in the bucket under its centre.
     void BroadPhase();
+    void SortIntoClasses();
+    void SizeGrids();
+    void FillBuckets();
     /// The exactly overlapping pairs, each found once, sorted.
     void NarrowPhase();
     /// Adds the pair when the two report to each other and overlap.
@@ -122,6 +125,7 @@ private:
     // Step scratch, kept to avoid reallocating every step.
     std::vector<Body> _bodies;
     std::vector<Grid> _grids;             // by size, smallest first, then by layer
+    size_t _bucketCount = 0;              // over every grid
     std::vector<uint32_t> _bucketStart;   // each grid's buckets' places in _bucketed, and an end
     std::vector<uint32_t> _bucketed;      // bodies, grouped by grid, then bucket
     std::vector<uint32_t> _bucketOfBody;  // each finite body's bucket
