@@ -523,6 +523,13 @@ Collider2D* Physics2D::OverlapPoint(Vec2 p, uint32_t mask) const {
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius,
                                                      uint32_t mask) const {
     std::vector<Collider2D*> out;
+    OverlapCircleAll(center, radius, mask, out);
+    return out;
+}
+
+void Physics2D::OverlapCircleAll(Vec2 center, float radius, uint32_t mask,
+                                 std::vector<Collider2D*>& out) const {
+    out.clear();
     Body probe{nullptr, 0, center, {radius, radius}, radius, true, 0};
     for (Collider2D* c : _colliders) {
         if (!((mask >> c->gameObject()->layer) & 1u))
@@ -535,7 +542,6 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius,
     }
     std::sort(out.begin(), out.end(),
               [](Collider2D* x, Collider2D* y) { return x->id() < y->id(); });
-    return out;
 }
 
 void Collider2D::WorldShape(Vec2& center, Vec2& half, float& r) const {

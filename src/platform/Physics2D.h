@@ -40,6 +40,10 @@ public:
     /// Every enabled area overlapping the circle, oldest first.
     std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
                                               uint32_t layerMask = ~0u) const;
+    /// The same into a list the caller keeps (emptied first): a volley of blasts, each asking,
+    /// then allocates nothing.
+    void OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask,
+                          std::vector<Collider2D*>& out) const;
 
     /// What a pair of areas did since the last step: started, kept or stopped overlapping.
     enum class ReportKind : uint8_t { Enter, Stay, Exit };
