@@ -125,22 +125,6 @@ bool Physics2D::Overlap(const Body& x, const Body& y) {
 }
 
 namespace {
-uint64_t CellKey(int64_t cx, int64_t cy) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
-}
-// Keys hold 32 bits a side, so cells stop at its ends: areas past them share the edge cell
-// and are told apart by their exact overlap. A coordinate that is not a number goes there too.
-int64_t CellOf(float v, float inverseCell) {
-    const float cell = std::floor(v * inverseCell);
-    if (!(cell >= static_cast<float>(INT32_MIN)))
-        return INT32_MIN;
-    if (cell >= -static_cast<float>(INT32_MIN))
-        return INT32_MAX;
-    return static_cast<int64_t>(cell);
-}
-int LayerOf(uint64_t tag) {
-    return static_cast<int>(tag >> 32);
-}
 const char* CallbackName(Physics2D::ReportKind kind) {
     switch (kind) {
         case Physics2D::ReportKind::Enter:
@@ -152,136 +136,224 @@ const char* CallbackName(Physics2D::ReportKind kind) {
     }
     return "OnTriggerExit2D";
 }
+// Overlap tests round; a neighbour is looked for this much (of the coordinates' size)
+// beyond where it could be, so rounding never hides one.
+constexpr double ROUNDING_ROOM = 1e-5;
+int64_t ClampedFloor(double v, int64_t last) {
+    if (!(v > 0))
+        return 0;
+    if (v >= static_cast<double>(last))
+        return last;
+    return static_cast<int64_t>(v);
+}
 }  // namespace
 
+int64_t Physics2D::Grid::Column(double x) const {
+    return ClampedFloor((x - minX) / cell, width - 1);
+}
+int64_t Physics2D::Grid::Row(double y) const {
+    return ClampedFloor((y - minY) / cell, height - 1);
+}
+
 void Physics2D::Step() {
-    const float inverseCell = GatherBodies();
-    BroadPhase(inverseCell);
-    NarrowPhase(inverseCell);
+    GatherBodies();
+    BroadPhase();
+    NarrowPhase();
     CompareWithLastStep();
     IndexPartners();
     SendReports();
 }
 
-float Physics2D::GatherBodies() {
+void Physics2D::GatherBodies() {
     _bodies.clear();
-    float sizeSum = 0;
     for (Collider2D* c : _colliders) {
         Body b{};
         b.collider = c;
         b.id = c->_id;
         c->WorldShape(b.center, b.half, b.radius);
         b.circle = c->shape() == Collider2D::Shape::Circle;
-        b.layer = c->gameObject()->layer;
-        sizeSum += 2 * std::max(b.half.x, b.half.y);
+        b.owner = c->gameObject();
+        b.trigger = c->isTrigger;
+        b.layer = b.owner->layer;
+        b.meets = _matrix[static_cast<size_t>(b.layer)];
+        if (b.meets == 0)
+            continue;  // a tap area: no pair can hold it
         _bodies.push_back(b);
     }
-    // The grid's cells are the size of the average area, so the cost grows with the number
-    // of areas rather than with its square.
-    float cell =
-        _bodies.empty() ? 1.0f : std::max(sizeSum / static_cast<float>(_bodies.size()), 0.05f);
-    return 1.0f / cell;
 }
 
-void Physics2D::BroadPhase(float inverseCell) {
-    _cells.clear();
-    int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
+void Physics2D::BroadPhase() {
+    SortIntoClasses();
+    SizeGrids();
+    FillBuckets();
+}
+
+void Physics2D::SortIntoClasses() {
+    // Areas are sorted by layer and by size into classes, each bucketed by centre on a grid
+    // whose cells are twice the class's largest half-width: a small area then looks at a few
+    // buckets of its own class, a tower's wide range at the buckets it covers in each smaller
+    // class, and neither at layers it does not meet, instead of every area of a crowded
+    // field sharing cells sized by the average.
+    _grids.clear();
+    _unbounded.clear();
+    int smallest = INT_MAX;
+    for (uint32_t i = 0; i < _bodies.size(); ++i) {
+        Body& b = _bodies[i];
+        b.grid = -1;
+        const bool finite = std::isfinite(b.center.x) && std::isfinite(b.center.y) &&
+                            std::isfinite(b.half.x) && std::isfinite(b.half.y);
+        if (!finite) {
+            _unbounded.push_back(i);  // meets the others one by one
+            b.grid = -2;
+            continue;
+        }
+        if (b.half.x < 0 || b.half.y < 0)
+            continue;  // an area of negative size meets nothing
+        b.grid = 0;
+        const float half = std::max(b.half.x, b.half.y);
+        b.exponent = INT_MIN;  // a point: joins the smallest class
+        if (half > 0) {
+            std::frexp(half, &b.exponent);  // half <= 2^exponent
+            smallest = std::min(smallest, b.exponent);
+        }
+    }
+    if (smallest == INT_MAX)
+        smallest = 0;
+    for (Body& b : _bodies) {
+        if (b.grid < 0)
+            continue;
+        if (b.exponent == INT_MIN)
+            b.exponent = smallest;
+        if (std::none_of(_grids.begin(), _grids.end(), [&](const Grid& g) {
+                return g.exponent == b.exponent && g.layer == b.layer;
+            }))
+            _grids.push_back(Grid{b.exponent, b.layer});
+    }
+    std::sort(_grids.begin(), _grids.end(), [](const Grid& x, const Grid& y) {
+        return x.exponent != y.exponent ? x.exponent < y.exponent : x.layer < y.layer;
+    });
+    for (Body& b : _bodies) {
+        if (b.grid < 0)
+            continue;
+        size_t g = 0;
+        while (_grids[g].exponent != b.exponent || _grids[g].layer != b.layer)
+            ++g;
+        b.grid = static_cast<int>(g);
+    }
+}
+
+void Physics2D::SizeGrids() {
+    // Each grid's extent, and cells that keep its buckets to a few per area.
+    for (Grid& g : _grids) {
+        g.minX = g.minY = INFINITY;
+        g.maxX = g.maxY = -INFINITY;
+    }
+    for (const Body& b : _bodies) {
+        if (b.grid < 0)
+            continue;
+        Grid& g = _grids[static_cast<size_t>(b.grid)];
+        g.minX = std::min(g.minX, static_cast<double>(b.center.x));
+        g.minY = std::min(g.minY, static_cast<double>(b.center.y));
+        g.maxX = std::max(g.maxX, static_cast<double>(b.center.x));
+        g.maxY = std::max(g.maxY, static_cast<double>(b.center.y));
+        g.maxHalfX = std::max(g.maxHalfX, b.half.x);
+        g.maxHalfY = std::max(g.maxHalfY, b.half.y);
+        ++g.count;
+    }
+    size_t buckets = 0;
+    for (Grid& g : _grids) {
+        // A far-flung class gets wider cells rather than more buckets than areas.
+        const double limit = 2.0 * static_cast<double>(g.count) + 16;
+        g.cell = std::ldexp(1.0, g.exponent + 1);
+        double w = 1, h = 1;
+        for (;;) {
+            w = std::floor((g.maxX - g.minX) / g.cell) + 1;
+            h = std::floor((g.maxY - g.minY) / g.cell) + 1;
+            if (w * h <= limit)
+                break;
+            g.cell *= 2;
+        }
+        g.width = static_cast<int64_t>(w);
+        g.height = static_cast<int64_t>(h);
+        g.firstBucket = buckets;
+        buckets += static_cast<size_t>(g.width * g.height);
+    }
+    _bucketCount = buckets;
+}
+
+void Physics2D::FillBuckets() {
+    const size_t buckets = _bucketCount;
+    // One counting pass puts the bodies in bucket order, keeping their order within one.
+    _bucketStart.assign(buckets + 1, 0);
+    _bucketOfBody.resize(_bodies.size());
     for (uint32_t i = 0; i < _bodies.size(); ++i) {
         const Body& b = _bodies[i];
-        int64_t x0 = CellOf(b.center.x - b.half.x, inverseCell);
-        int64_t x1 = CellOf(b.center.x + b.half.x, inverseCell);
-        int64_t y0 = CellOf(b.center.y - b.half.y, inverseCell);
-        int64_t y1 = CellOf(b.center.y + b.half.y, inverseCell);
-        minX = std::min(minX, x0), maxX = std::max(maxX, x1);
-        minY = std::min(minY, y0), maxY = std::max(maxY, y1);
-        uint64_t tag = (static_cast<uint64_t>(b.layer) << 32) | i;
-        for (int64_t x = x0; x <= x1; ++x)
-            for (int64_t y = y0; y <= y1; ++y)
-                _cells.emplace_back(CellKey(x, y), tag);
+        if (b.grid < 0)
+            continue;
+        const Grid& g = _grids[static_cast<size_t>(b.grid)];
+        const int64_t cell = g.Column(b.center.x) * g.height + g.Row(b.center.y);
+        _bucketOfBody[i] = static_cast<uint32_t>(g.firstBucket + static_cast<size_t>(cell));
+        ++_bucketStart[_bucketOfBody[i] + 1];
     }
-    // Grouping by cell, then by layer, is all the narrow phase needs. When the field is a
-    // grid of modest size, two stable counting passes (layer, then cell) group the entries
-    // in linear time; a far-flung field falls back to sorting.
-    if (_cells.empty())
-        return;
-    // The sides of the range fit in 64 bits; their product is checked without forming it.
-    const int64_t width = maxX - minX + 1, height = maxY - minY + 1;
-    const int64_t buckets = 4 * static_cast<int64_t>(_cells.size()) + 4096;
-    if (width <= 0 || height <= 0 || width > buckets / height) {
-        std::sort(_cells.begin(), _cells.end());
-        return;
-    }
-    auto cellIndex = [&](uint64_t key) {
-        int64_t x = static_cast<int32_t>(static_cast<uint32_t>(key >> 32));
-        int64_t y = static_cast<int32_t>(static_cast<uint32_t>(key));
-        return static_cast<size_t>((x - minX) * height + (y - minY));
-    };
-    auto countingPass = [this](size_t buckets, auto bucketOf) {
-        _bucketStart.assign(buckets + 1, 0);
-        for (const auto& c : _cells)
-            ++_bucketStart[bucketOf(c) + 1];
-        for (size_t k = 1; k <= buckets; ++k)
-            _bucketStart[k] += _bucketStart[k - 1];
-        _cellScratch.resize(_cells.size());
-        for (const auto& c : _cells)
-            _cellScratch[_bucketStart[bucketOf(c)]++] = c;
-        std::swap(_cells, _cellScratch);
-    };
-    countingPass(LAYER_COUNT, [](const std::pair<uint64_t, uint64_t>& c) {
-        return static_cast<size_t>(LayerOf(c.second));
-    });
-    countingPass(static_cast<size_t>(width * height),
-                 [&](const std::pair<uint64_t, uint64_t>& c) { return cellIndex(c.first); });
+    for (size_t k = 1; k <= buckets; ++k)
+        _bucketStart[k] += _bucketStart[k - 1];
+    _bucketed.resize(_bucketStart[buckets]);
+    for (uint32_t i = 0; i < _bodies.size(); ++i)
+        if (_bodies[i].grid >= 0)
+            _bucketed[_bucketStart[_bucketOfBody[i]]++] = i;
+    // The fill moved each start to its bucket's end; shift them back.
+    for (size_t k = buckets; k > 0; --k)
+        _bucketStart[k] = _bucketStart[k - 1];
+    _bucketStart[0] = 0;
 }
 
-void Physics2D::NarrowPhase(float inverseCell) {
+void Physics2D::TestPair(const Body& a, const Body& b) {
+    if (!((a.meets >> b.layer) & 1u) || (!a.trigger && !b.trigger) || a.owner == b.owner)
+        return;
+    if (!Overlap(a, b))
+        return;
+    _current.push_back(a.id < b.id ? Pair{a.id << 32 | b.id, a.collider, b.collider}
+                                   : Pair{b.id << 32 | a.id, b.collider, a.collider});
+}
+
+void Physics2D::NarrowPhase() {
     _current.clear();
-    auto bodyOf = [this](uint64_t tag) -> const Body& {
-        return _bodies[static_cast<uint32_t>(tag)];
-    };
-    for (size_t s = 0; s < _cells.size();) {
-        const uint64_t key = _cells[s].first;
-        size_t e = s + 1;
-        while (e < _cells.size() && _cells[e].first == key)
-            ++e;
-        // Within a cell the entries are grouped by layer; whole groups that do not
-        // collide with each other are skipped without looking at their members.
-        for (size_t g1 = s; g1 < e;) {
-            size_t g1e = g1 + 1;
-            while (g1e < e && LayerOf(_cells[g1e].second) == LayerOf(_cells[g1].second))
-                ++g1e;
-            for (size_t g2 = g1; g2 < e;) {
-                size_t g2e = g2 + 1;
-                while (g2e < e && LayerOf(_cells[g2e].second) == LayerOf(_cells[g2].second))
-                    ++g2e;
-                if (GetLayerCollision(LayerOf(_cells[g1].second), LayerOf(_cells[g2].second))) {
-                    for (size_t i = g1; i < g1e; ++i) {
-                        const Body& a = bodyOf(_cells[i].second);
-                        for (size_t j = (g1 == g2 ? i + 1 : g2); j < g2e; ++j) {
-                            const Body& b = bodyOf(_cells[j].second);
-                            if (!a.collider->isTrigger && !b.collider->isTrigger)
-                                continue;
-                            if (a.collider->gameObject() == b.collider->gameObject())
-                                continue;
-                            // Test each pair in one cell only: the one holding the corner of
-                            // their overlap.
-                            float mx = std::max(a.center.x - a.half.x, b.center.x - b.half.x);
-                            float my = std::max(a.center.y - a.half.y, b.center.y - b.half.y);
-                            if (CellKey(CellOf(mx, inverseCell), CellOf(my, inverseCell)) != key)
-                                continue;
-                            if (!Overlap(a, b))
-                                continue;
-                            _current.push_back(
-                                a.id < b.id ? Pair{a.id << 32 | b.id, a.collider, b.collider}
-                                            : Pair{b.id << 32 | a.id, b.collider, a.collider});
-                        }
-                    }
+    // Each pair is found once: by the area of the later grid (the larger class) looking
+    // into the earlier grid's buckets, or, within a grid, by the earlier body of the two. Areas of
+    // no finite shape meet every other area directly (a test field's odd case, never a battle's).
+    for (uint32_t i = 0; i < _bodies.size(); ++i) {
+        const Body& a = _bodies[i];
+        if (a.grid < 0)
+            continue;
+        const double room =
+            ROUNDING_ROOM * (std::fabs(a.center.x) + std::fabs(a.center.y) + a.half.x + a.half.y) +
+            1e-30;
+        for (size_t k = 0; k <= static_cast<size_t>(a.grid); ++k) {
+            const Grid& g = _grids[k];
+            if (!((a.meets >> g.layer) & 1u))
+                continue;
+            const double reachX = static_cast<double>(a.half.x) + g.maxHalfX + room;
+            const double reachY = static_cast<double>(a.half.y) + g.maxHalfY + room;
+            const int64_t x0 = g.Column(a.center.x - reachX), x1 = g.Column(a.center.x + reachX);
+            const int64_t y0 = g.Row(a.center.y - reachY), y1 = g.Row(a.center.y + reachY);
+            const bool ownClass = k == static_cast<size_t>(a.grid);
+            for (int64_t x = x0; x <= x1; ++x) {
+                const size_t column = g.firstBucket + static_cast<size_t>(x * g.height);
+                const uint32_t end = _bucketStart[column + static_cast<size_t>(y1) + 1];
+                for (uint32_t at = _bucketStart[column + static_cast<size_t>(y0)]; at < end; ++at) {
+                    const uint32_t j = _bucketed[at];
+                    if (ownClass && j <= i)
+                        continue;
+                    TestPair(a, _bodies[j]);
                 }
-                g2 = g2e;
             }
-            g1 = g1e;
         }
-        s = e;
+    }
+    for (size_t u = 0; u < _unbounded.size(); ++u) {
+        const uint32_t i = _unbounded[u];
+        for (uint32_t j = 0; j < _bodies.size(); ++j)
+            if (_bodies[j].grid >= 0 || (_bodies[j].grid == -2 && j > i))
+                TestPair(_bodies[i], _bodies[j]);
     }
     SortPairs();
 }
@@ -328,11 +400,16 @@ void Physics2D::CompareWithLastStep() {
         if (j < _previous.size() && _previous[j].left) {
             ++j;  // its leave went out when the area went away
         } else if (j == _previous.size() || (i < _current.size() && _current[i] < _previous[j])) {
-            _reports.push_back({_current[i++], ReportKind::Enter});
+            _reports.push_back({static_cast<uint32_t>(i++), ReportKind::Enter});
         } else if (i == _current.size() || _previous[j] < _current[i]) {
-            _reports.push_back({_previous[j++], ReportKind::Exit});
+            _reports.push_back({static_cast<uint32_t>(j++), ReportKind::Exit});
         } else {
-            _reports.push_back({_current[i], ReportKind::Stay});
+            // Most pairs of a crowded field stay with no one on either side asking (a blast
+            // hears only who comes and goes); those are not queued at all.
+            const Pair& p = _current[i];
+            if ((p.ca->gameObject()->TriggerListeners() | p.cb->gameObject()->TriggerListeners()) &
+                2)
+                _reports.push_back({static_cast<uint32_t>(i), ReportKind::Stay});
             ++i;
             ++j;
         }
@@ -368,8 +445,11 @@ void Physics2D::IndexPartners() {
 void Physics2D::SendReports() {
     _stepping = true;
     _leftDuringStep = false;
-    for (size_t r = 0; r < _reports.size(); ++r)
-        Report(_reports[r].first, _reports[r].second);
+    // The lists were swapped: this step's pairs are now _previous, the last step's _current.
+    for (size_t r = 0; r < _reports.size(); ++r) {
+        const Queued q = _reports[r];
+        Report(q.kind == ReportKind::Exit ? _current[q.at] : _previous[q.at], q.kind);
+    }
     _stepping = false;
     // Forget areas that were destroyed; their last leave reports have gone out above.
     if (++_stepsSinceSweep >= 64) {
@@ -443,6 +523,13 @@ Collider2D* Physics2D::OverlapPoint(Vec2 p, uint32_t mask) const {
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius,
                                                      uint32_t mask) const {
     std::vector<Collider2D*> out;
+    OverlapCircleAll(center, radius, mask, out);
+    return out;
+}
+
+void Physics2D::OverlapCircleAll(Vec2 center, float radius, uint32_t mask,
+                                 std::vector<Collider2D*>& out) const {
+    out.clear();
     Body probe{nullptr, 0, center, {radius, radius}, radius, true, 0};
     for (Collider2D* c : _colliders) {
         if (!((mask >> c->gameObject()->layer) & 1u))
@@ -455,7 +542,6 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius,
     }
     std::sort(out.begin(), out.end(),
               [](Collider2D* x, Collider2D* y) { return x->id() < y->id(); });
-    return out;
 }
 
 void Collider2D::WorldShape(Vec2& center, Vec2& half, float& r) const {

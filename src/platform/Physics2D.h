@@ -15,6 +15,7 @@
 namespace ks {
 
 class Collider2D;
+class GameObject;
 
 class Physics2D {
 public:
@@ -39,6 +40,10 @@ public:
     /// Every enabled area overlapping the circle, oldest first.
     std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
                                               uint32_t layerMask = ~0u) const;
+    /// The same into a list the caller keeps (emptied first): a volley of blasts, each asking,
+    /// then allocates nothing.
+    void OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask,
+                          std::vector<Collider2D*>& out) const;
 
     /// What a pair of areas did since the last step: started, kept or stopped overlapping.
     enum class ReportKind : uint8_t { Enter, Stay, Exit };
@@ -63,6 +68,25 @@ private:
         float radius;
         bool circle;
         int layer;
+        GameObject* owner = nullptr;
+        bool trigger = false;
+        uint32_t meets = 0;  // the layers this one's layer reports with
+        int grid = -1;       // its grid; -1: meets nothing, -2: not finite
+        int exponent = 0;    // its size class: half its width is at most 2^exponent
+    };
+    /// Areas of one layer and size class (half their width up to a power of two), bucketed
+    /// by centre.
+    struct Grid {
+        int exponent;
+        int layer;
+        double minX = 0, minY = 0, cell = 1;
+        int64_t width = 1, height = 1;
+        size_t firstBucket = 0;  // into _bucketStart
+        size_t count = 0;
+        float maxHalfX = 0, maxHalfY = 0;
+        double maxX = 0, maxY = 0;  // of the centres
+        int64_t Column(double x) const;
+        int64_t Row(double y) const;
     };
     struct Pair {
         uint64_t key;  // lower id in the high half, higher id in the low half
@@ -76,12 +100,17 @@ private:
     };
     static bool Overlap(const Body& x, const Body& y);
     // The stages of a step, in order.
-    /// Every enabled area's world shape; returns the inverse of the grid's cell size.
-    float GatherBodies();
-    /// Each body into the grid cells it touches, grouped by cell then layer.
-    void BroadPhase(float inverseCell);
-    /// The exactly overlapping pairs, each found in one cell only, sorted.
-    void NarrowPhase(float inverseCell);
+    /// Every enabled area's world shape.
+    void GatherBodies();
+    /// Each body into the grid of its layer and size class, in the bucket under its centre.
+    void BroadPhase();
+    void SortIntoClasses();
+    void SizeGrids();
+    void FillBuckets();
+    /// The exactly overlapping pairs, each found once, sorted.
+    void NarrowPhase();
+    /// Adds the pair when the two report to each other and overlap.
+    void TestPair(const Body& a, const Body& b);
     /// Puts this step's pairs in key order (the order the reports go out in).
     void SortPairs();
     /// This step's pairs against the last step's: entered, stayed, left.
@@ -99,15 +128,24 @@ private:
     uint64_t _nextId = 1;
     // Step scratch, kept to avoid reallocating every step.
     std::vector<Body> _bodies;
-    std::vector<std::pair<uint64_t, uint64_t>> _cells;  // (cell, layer << 32 | body)
-    std::vector<std::pair<uint64_t, uint64_t>> _cellScratch;
-    std::vector<size_t> _bucketStart;
+    std::vector<Grid> _grids;             // by size, smallest first, then by layer
+    size_t _bucketCount = 0;              // over every grid
+    std::vector<uint32_t> _bucketStart;   // each grid's buckets' places in _bucketed, and an end
+    std::vector<uint32_t> _bucketed;      // bodies, grouped by grid, then bucket
+    std::vector<uint32_t> _bucketOfBody;  // each finite body's bucket
+    std::vector<uint32_t> _unbounded;     // bodies whose shape is not finite
     std::vector<Pair> _current, _previous;
     std::vector<Pair> _pairScratch;
     std::vector<uint32_t> _radixCount;
     std::vector<uint32_t> _partnerIndex;  // places in _previous, grouped by area
     uint64_t _indexStep = 0;
-    std::vector<std::pair<Pair, ReportKind>> _reports;
+    /// A report waiting to go out: a place in this step's pairs or, for a leave, in the last
+    /// step's (which stay put until the next step).
+    struct Queued {
+        uint32_t at;
+        ReportKind kind;
+    };
+    std::vector<Queued> _reports;
     std::unordered_map<uint64_t, Ref<Collider2D>> _byId;
     int _stepsSinceSweep = 0;
     bool _reporting = true;

@@ -1,5 +1,6 @@
 #include "towers/FirstBattleGuide.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/GameScene.h"
@@ -167,11 +168,24 @@ TowerZone* FirstBattleGuide::ChooseSlot() const {
     // The first free slot along the path, from the entrance, that the screen shows.
     const std::vector<Vec3> path = PathPoints(*gameScene);
     const float rig = camera->RigHeight();
+    // The slots are laid with the field and go only when it is laid again; a search of
+    // every object each frame cost more than the rest of a crowded battle's frame while no
+    // slot was free.
+    const bool anyGone = std::any_of(_zones.begin(), _zones.end(), [](const Ref<TowerZone>& z) {
+        return !z || z->gameObject()->IsPendingDestroy();
+    });
+    if (_zones.empty() || anyGone) {
+        _zones.clear();
+        for (TowerZone* z : engine().FindObjectsOfType<TowerZone>(true))
+            _zones.emplace_back(z);
+    }
     std::vector<TowerZone*> zones;
-    for (TowerZone* z : engine().FindObjectsOfType<TowerZone>())
-        if (!z->used &&
+    for (const Ref<TowerZone>& ref : _zones) {
+        TowerZone* z = ref.Get();
+        if (!z->used && z->gameObject()->activeInHierarchy() &&
             FieldView::SideOf(z->transform().position().y, rig) == FieldView::Side::Shown)
             zones.push_back(z);
+    }
     for (size_t i = 0; i + 1 < path.size(); ++i) {
         const Vec3 a = path[i], b = path[i + 1];
         const int steps = std::max(1, static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 0.25f));

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -64,6 +65,7 @@ private:
     void PointAt(Vec3 world);
     Step _step = Step::Wait;
     Ref<TowerZone> _slot;
+    mutable std::vector<Ref<TowerZone>> _zones;  // every slot of the field, active or not
     float _time = 0;
     float _rigAtDown = 0;
     float _bounce = 0;

@@ -104,7 +104,8 @@ void TowerAttackEffect::RefreshUnitsInSplash() {
     Vec2 center, half;
     float radius = 0;
     circle->WorldShape(center, half, radius);
-    for (Collider2D* c : engine().physics.OverlapCircleAll(center, radius, 1u << UNIT_LAYER))
+    engine().physics.OverlapCircleAll(center, radius, 1u << UNIT_LAYER, _inCircle);
+    for (Collider2D* c : _inCircle)
         OnSplashEnter(c);
 }
 

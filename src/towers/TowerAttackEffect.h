@@ -49,6 +49,7 @@ private:
     void RefreshUnitsInSplash();
     void HitUnit(Unit* unit);
     void GetBounty(Unit* unit, int32_t bounty);
+    std::vector<Collider2D*> _inCircle;  // kept between blasts, so asking allocates nothing
 };
 
 /// Forwards the splash circle's reports to its effect.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,126 @@ TEST_F(PhysicsFixture, AnAreaThatLeavesAndComesBackEntersAnew) {
     h.Step();
     EXPECT_EQ(Count("Tower stay A"), 1);
     EXPECT_EQ(Count("Tower enter A") + Count("Tower exit A"), 0);
+}
+
+// Every pair the step reports must be one a plain all-against-all test finds, and the other
+// way round: areas of very different sizes, points, areas touching exactly along the lines
+// between buckets, and areas moving from bucket to bucket between steps.
+TEST_F(PhysicsFixture, StepFindsTheSamePairsAsTestingEveryAreaAgainstEveryOther) {
+    struct Area {
+        std::string name;
+        int layer;
+        bool box;
+        Vec2 size;                 // a box's width and height, or a circle's radius in x
+        std::vector<Vec2> places;  // one a step
+    };
+    struct Case {
+        const char* field;
+        std::vector<Area> areas;
+    };
+    std::vector<Case> cases = {
+        {"circles touching on bucket lines",
+         {{"r1", towerLayer, false, {0.5f, 0}, {{0, 0}, {0, 0}}},
+          {"r2", unitLayer, false, {0.5f, 0}, {{1, 0}, {2, 0}}},
+          {"r3", unitLayer, false, {0.5f, 0}, {{2, 0}, {2, 1}}},
+          {"r4", towerLayer, false, {0.5f, 0}, {{3, 0}, {3, 0}}}}},
+        {"boxes sharing an edge and a corner",
+         {{"b1", unitLayer, true, {1, 1}, {{0, 0}, {4, 4}}},
+          {"b2", unitLayer, true, {1, 1}, {{1, 0}, {1, 0}}},
+          {"b3", towerLayer, true, {1, 1}, {{1, 1}, {0, 1}}},
+          {"b4", towerLayer, true, {2, 0.5f}, {{-1.5f, -0.75f}, {-1.5f, 0.75f}}}}},
+        {"a wide range over small areas and points",
+         {{"range", towerLayer, false, {7, 0}, {{0, 0}, {0, 14}}},
+          {"u1", unitLayer, true, {0.9f, 0.9f}, {{7.4f, 0}, {0, 7.5f}}},
+          {"u2", unitLayer, true, {0.9f, 0.9f}, {{7.5f, 0}, {7.0f, 14.45f}}},
+          {"u3", unitLayer, true, {0.9f, 0.9f}, {{0, -7.45f}, {-4.9f, 9.1f}}},
+          {"p1", towerLayer, false, {0, 0}, {{7.2f, 0.2f}, {0, 7.45f}}},
+          {"p2", towerLayer, false, {0, 0}, {{0, -7.0f}, {0, -7.0f}}}}},
+    };
+    // A crowd: three sizes on two layers, walking across the buckets of each.
+    Case crowd{"a crowd walking", {}};
+    uint32_t seed = 12345;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 120; ++i) {
+        const int kind = i % 4;
+        Area a{"c" + std::to_string(i),
+               kind == 0 ? towerLayer : unitLayer,
+               kind == 1,
+               kind == 0   ? Vec2{next(1.5f, 3.5f), 0}
+               : kind == 1 ? Vec2{0.9f, 0.9f}
+               : kind == 2 ? Vec2{0, 0}
+                           : Vec2{next(0.2f, 1.2f), 0},
+               {}};
+        Vec2 at{next(0, 7), next(0, 30)};
+        for (int step = 0; step < 4; ++step) {
+            a.places.push_back(at);
+            at = at + Vec2{next(-0.6f, 0.6f), next(-1.5f, 1.5f)};
+        }
+        crowd.areas.push_back(a);
+    }
+    cases.push_back(crowd);
+
+    auto overlap = [](const Area& x, Vec2 px, const Area& y, Vec2 py) {
+        if (!x.box && !y.box)
+            return (px - py).SqrLength() <= (x.size.x + y.size.x) * (x.size.x + y.size.x);
+        if (x.box && y.box)
+            return std::fabs(px.x - py.x) <= (x.size.x + y.size.x) / 2 &&
+                   std::fabs(px.y - py.y) <= (x.size.y + y.size.y) / 2;
+        const Area& box = x.box ? x : y;
+        const Vec2 c = x.box ? py : px, b = x.box ? px : py;
+        const float r = x.box ? y.size.x : x.size.x;
+        const float dx = c.x - std::clamp(c.x, b.x - box.size.x / 2, b.x + box.size.x / 2);
+        const float dy = c.y - std::clamp(c.y, b.y - box.size.y / 2, b.y + box.size.y / 2);
+        return dx * dx + dy * dy <= r * r;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::vector<std::string> heard;
+        HeadlessHarness field{0.02f};
+        field.engine().physics.DefineLayer(unitLayer, "Unit");
+        field.engine().physics.DefineLayer(towerLayer, "Tower");
+        std::vector<GameObject*> objects;
+        for (const Area& a : c.areas) {
+            GameObject* o = field.engine().CreateObject(a.name);
+            o->layer = a.layer;
+            if (a.box)
+                o->AddComponent<BoxCollider2D>(a.size);
+            else
+                o->AddComponent<CircleCollider2D>(a.size.x);
+            o->AddComponent<TriggerLog>(&heard);
+            objects.push_back(o);
+        }
+        std::vector<std::vector<bool>> was(c.areas.size(),
+                                           std::vector<bool>(c.areas.size(), false));
+        for (size_t step = 0; step < c.areas[0].places.size(); ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            for (size_t i = 0; i < c.areas.size(); ++i)
+                objects[i]->transform.localPosition = c.areas[i].places[step];
+            heard.clear();
+            field.Step();
+            std::vector<std::string> expected;
+            for (size_t i = 0; i < c.areas.size(); ++i)
+                for (size_t j = 0; j < c.areas.size(); ++j) {
+                    if (i == j)
+                        continue;
+                    const bool now = overlap(c.areas[i], c.areas[i].places[step], c.areas[j],
+                                             c.areas[j].places[step]);
+                    const char* kind = now && was[i][j] ? " stay "
+                                       : now            ? " enter "
+                                       : was[i][j]      ? " exit "
+                                                        : nullptr;
+                    if (kind)
+                        expected.push_back(c.areas[i].name + kind + c.areas[j].name);
+                    was[i][j] = now;
+                }
+            std::sort(heard.begin(), heard.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(heard, expected);
+        }
+    }
 }
 
 TEST_F(PhysicsFixture, PointQueryListsEveryAreaInCreationOrder) {
