@@ -263,7 +263,7 @@ void RenderSystem::Render(Engine&) {
     if (_engine.activeScene() != _shownScene) {
         _shownScene = _engine.activeScene();
         _sceneSince = frame;
-    } else if (_sceneSince && frame == _sceneSince + 3) {
+    } else if (_sceneSince && frame == _sceneSince + 1) {
         ReleaseUnused();
     }
     if (!_device && !buildWithoutDevice)

@@ -364,14 +364,16 @@ void SdlDrawer::Draw(const DrawList& frame) {
     if (_frame % 60 == 0) {
         _text.Trim(_frame);
         TrimScaled();
-        for (auto it = _textures.begin(); it != _textures.end();) {
-            if (it->second.owner.expired()) {
-                if (it->second.texture)
-                    SDL_DestroyTexture(it->second.texture);
-                it = _textures.erase(it);
-            } else {
-                ++it;
-            }
+    }
+    // A picture nobody holds is freed the frame it goes: a scene's pictures leave as the next
+    // scene's arrive, not both held at once.
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.owner.expired()) {
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
         }
     }
 }
