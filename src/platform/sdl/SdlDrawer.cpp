@@ -236,8 +236,7 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
             return;
         }
     }
-    if (c.angle == 0 && flip == 0 && (src.w != snapped.w || src.h != snapped.h) &&
-        Stretch(*up, src, snapped, col, !(up->opaque && col.a == 255)))
+    if (c.angle == 0 && flip == 0 && Stretch(*up, src, snapped, col, !(up->opaque && col.a == 255)))
         return;
     if (c.angle == 0 && flip == 0)
         SDL_RenderCopy(_renderer, tex, &src, &snapped);

@@ -35,6 +35,108 @@ bool Inside(const SDL_Rect& r, int w, int h) {
     return r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h;
 }
 
+struct Job {
+    const SoftPicture& picture;
+    const SDL_Rect& part;
+    SDL_Surface* surface;
+    const SDL_Rect& to;
+    SDL_Color mod;
+    std::vector<int> columns;  // the picture's column of each target column
+};
+
+// x / 255 rounded down, exact for every product of two bytes.
+inline Uint32 By255(Uint32 x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// One loop per kind of draw, so the loop holds no test of what does not change.
+template <bool Swap, bool Alpha, bool Tint, bool Fade, bool Blend>
+void Rows(const Job& j) {
+    const Uint32 mr = j.mod.r, mg = j.mod.g, mb = j.mod.b, ma = j.mod.a;
+    const int incy = (j.part.h << 16) / j.to.h;
+    const int* columns = j.columns.data();
+    const int w = j.to.w;
+    Uint32 posy = static_cast<Uint32>(incy / 2);
+    for (int y = 0; y < j.to.h; ++y, posy += static_cast<Uint32>(incy)) {
+        const int srcy = j.part.y + static_cast<int>(posy >> 16);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(j.picture.pixels + srcy * j.picture.pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(j.surface->pixels) +
+                                              (j.to.y + y) * j.surface->pitch) +
+                    j.to.x;
+        for (int x = 0; x < w; ++x) {
+            const Uint32 p = row[columns[x]];
+            Uint32 a = Alpha ? (p >> 24) : 0xFF;
+            if (Fade)
+                a = By255(a * ma);
+            if (Blend && a == 0)
+                continue;  // a clear pixel leaves the picture as it is
+            Uint32 r = Swap ? p & 0xFF : (p >> 16) & 0xFF;
+            Uint32 g = (p >> 8) & 0xFF;
+            Uint32 b = Swap ? (p >> 16) & 0xFF : p & 0xFF;
+            if (Tint) {
+                r = By255(r * mr);
+                g = By255(g * mg);
+                b = By255(b * mb);
+            }
+            if (Blend && a < 255) {
+                const Uint32 d = out[x];
+                const Uint32 keep = 255 - a;
+                r = By255(r * a) + By255(keep * ((d >> 16) & 0xFF));
+                g = By255(g * a) + By255(keep * ((d >> 8) & 0xFF));
+                b = By255(b * a) + By255(keep * (d & 0xFF));
+                a = a + By255(keep * (d >> 24));
+            }
+            out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+// A picture blended at its own size, untinted: SDL blends these with arithmetic of its own
+// (each channel moved by (source - frame) x alpha / 256, solid pixels copied).
+void BlendAtSize(const Job& j) {
+    for (int y = 0; y < j.to.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(j.picture.pixels + (j.part.y + y) * j.picture.pitch) +
+            j.part.x;
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(j.surface->pixels) +
+                                              (j.to.y + y) * j.surface->pitch) +
+                    j.to.x;
+        for (int x = 0; x < j.to.w; ++x) {
+            const Uint32 p = row[x];
+            const int a = int(p >> 24);
+            if (a == 0)
+                continue;
+            const int r = int(p & 0xFF), g = int((p >> 8) & 0xFF), b = int((p >> 16) & 0xFF);
+            if (a == 255) {
+                out[x] = 0xFF000000u | Uint32(r << 16) | Uint32(g << 8) | Uint32(b);
+                continue;
+            }
+            const Uint32 d = out[x];
+            auto move = [a](int from, int to) {
+                return Uint32((to + (((from - to) * a) >> 8)) & 0xFF);
+            };
+            const Uint32 da = d >> 24;
+            const Uint32 na = Uint32(a) + (((255 - Uint32(a)) * da) >> 8);
+            out[x] = (na << 24) | (move(r, int((d >> 16) & 0xFF)) << 16) |
+                     (move(g, int((d >> 8) & 0xFF)) << 8) | move(b, int(d & 0xFF));
+        }
+    }
+}
+
+template <bool... Chosen>
+void Dispatch(const Job& j) {
+    Rows<Chosen...>(j);
+}
+
+template <bool... Chosen, class... Rest>
+void Dispatch(const Job& j, bool next, Rest... rest) {
+    if (next)
+        Dispatch<Chosen..., true>(j, rest...);
+    else
+        Dispatch<Chosen..., false>(j, rest...);
+}
+
 }  // namespace
 
 bool SoftStretch(const SoftPicture& picture, const SDL_Rect& part, SDL_Surface* surface,
@@ -44,55 +146,30 @@ bool SoftStretch(const SoftPicture& picture, const SDL_Rect& part, SDL_Surface* 
         !ChannelsOf(picture.format, ch))
         return false;
     if (!Inside(part, picture.width, picture.height) || !Inside(to, surface->w, surface->h) ||
-        (part.w == to.w && part.h == to.h) || part.w > 0xFFFF || part.h > 0xFFFF)
+        part.w > 0xFFFF || part.h > 0xFFFF)
         return false;
     const bool tint = (mod.r & mod.g & mod.b) != 0xFF;
     const bool fade = mod.a != 0xFF;
+    if (part.w == to.w && part.h == to.h) {
+        if (!blend || tint || fade || picture.format != SDL_PIXELFORMAT_ABGR8888 ||
+            SDL_MUSTLOCK(surface))
+            return false;
+        BlendAtSize({picture, part, surface, to, mod, {}});
+        return true;
+    }
     if (!blend && !tint && !fade && picture.format == SDL_PIXELFORMAT_ARGB8888)
         return false;
     if (SDL_MUSTLOCK(surface))
         return false;
 
     // SDL's nearest sampling: 16.16 steps, starting half a step in.
+    Job job{picture, part, surface, to, mod, {}};
     const int incx = (part.w << 16) / to.w;
-    const int incy = (part.h << 16) / to.h;
-    std::vector<int> columns(static_cast<size_t>(to.w));
+    job.columns.resize(static_cast<size_t>(to.w));
     Uint32 posx = static_cast<Uint32>(incx / 2);
     for (int x = 0; x < to.w; ++x, posx += static_cast<Uint32>(incx))
-        columns[static_cast<size_t>(x)] = part.x + static_cast<int>(posx >> 16);
-
-    const Uint32 mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
-    Uint32 posy = static_cast<Uint32>(incy / 2);
-    for (int y = 0; y < to.h; ++y, posy += static_cast<Uint32>(incy)) {
-        const int srcy = part.y + static_cast<int>(posy >> 16);
-        const auto* row = reinterpret_cast<const Uint32*>(picture.pixels + srcy * picture.pitch);
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                              (to.y + y) * surface->pitch) +
-                    to.x;
-        for (int x = 0; x < to.w; ++x) {
-            const Uint32 p = row[columns[static_cast<size_t>(x)]];
-            Uint32 a = ch.alpha ? (p >> 24) : 0xFF;
-            if (fade)
-                a = (a * ma) / 255;
-            if (blend && a == 0)
-                continue;  // a clear pixel leaves the picture as it is
-            Uint32 r = (p >> ch.r) & 0xFF, g = (p >> ch.g) & 0xFF, b = (p >> ch.b) & 0xFF;
-            if (tint) {
-                r = (r * mr) / 255;
-                g = (g * mg) / 255;
-                b = (b * mb) / 255;
-            }
-            if (blend && a < 255) {
-                const Uint32 d = out[x];
-                const Uint32 keep = 255 - a;
-                r = (r * a) / 255 + (keep * ((d >> 16) & 0xFF)) / 255;
-                g = (g * a) / 255 + (keep * ((d >> 8) & 0xFF)) / 255;
-                b = (b * a) / 255 + (keep * (d & 0xFF)) / 255;
-                a = a + (keep * (d >> 24)) / 255;
-            }
-            out[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
-    }
+        job.columns[static_cast<size_t>(x)] = part.x + static_cast<int>(posx >> 16);
+    Dispatch(job, ch.r == 0, ch.alpha, tint, fade, blend);
     return true;
 }
 

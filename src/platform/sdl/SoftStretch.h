@@ -20,9 +20,9 @@ struct SoftPicture {
 
 /// Draws `part` of the picture into `to` on the surface, tinted by `mod` (its alpha the
 /// opacity), blended or copied. False, drawing nothing, for what it does not draw the way SDL
-/// would: a part or a target not wholly inside its picture, no stretch, pixel formats other
-/// than 32-bit RGB, and the untinted copy between equal formats (SDL stretches that one with
-/// a sampling of its own).
+/// would: a part or a target not wholly inside its picture, pixel formats other than 32-bit
+/// RGB, the untinted copy between equal formats (SDL stretches that one with a sampling of
+/// its own), and at its own size anything but an untinted blend of an ABGR picture.
 bool SoftStretch(const SoftPicture& picture, const SDL_Rect& part, SDL_Surface* surface,
                  const SDL_Rect& to, SDL_Color mod, bool blend);
 

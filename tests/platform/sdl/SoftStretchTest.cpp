@@ -106,6 +106,12 @@ TEST(SoftStretch, GivesSdlsOwnPixels) {
          {30, 30, 45, 100},
          {10, 220, 255, 255},
          SDL_BLENDMODE_BLEND},
+        {"at its size, blended",
+         SDL_PIXELFORMAT_ABGR8888,
+         {20, 30, 100, 110},
+         {7, 180, 100, 110},
+         plain,
+         SDL_BLENDMODE_BLEND},
         {"touching the far edges",
          SDL_PIXELFORMAT_ABGR8888,
          {0, 0, 140, 150},
@@ -179,7 +185,8 @@ TEST(SoftStretch, LeavesToSdlWhatItWouldNotDrawAlike) {
         SDL_Rect part, to;
         bool blend;
     } refused[] = {
-        {"not stretched", abgr, all, {10, 10, 64, 64}, true},
+        {"at its size, in the frame's format", argb, all, {10, 10, 64, 64}, true},
+        {"at its size, copied", abgr, all, {10, 10, 64, 64}, false},
         {"partly off the picture", abgr, all, {-5, 10, 50, 50}, true},
         {"past the far edge", abgr, all, {60, 60, 50, 50}, true},
         {"a part outside the texture", abgr, {10, 10, 64, 64}, {0, 0, 32, 32}, true},
