@@ -125,6 +125,47 @@ double PeakResidentMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux counts KiB
 }
 
+// The game opened on its title, home, and the stage started from its page as a player
+// starts it; the battle's scene, or nullptr with the reason.
+GameScene* OpenTheBattle(HeadlessHarness& h, const std::string& stage, std::string& error) {
+    constexpr int TITLE = 0, HOME = 1, BATTLE = 2;
+    Engine& e = h.engine();
+    auto active = [&] { return e.activeScene() ? e.activeScene()->buildIndex() : -1; };
+    auto stepUntil = [&](int index, double seconds) {
+        const double end = e.time.unscaledTime + seconds;
+        while (active() != index && e.time.unscaledTime <= end)
+            h.Step();
+        h.Step(2);  // its components start
+        return active() == index;
+    };
+    e.LoadScene(TITLE);
+    if (!stepUntil(HOME, 120)) {
+        error = "the title did not lead home";
+        return nullptr;
+    }
+    if (!DataController::Instance().stageDataList.count(stage)) {
+        error = "stage " + stage + " is not in the content";
+        return nullptr;
+    }
+    // The stage open and the kitchen's tools at their top level, as on the full board: the
+    // bot builds and upgrades all it can, the heaviest battle a player draws.
+    PlayerDataController& progress = PlayerDataController::Instance();
+    progress.SelectStage(stage.substr(1, 1), stage.substr(2));
+    progress.SetFurthestStage(stage.substr(1, 1), stage.substr(2));
+    progress.SetToolLevels(50, 50, 50, 50);
+    GameObject* start = e.Find("Canvas/UIRoot/Strip/PlayPage/StartButton");
+    if (!start || !start->activeInHierarchy()) {
+        error = "the home page shows no start button";
+        return nullptr;
+    }
+    h.TapScreen(ScreenBounds(*start->GetComponent<RectTransform>()).Center());
+    if (!stepUntil(BATTLE, 30)) {
+        error = "the start button did not lead to the battle";
+        return nullptr;
+    }
+    return e.FindObjectOfType<GameScene>(true);
+}
+
 // A battle as a player has it: the game opened on its title, home, the stage started from
 // its page and played by the reference bot to its end panel, the software renderer drawing
 // every frame from the first. Each battle frame is timed whole (logic, the bot's taps
@@ -135,7 +176,6 @@ std::vector<double> PlayedSamples(const BenchTool::Options& o, const std::string
         error = "this program draws nothing (the render bench needs the SDL build)";
         return {};
     }
-    constexpr int TITLE = 0, HOME = 1, BATTLE = 2;
     constexpr int DECISION_FRAMES = 15;
     constexpr int MAX_BATTLE_FRAMES = 60 * 60 * 60;
     const std::string stage = o.stage.empty() ? "4530" : o.stage;
@@ -164,43 +204,11 @@ std::vector<double> PlayedSamples(const BenchTool::Options& o, const std::string
             samples.push_back(Since(frameStart));
         frameStart = Clock::now();
     });
-    auto active = [&] { return e.activeScene() ? e.activeScene()->buildIndex() : -1; };
-    auto stepUntil = [&](int index, double seconds) {
-        const double end = e.time.unscaledTime + seconds;
-        while (active() != index && e.time.unscaledTime <= end)
-            h.Step();
-        h.Step(2);  // its components start
-        return active() == index;
-    };
-    e.LoadScene(TITLE);
-    if (!stepUntil(HOME, 120)) {
-        error = "the title did not lead home";
-        return {};
-    }
-    if (!DataController::Instance().stageDataList.count(stage)) {
-        error = "stage " + stage + " is not in the content";
-        return {};
-    }
-    // The stage open and the kitchen's tools at their top level, as on the full board: the
-    // bot builds and upgrades all it can, the heaviest battle a player draws.
-    PlayerDataController& progress = PlayerDataController::Instance();
-    progress.SelectStage(stage.substr(1, 1), stage.substr(2));
-    progress.SetFurthestStage(stage.substr(1, 1), stage.substr(2));
-    progress.SetToolLevels(50, 50, 50, 50);
-    GameObject* start = e.Find("Canvas/UIRoot/Strip/PlayPage/StartButton");
-    if (!start || !start->activeInHierarchy()) {
-        error = "the home page shows no start button";
-        return {};
-    }
-    h.TapScreen(ScreenBounds(*start->GetComponent<RectTransform>()).Center());
-    if (!stepUntil(BATTLE, 30)) {
-        error = "the start button did not lead to the battle";
-        return {};
-    }
-    auto* scene = e.FindObjectOfType<GameScene>(true);
-    auto* controller = e.FindObjectOfType<TowerController>(true);
-    if (!scene || !controller) {
-        error = "the battle scene did not assemble";
+    GameScene* scene = OpenTheBattle(h, stage, error);
+    auto* controller = scene ? e.FindObjectOfType<TowerController>(true) : nullptr;
+    if (!controller) {
+        if (error.empty())
+            error = "the battle scene did not assemble";
         return {};
     }
     ReferenceBot bot(h, *scene, *controller);
@@ -510,7 +518,10 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
     }
     std::string head = options.name;
     for (const auto& [key, value] : about.Members())
-        head += " " + key + " " + (value.IsString() ? value.AsString() : value.NumberText());
+        head += " " + key + " " +
+                (value.IsString() ? value.AsString()
+                 : value.IsBool() ? (value.AsBool() ? "yes" : "no")
+                                  : value.NumberText());
     report = head + "\n  " + std::to_string(samples.size()) + " samples: median " +
              Micro(s.median) + " us, p99 " + Micro(s.p99) + " us, dearest " + Micro(s.dearest) +
              " us\n  goal: " + goal.text +
