@@ -14,8 +14,10 @@
 #include <optional>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "battle/GameEndRewardPanel.h"
 #include "battle/GameScene.h"
 #include "battle/Unit.h"
 #include "battle/UnitController.h"
@@ -25,17 +27,22 @@
 #include "content/LocalizeController.h"
 #include "core/GameSettings.h"
 #include "core/SoundController.h"
+#include "home/scene/HomeSceneBuilder.h"
 #include "platform/Backend.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/json/Json.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "progress/PlayerDataController.h"
 #include "progress/PlayerDataStore.h"
 #include "progress/RecordSamples.h"
 #include "progress/SaveSerializer.h"
 #include "sim/BenchField.h"
+#include "sim/ReferenceBot.h"
+#include "startup/scene/StartupScenes.h"
 #include "towers/Tower.h"
 #include "towers/TowerController.h"
 #include "towers/TowerZone.h"
@@ -108,6 +115,121 @@ std::vector<double> RenderSamples(const BenchTool::Options& o, const std::string
     }
     std::vector<double> samples = TimeField(field, o.frames, device.get(), about);
     about.Set("target", "1080x1920, SDL software renderer, one core");
+    return samples;
+}
+
+// The process's peak resident memory so far, in MiB.
+double PeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux counts KiB
+}
+
+// The game opened on its title, home, and the stage started from its page as a player
+// starts it; the battle's scene, or nullptr with the reason.
+GameScene* OpenTheBattle(HeadlessHarness& h, const std::string& stage, std::string& error) {
+    constexpr int TITLE = 0, HOME = 1, BATTLE = 2;
+    Engine& e = h.engine();
+    auto active = [&] { return e.activeScene() ? e.activeScene()->buildIndex() : -1; };
+    auto stepUntil = [&](int index, double seconds) {
+        const double end = e.time.unscaledTime + seconds;
+        while (active() != index && e.time.unscaledTime <= end)
+            h.Step();
+        h.Step(2);  // its components start
+        return active() == index;
+    };
+    e.LoadScene(TITLE);
+    if (!stepUntil(HOME, 120)) {
+        error = "the title did not lead home";
+        return nullptr;
+    }
+    if (!DataController::Instance().stageDataList.count(stage)) {
+        error = "stage " + stage + " is not in the content";
+        return nullptr;
+    }
+    // The stage open and the kitchen's tools at their top level, as on the full board: the
+    // bot builds and upgrades all it can, the heaviest battle a player draws.
+    PlayerDataController& progress = PlayerDataController::Instance();
+    progress.SelectStage(stage.substr(1, 1), stage.substr(2));
+    progress.SetFurthestStage(stage.substr(1, 1), stage.substr(2));
+    progress.SetToolLevels(50, 50, 50, 50);
+    GameObject* start = e.Find("Canvas/UIRoot/Strip/PlayPage/StartButton");
+    if (!start || !start->activeInHierarchy()) {
+        error = "the home page shows no start button";
+        return nullptr;
+    }
+    h.TapScreen(ScreenBounds(*start->GetComponent<RectTransform>()).Center());
+    if (!stepUntil(BATTLE, 30)) {
+        error = "the start button did not lead to the battle";
+        return nullptr;
+    }
+    return e.FindObjectOfType<GameScene>(true);
+}
+
+// A battle as a player has it: the game opened on its title, home, the stage started from
+// its page and played by the reference bot to its end panel, the software renderer drawing
+// every frame from the first. Each battle frame is timed whole (logic, the bot's taps
+// included, the draw list and its pixels); the peak memory is the whole process's.
+std::vector<double> PlayedSamples(const BenchTool::Options& o, const std::string& root,
+                                  JsonValue& about, std::string& error) {
+    if (!BenchTool::makeRenderer) {
+        error = "this program draws nothing (the render bench needs the SDL build)";
+        return {};
+    }
+    constexpr int DECISION_FRAMES = 15;
+    constexpr int MAX_BATTLE_FRAMES = 60 * 60 * 60;
+    const std::string stage = o.stage.empty() ? "4530" : o.stage;
+    HeadlessHarness h(GameSettings(), DT);
+    Engine& e = h.engine();
+    e.resources.SetRoot(root);
+    UseMemoryStore(e);
+    e.SetBuildList({
+        {"Title", "Scenes/Title", BuildTitleScene},
+        {"Home", "Scenes/Home", [](Engine& en) { BuildHomeScene(en); }},
+        {"Game", "Scenes/Game", [](Engine& en) { BuildTowerBattle(en); }},
+        {"Loading", "Scenes/Loading", BuildLoadingScene},
+        {"Intro", "Scenes/Intro", BuildIntroScene},
+    });
+    std::unique_ptr<Backend> device = BenchTool::makeRenderer(e);
+    if (!device) {
+        error = "the software renderer did not start";
+        return {};
+    }
+    bool timing = false;
+    Clock::time_point frameStart = Clock::now();
+    std::vector<double> samples;
+    h.SetAfterStep([&] {
+        device->Present(e);
+        if (timing)
+            samples.push_back(Since(frameStart));
+        frameStart = Clock::now();
+    });
+    GameScene* scene = OpenTheBattle(h, stage, error);
+    auto* controller = scene ? e.FindObjectOfType<TowerController>(true) : nullptr;
+    if (!controller) {
+        if (error.empty())
+            error = "the battle scene did not assemble";
+        return {};
+    }
+    ReferenceBot bot(h, *scene, *controller);
+    auto ended = [&] { return scene->endPanel && scene->endPanel->visible(); };
+    const int most = o.frames > 0 ? o.frames : MAX_BATTLE_FRAMES;
+    const uint64_t first = e.time.frameCount;
+    timing = true;
+    frameStart = Clock::now();
+    while (!ended() && static_cast<int>(e.time.frameCount - first) < most) {
+        if ((e.time.frameCount - first) % DECISION_FRAMES == 0)
+            bot.Act();
+        h.Step();
+    }
+    timing = false;
+    h.SetAfterStep(nullptr);
+    about.Set("stage", stage);
+    about.Set("cleared", ended() && scene->endPanel->_isClear);
+    about.Set("towersBuilt", static_cast<int64_t>(bot.towersBuilt));
+    about.Set("frames", static_cast<int64_t>(e.time.frameCount - first));
+    about.Set("peakResidentMiB", JsonValue::Fixed(PeakResidentMiB(), 1));
+    about.Set("target", "1080x1920, SDL software renderer, one core, from the title");
     return samples;
 }
 
@@ -273,7 +395,7 @@ struct Goal {
     bool judged = false, met = false;
 };
 
-Goal GoalOf(const BenchTool::Options& o, const BenchTool::Summary& s) {
+Goal GoalOf(const BenchTool::Options& o, const BenchTool::Summary& s, double peakMiB) {
     if (o.name == "frame") {
         bool fullBoard =
             o.towers == BenchTowers::All && o.units == 0 && (o.stage.empty() || o.stage == "4530");
@@ -282,6 +404,14 @@ Goal GoalOf(const BenchTool::Options& o, const BenchTool::Summary& s) {
                 "the full board's p99 <= 167 us; with --units, each doubling <= 2.2x the "
                 "median and resident memory flat within 10 %"};
         return {"p99 <= 167 us (1 % of a 60 Hz frame)", true, s.p99 <= 167000.0};
+    }
+    if (o.name == "render" && o.played) {
+        bool fast = s.median <= 1e9 / 120.0;
+        bool small = peakMiB <= 100.0;
+        return {
+            "a played battle >= 120 fps (median frame <= 8.33 ms), peak resident memory "
+            "<= 100 MiB",
+            true, fast && small};
     }
     if (o.name == "render") {
         bool fullBoard = o.towers == BenchTowers::All && o.units == 0;
@@ -344,6 +474,7 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
                     out.frames),
         OptionTable::Text("--resources", out.resourceRoot),
         OptionTable::Switch({"--breakdown"}, out.breakdown),
+        OptionTable::Switch({"--played"}, out.played),
     };
     table.word = [&out](const std::string& a, std::string& why) {
         if (!out.name.empty()) {
@@ -363,7 +494,18 @@ bool BenchTool::Parse(const std::vector<std::string>& args, Options& out, std::s
         error = "which bench? (frame, render, save, tables or start)";
         return false;
     }
-    if (out.frames == 0)
+    if (out.played && out.name != "render") {
+        error = "--played is for the render bench";
+        return false;
+    }
+    if (out.played &&
+        (out.units || std::find(args.begin(), args.end(), "--towers") != args.end())) {
+        error =
+            "a played battle's towers and units are the bot's and the stage's: no --towers "
+            "or --units";
+        return false;
+    }
+    if (out.frames == 0 && !out.played)
         out.frames = out.name == "start" ? 20 : 600;
     if (out.name != "frame" && out.name != "render" &&
         (!out.stage.empty() || out.units ||
@@ -394,6 +536,8 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
     std::vector<double> samples;
     if (options.name == "frame")
         samples = FrameSamples(options, root, about, error);
+    else if (options.name == "render" && options.played)
+        samples = PlayedSamples(options, root, about, error);
     else if (options.name == "render")
         samples = RenderSamples(options, root, about, error);
     else if (options.name == "save")
@@ -414,7 +558,7 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
     result.Set("medianMicroseconds", JsonValue::Fixed(s.median / 1000.0, 2));
     result.Set("p99Microseconds", JsonValue::Fixed(s.p99 / 1000.0, 2));
     result.Set("dearestMicroseconds", JsonValue::Fixed(s.dearest / 1000.0, 2));
-    const Goal goal = GoalOf(options, s);
+    const Goal goal = GoalOf(options, s, PeakResidentMiB());
     result.Set("goal", goal.text);
     if (goal.judged)
         result.Set("goalMet", goal.met);
@@ -428,7 +572,10 @@ bool BenchTool::Run(const Options& options, std::string& report, std::string& er
             breakdown = "\n" + value.AsString();
             continue;
         }
-        head += " " + key + " " + (value.IsString() ? value.AsString() : value.NumberText());
+        head += " " + key + " " +
+                (value.IsString() ? value.AsString()
+                 : value.IsBool() ? (value.AsBool() ? "yes" : "no")
+                                  : value.NumberText());
     }
     report = head + "\n  " + std::to_string(samples.size()) + " samples: median " +
              Micro(s.median) + " us, p99 " + Micro(s.p99) + " us, dearest " + Micro(s.dearest) +

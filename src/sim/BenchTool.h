@@ -19,7 +19,7 @@ struct BenchTool {
     static constexpr const char* USAGE =
         "bench frame|render|save|tables|start [--json] [--stage S] [--towers none|40|all] [--units "
         "N] "
-        "[--frames N] [--breakdown (start)]";
+        "[--frames N] [--played (render)] [--breakdown (start)]";
 
     using Towers = BenchTowers;
     struct Options {
@@ -28,7 +28,9 @@ struct BenchTool {
         std::string stage;  // empty: the stage with the most units
         Towers towers = Towers::All;
         int units = 0;   // 0: the busiest wave's count
-        int frames = 0;  // timed samples; 0: 600 (20 process starts)
+        int frames = 0;  // timed samples; 0: 600 (20 process starts, a played battle's all)
+        /// render: the reference bot plays the stage from the title, every frame drawn.
+        bool played = false;
         std::string resourceRoot;
         bool breakdown = false;  // start: one more start, printing what it loaded and when
     };

@@ -24,6 +24,9 @@ TEST(BenchTool, BadArgumentsAreRefusedWithTheReasonAndTheUsage) {
         {{"tables", "--units", "9"}, "for the frame and render benches"},
         {{"frame", "--quick"}, "unknown option"},
         {{"save", "--breakdown"}, "for the start bench"},
+        {{"frame", "--played"}, "for the render bench"},
+        {{"render", "--played", "--towers", "all"}, "no --towers or --units"},
+        {{"render", "--played", "--units", "50"}, "no --towers or --units"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -48,6 +51,11 @@ TEST(BenchTool, BadArgumentsAreRefusedWithTheReasonAndTheUsage) {
     BenchTool::Options start;
     ASSERT_TRUE(BenchTool::Parse({"start"}, start, error)) << error;
     EXPECT_EQ(start.frames, 20) << "a process start is dear: fewer repeats unless asked";
+    BenchTool::Options played;
+    ASSERT_TRUE(BenchTool::Parse({"render", "--played", "--stage", "4101"}, played, error))
+        << error;
+    EXPECT_TRUE(played.played);
+    EXPECT_EQ(played.frames, 0) << "a played battle is timed to its end unless asked";
 }
 
 TEST(BenchTool, SummaryTakesNearestRanks) {

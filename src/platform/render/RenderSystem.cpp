@@ -248,7 +248,24 @@ void RenderSystem::BuildFrame() {
         o.draw(_frame);
 }
 
+void RenderSystem::ReleaseUnused() {
+    auto release = [](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();)
+            it = it->second && it->second.use_count() == 1 ? cache.erase(it) : std::next(it);
+    };
+    release(_sheets);
+    release(_sprites);
+}
+
 void RenderSystem::Render(Engine&) {
+    // The scene that was shown is gone a few frames after another takes its place.
+    const uint64_t frame = _engine.time.frameCount;
+    if (_engine.activeScene() != _shownScene) {
+        _shownScene = _engine.activeScene();
+        _sceneSince = frame;
+    } else if (_sceneSince && frame == _sceneSince + 1) {
+        ReleaseUnused();
+    }
     if (!_device && !buildWithoutDevice)
         return;
     BuildFrame();

@@ -75,7 +75,13 @@ public:
     void Render(Engine& engine) override;
 
 private:
+    /// Lets go of the pictures no object holds any more: a scene that went away leaves its
+    /// own to nobody, and their pixels are freed. A later scene that wants one loads it again.
+    void ReleaseUnused();
+
     Engine& _engine;
+    const void* _shownScene = nullptr;
+    uint64_t _sceneSince = 0;  // the frame it changed
     std::vector<std::string> _layers;
     std::unordered_map<std::string, std::shared_ptr<Sprite>> _sprites;
     std::unordered_map<std::string, std::shared_ptr<SpriteSheet>> _sheets;

@@ -140,7 +140,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(Engine& engine, const SdlBackendO
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
-    impl->drawer = std::make_unique<SdlDrawer>(impl->renderer, impl->target);
+    impl->drawer = std::make_unique<SdlDrawer>(impl->renderer, impl->target, impl->surface);
     RenderSystem::Of(engine).SetDevice(impl->drawer.get());
     UiSystem::Of(engine);  // toasts and canvases draw from the first frame
     impl->lastFrame = SDL_GetPerformanceCounter();

@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/StartLog.h"
+#include "platform/sdl/SoftStretch.h"
 
 namespace ks {
 
@@ -19,8 +20,15 @@ SDL_Color ToSdl(Color c) {
 }
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SDL_Texture* target)
-    : _renderer(renderer), _target(target), _text(renderer) {}
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SDL_Texture* target, SDL_Surface* surface)
+    : _renderer(renderer), _target(target), _surface(surface), _text(renderer), _mirror(renderer) {
+    if (_surface) {
+        _width = _surface->w;
+        _height = _surface->h;
+    } else if (_target) {
+        SDL_QueryTexture(_target, nullptr, nullptr, &_width, &_height);
+    }
+}
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [key, copy] : _scaled)
@@ -48,7 +56,90 @@ bool IsOpaque(SDL_Surface* s) {
     SDL_FreeSurface(argb);
     return opaque;
 }
+// The texture SDL makes of the picture; when the drawer stretches pictures itself, one of the
+// same pixel format whose pixels it can read (the software renderer's texture is the pixels:
+// reading them copies nothing).
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* s, bool readable) {
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, s);
+    if (!made || !readable)
+        return made;
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    SDL_QueryTexture(made, &format, nullptr, &w, &h);
+    SDL_Surface* same = s->format->format == format ? s : SDL_ConvertSurfaceFormat(s, format, 0);
+    SDL_Texture* streaming =
+        same ? SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h) : nullptr;
+    if (streaming)
+        SDL_UpdateTexture(streaming, nullptr, same->pixels, same->pitch);
+    if (same && same != s)
+        SDL_FreeSurface(same);
+    if (!streaming)
+        return made;
+    SDL_DestroyTexture(made);
+    return streaming;
+}
+
 }  // namespace
+
+bool SdlDrawer::Stretch(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color col,
+                        bool blend) {
+    if (!_surface || SDL_GetRenderTarget(_renderer))
+        return false;
+    int access = 0;
+    if (SDL_QueryTexture(up.texture, nullptr, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    // What is queued lands first: the stretch draws over it.
+    SDL_RenderFlush(_renderer);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(up.texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    const SoftPicture picture{static_cast<const uint8_t*>(pixels), pitch, up.format, up.width,
+                              up.height};
+    const bool drawn = SoftStretch(picture, src, _surface, dst, col, blend);
+    SDL_UnlockTexture(up.texture);
+    return drawn;
+}
+
+bool SdlDrawer::OffScreen(const DrawCommand& c, const SDL_Rect& snapped) const {
+    if (_width <= 0 || _height <= 0)
+        return false;
+    if (c.angle == 0)
+        return snapped.x >= _width || snapped.y >= _height || snapped.x + snapped.w <= 0 ||
+               snapped.y + snapped.h <= 0;
+    // Turned: whatever the angle, it stays within half its diagonal of its centre.
+    const float reach = 0.5f * std::sqrt(c.dst.w * c.dst.w + c.dst.h * c.dst.h) + 2;
+    const float cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
+    return cx - reach >= float(_width) || cy - reach >= float(_height) || cx + reach <= 0 ||
+           cy + reach <= 0;
+}
+
+size_t SdlDrawer::FirstShown(const DrawList& frame) {
+    // An opaque picture drawn over the whole frame at full opacity replaces every pixel:
+    // nothing drawn before it shows (a page's background over the home's backdrop).
+    const auto& commands = frame.commands();
+    for (size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        if (c.kind != DrawCommand::Kind::Quad || !c.texture || c.angle != 0 ||
+            ToSdl(c.color).a != 255 || _width <= 0)
+            continue;
+        const int x0 = int(std::lround(c.dst.x)), y0 = int(std::lround(c.dst.y));
+        const int x1 = int(std::lround(c.dst.x + c.dst.w)),
+                  y1 = int(std::lround(c.dst.y + c.dst.h));
+        if (x0 > 0 || y0 > 0 || x1 < _width || y1 < _height)
+            continue;
+        const int sx = int(std::lround(c.src.x)), sy = int(std::lround(c.src.y));
+        const int sw = int(std::lround(c.src.w)), sh = int(std::lround(c.src.h));
+        if (sx < 0 || sy < 0 || sw <= 0 || sh <= 0 || sx + sw > c.texture->width() ||
+            sy + sh > c.texture->height())
+            continue;
+        const Uploaded* up = Upload(c.texture);
+        if (up && up->opaque)
+            return i;
+    }
+    return 0;
+}
 
 SdlDrawer::Uploaded* SdlDrawer::Upload(const std::shared_ptr<Texture>& t) {
     auto it = _textures.find(t->id());
@@ -64,7 +155,7 @@ SdlDrawer::Uploaded* SdlDrawer::Upload(const std::shared_ptr<Texture>& t) {
             Log::Error("Cannot read the picture " + t->file() + ": " + IMG_GetError());
             return nullptr;
         }
-        u.texture = SDL_CreateTextureFromSurface(_renderer, s);
+        u.texture = MakeTexture(_renderer, s, _surface != nullptr);
         u.opaque = IsOpaque(s);
         timer.SetBytes(static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4);
         SDL_FreeSurface(s);
@@ -82,8 +173,10 @@ SdlDrawer::Uploaded* SdlDrawer::Upload(const std::shared_ptr<Texture>& t) {
         if (u.texture)
             SDL_UpdateTexture(u.texture, nullptr, t->pixels().data(), t->width() * 4);
     }
-    if (u.texture)
+    if (u.texture) {
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+        SDL_QueryTexture(u.texture, &u.format, nullptr, &u.width, &u.height);
+    }
     return u.texture ? &u : nullptr;
 }
 
@@ -99,6 +192,8 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
     SDL_Rect snapped{x0, y0, x1 - x0, y1 - y0};
     if (c.angle == 0 && (snapped.w <= 0 || snapped.h <= 0))
         return;
+    if (OffScreen(c, snapped))
+        return;  // nothing of it shows (the strip's other pages): not even uploaded
     if (!c.texture) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, col.r, col.g, col.b, col.a);
@@ -144,8 +239,13 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
             return;
         }
     }
+    if (c.angle == 0 && flip == 0 && Stretch(*up, src, snapped, col, !(up->opaque && col.a == 255)))
+        return;
     if (c.angle == 0 && flip == 0)
         SDL_RenderCopy(_renderer, tex, &src, &snapped);
+    else if (c.angle == 0 && _surface && !SDL_GetRenderTarget(_renderer) &&
+             _mirror.Draw(tex, src, snapped, col, SDL_RendererFlip(flip)))
+        return;
     else if (c.angle == 0)
         SDL_RenderCopyEx(_renderer, tex, &src, &snapped, 0, nullptr, SDL_RendererFlip(flip));
     else
@@ -240,7 +340,9 @@ void SdlDrawer::Draw(const DrawList& frame) {
     ++_frame;
     if (_target)
         SDL_SetRenderTarget(_renderer, _target);
-    for (const DrawCommand& c : frame.commands()) {
+    const auto& commands = frame.commands();
+    for (size_t i = FirstShown(frame); i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         switch (c.kind) {
             case DrawCommand::Kind::Clear: {
                 SDL_Color col = ToSdl(c.color);
@@ -264,14 +366,16 @@ void SdlDrawer::Draw(const DrawList& frame) {
     if (_frame % 60 == 0) {
         _text.Trim(_frame);
         TrimScaled();
-        for (auto it = _textures.begin(); it != _textures.end();) {
-            if (it->second.owner.expired()) {
-                if (it->second.texture)
-                    SDL_DestroyTexture(it->second.texture);
-                it = _textures.erase(it);
-            } else {
-                ++it;
-            }
+    }
+    // A picture nobody holds is freed the frame it goes: a scene's pictures leave as the next
+    // scene's arrive, not both held at once.
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.owner.expired()) {
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
         }
     }
 }
