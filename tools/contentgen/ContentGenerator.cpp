@@ -148,13 +148,17 @@ Stage MakeStage(int theme, int stage) {
         mats.erase(mats.begin() + (stage % 4));
     std::vector<int> junk = Junk(theme);
     int junkKinds = (theme == 1 && stage <= 3) ? 0 : (stage > 10 || theme > 1 ? 2 : 1);
-    // The early themes are played with more levels than they ask for: in their second half
-    // the tough junk food takes a growing share of the line, and packs come more often.
+    // The early themes are played with more levels than they ask for: from stage 11 the
+    // tough junk food takes a growing share of the line, and in their second half packs
+    // come more often. Junk pays little silver for its hit points, so a heavier line does
+    // not buy its own defence; its share stops at a half, so the last stages rise gently
+    // instead of falling off a cliff.
     const bool early = theme <= 3;
-    const double surge = early && stage > 15 ? 0.02 * (stage - 15) : 0.0;
-    double junkShare =
-        junkKinds == 0 ? 0.0
-                       : std::min(0.4 + surge, 0.05 + 0.01 * stage + 0.03 * (theme - 1) + surge);
+    constexpr double JUNK_CAP = 0.5;
+    const double surge = early && stage > 10 ? 0.02 * (stage - 10) : 0.0;
+    double junkShare = junkKinds == 0 ? 0.0
+                                      : std::min(early ? JUNK_CAP : 0.4 + surge,
+                                                 0.05 + 0.01 * stage + 0.03 * (theme - 1) + surge);
 
     // A new theme comes in gently: its own weight grows over its first ten stages, so the
     // step from the last theme's finale is a step down.
