@@ -18,6 +18,9 @@ constexpr int THEMES = 5;
 constexpr int STAGES = 30;
 constexpr int MAPS_PER_THEME = 4;
 constexpr int WIDTH = 7;
+constexpr double ENTRY_LAST = 0.0;
+constexpr double RAMP_LAST = 20.0;
+constexpr double LATE_PRICE_RISE = 0.1;
 
 // A small deterministic generator, so the tables never change between runs.
 struct Lcg {
@@ -162,7 +165,12 @@ Stage MakeStage(int theme, int stage) {
 
     // A new theme comes in gently: its own weight grows over its first ten stages, so the
     // step from the last theme's finale is a step down.
-    const double themeWeight = 1.5 * (theme - 1) * (0.4 + 0.6 * std::min(1.0, (stage - 1) / 10.0));
+    // The last theme's food is much tougher than the fourth's, so it comes in from lower
+    // and takes twice as long to reach its full weight.
+    const bool last = theme == THEMES;
+    const double entry = last ? ENTRY_LAST : 0.4, ramp = last ? RAMP_LAST : 10.0;
+    const double themeWeight =
+        1.5 * (theme - 1) * (entry + (1 - entry) * std::min(1.0, (stage - 1) / ramp));
     int m = static_cast<int>(mats.size());
     for (int w = 0; w < waves; ++w) {
         int total = static_cast<int>(std::lround(4 + stage / 3.0 + 1.0 * (w + 1) + themeWeight));
@@ -290,10 +298,13 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
             maps += (maps.empty() ? "" : "\n") + MakeMap(t, i);
     tables["MapData"] = maps;
 
-    // Kitchen tool prices rise gently, so each level costs a few more dishes than the last.
+    // Kitchen tool prices rise gently, so each level costs a few more dishes than the last;
+    // past level 12 (the levels of the last two themes) they climb faster, so the road
+    // through them is weeks of cooking and not days.
     std::string prices = "Level,Price\n";
     for (int level = 1; level <= 50; ++level) {
-        double raw = 50 + 40.0 * level + 6.0 * level * level;
+        double raw = (50 + 40.0 * level + 6.0 * level * level) *
+                     (1 + LATE_PRICE_RISE * std::max(0, level - 12));
         prices += std::to_string(level) + "," +
                   std::to_string(static_cast<int>(std::lround(raw / 10.0)) * 10) + "\n";
     }
