@@ -21,6 +21,8 @@ constexpr int WIDTH = 7;
 constexpr double ENTRY_LAST = 0.0;
 constexpr double RAMP_LAST = 20.0;
 constexpr double LATE_PRICE_RISE = 0.1;
+constexpr double MILESTONE_JUNK = 0.35;
+constexpr double MILESTONE_JUNK_CAP = 0.6;
 
 // A small deterministic generator, so the tables never change between runs.
 struct Lcg {
@@ -162,6 +164,12 @@ Stage MakeStage(int theme, int stage) {
     double junkShare = junkKinds == 0 ? 0.0
                                       : std::min(early ? JUNK_CAP : 0.4 + surge,
                                                  0.05 + 0.01 * stage + 0.03 * (theme - 1) + surge);
+    // Stages 10 and 20 of the second and third themes (they give diamonds) are milestones:
+    // more junk food, and every wave a pack, so that a kitchen with no tool levels cannot
+    // hold them. The later themes' milestones are beyond such a kitchen already.
+    const bool milestone = early && theme > 1 && stage % 10 == 0 && stage < STAGES;
+    if (milestone)
+        junkShare = std::min(MILESTONE_JUNK_CAP, junkShare + MILESTONE_JUNK);
 
     // A new theme comes in gently: its own weight grows over its first ten stages, so the
     // step from the last theme's finale is a step down.
@@ -196,8 +204,8 @@ Stage MakeStage(int theme, int stage) {
             }
         }
         // Every third wave comes as a pack, the first kind walking beside the others; in the
-        // early themes' second half, every other wave.
-        const bool pack = early && stage > 15 ? w % 2 == 1 : w % 3 == 2;
+        // early themes' second half, every other wave; at a milestone, every wave.
+        const bool pack = milestone || (early && stage > 15 ? w % 2 == 1 : w % 3 == 2);
         if (pack && deck.size() >= 2)
             deck[0].level = 0;
         int want = 0;
