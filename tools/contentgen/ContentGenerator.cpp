@@ -20,9 +20,11 @@ constexpr int MAPS_PER_THEME = 4;
 constexpr int WIDTH = 7;
 constexpr double ENTRY_LAST = 0.0;
 constexpr double RAMP_LAST = 20.0;
+constexpr double GROWTH_LAST = 4.0;
+constexpr double RISE_LAST = 1.015;
 constexpr double LATE_PRICE_RISE = 0.1;
-constexpr double MILESTONE_JUNK = 0.35;
-constexpr double MILESTONE_JUNK_CAP = 0.6;
+constexpr double MILESTONE_JUNK = 0.45;
+constexpr double MILESTONE_JUNK_CAP = 0.7;
 
 // A small deterministic generator, so the tables never change between runs.
 struct Lcg {
@@ -164,10 +166,11 @@ Stage MakeStage(int theme, int stage) {
     double junkShare = junkKinds == 0 ? 0.0
                                       : std::min(early ? JUNK_CAP : 0.4 + surge,
                                                  0.05 + 0.01 * stage + 0.03 * (theme - 1) + surge);
-    // Stages 10 and 20 of the second and third themes (they give diamonds) are milestones:
-    // more junk food, and every wave a pack, so that a kitchen with no tool levels cannot
-    // hold them. The later themes' milestones are beyond such a kitchen already.
-    const bool milestone = early && theme > 1 && stage % 10 == 0 && stage < STAGES;
+    // Stages 10 and 20 (they give diamonds) are milestones: more junk food, and every wave
+    // a pack, so that a kitchen with no tool levels cannot hold them. From the third theme's
+    // stage 20 on, the waves alone are beyond such a kitchen.
+    const bool milestone =
+        theme > 1 && stage % 10 == 0 && stage < STAGES && (theme - 1) * STAGES + stage <= 70;
     if (milestone)
         junkShare = std::min(MILESTONE_JUNK_CAP, junkShare + MILESTONE_JUNK);
 
@@ -177,11 +180,14 @@ Stage MakeStage(int theme, int stage) {
     // and takes twice as long to reach its full weight.
     const bool last = theme == THEMES;
     const double entry = last ? ENTRY_LAST : 0.4, ramp = last ? RAMP_LAST : 10.0;
+    // Its lines also lengthen more slowly from stage to stage, so its second half asks
+    // about a tool level a stage, what the kitchen brings in.
+    const double growth = last ? GROWTH_LAST : 3.0;
     const double themeWeight =
         1.5 * (theme - 1) * (entry + (1 - entry) * std::min(1.0, (stage - 1) / ramp));
     int m = static_cast<int>(mats.size());
     for (int w = 0; w < waves; ++w) {
-        int total = static_cast<int>(std::lround(4 + stage / 3.0 + 1.0 * (w + 1) + themeWeight));
+        int total = static_cast<int>(std::lround(4 + stage / growth + 1.0 * (w + 1) + themeWeight));
         if (lesson)
             total = 4 + 2 * w;
         int junkCount = static_cast<int>(std::lround(total * junkShare));
@@ -239,7 +245,10 @@ double StageHp(const Stage& stage, const std::map<int, double>& unitHp) {
 // Every theme's last stage ends on a bigger last wave, its finale.
 void KeepRising(Stage& stage, double previousHp, const std::map<int, double>& unitHp) {
     auto& last = stage.waves.back();
-    while (StageHp(stage, unitHp) < previousHp * 1.03)
+    // The last theme is played a tool level or two at a time, and one level of one tool is
+    // worth little: its stages rise by half as much.
+    const double rise = stage.theme == THEMES ? RISE_LAST : 1.03;
+    while (StageHp(stage, unitHp) < previousHp * rise)
         last.front().count += 1;
     if (stage.stage == STAGES)
         last.front().count += last.front().count / 2;
