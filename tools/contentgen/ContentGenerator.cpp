@@ -157,9 +157,9 @@ Stage MakeStage(int theme, int stage) {
     int junkKinds = (theme == 1 && stage <= 3) ? 0 : (stage > 10 || theme > 1 ? 2 : 1);
     // The early themes are played with more levels than they ask for: from stage 11 the
     // tough junk food takes a growing share of the line, and in their second half packs
-    // come more often. Junk pays little silver for its hit points, so a heavier line does
-    // not buy its own defence; its share stops at a half, so the last stages rise gently
-    // instead of falling off a cliff.
+    // come more often. From the second theme on, junk pays little silver for its hit
+    // points, so a heavier line does not buy its own defence; its share stops at a half,
+    // so the last stages rise gently instead of falling off a cliff.
     const bool early = theme <= 3;
     constexpr double JUNK_CAP = 0.5;
     const double surge = early && stage > 10 ? 0.02 * (stage - 10) : 0.0;
