@@ -49,9 +49,8 @@ uint64_t ReferenceBot::NextRandom() {
 
 bool ReferenceBot::Stopped() const {
     // Once the battle has stopped, the end panel lies over the field, and a tap meant for a
-    // slot or a tower would press its buttons (its restart among them). The reference
-    // player keeps its recorded taps, so that its figures stay comparable from run to run.
-    return _casual && !_scene.gameStart;
+    // slot or a tower would press its buttons (its restart among them).
+    return !_scene.gameStart;
 }
 
 bool ReferenceBot::CreatePanelOpen() const {

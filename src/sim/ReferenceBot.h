@@ -53,7 +53,7 @@ private:
     bool UpgradePanelOpen() const;
     bool RequestPanelOpen() const;
     bool Idle() const;
-    /// The battle is over for the casual player: no more taps.
+    /// The battle is over: no more taps.
     bool Stopped() const;
     void Cancel();
     /// Path samples a tower at the zone with this range would reach.

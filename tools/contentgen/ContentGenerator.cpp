@@ -18,6 +18,13 @@ constexpr int THEMES = 5;
 constexpr int STAGES = 30;
 constexpr int MAPS_PER_THEME = 4;
 constexpr int WIDTH = 7;
+constexpr double ENTRY_LAST = 0.0;
+constexpr double RAMP_LAST = 20.0;
+constexpr double GROWTH_LAST = 4.0;
+constexpr double RISE_LAST = 1.015;
+constexpr double LATE_PRICE_RISE = 0.1;
+constexpr double MILESTONE_JUNK = 0.45;
+constexpr double MILESTONE_JUNK_CAP = 0.7;
 
 // A small deterministic generator, so the tables never change between runs.
 struct Lcg {
@@ -148,20 +155,39 @@ Stage MakeStage(int theme, int stage) {
         mats.erase(mats.begin() + (stage % 4));
     std::vector<int> junk = Junk(theme);
     int junkKinds = (theme == 1 && stage <= 3) ? 0 : (stage > 10 || theme > 1 ? 2 : 1);
-    // The early themes are played with more levels than they ask for: in their second half
-    // the tough junk food takes a growing share of the line, and packs come more often.
+    // The early themes are played with more levels than they ask for: from stage 11 the
+    // tough junk food takes a growing share of the line, and in their second half packs
+    // come more often. From the second theme on, junk pays little silver for its hit
+    // points, so a heavier line does not buy its own defence; its share stops at a half,
+    // so the last stages rise gently instead of falling off a cliff.
     const bool early = theme <= 3;
-    const double surge = early && stage > 15 ? 0.02 * (stage - 15) : 0.0;
-    double junkShare =
-        junkKinds == 0 ? 0.0
-                       : std::min(0.4 + surge, 0.05 + 0.01 * stage + 0.03 * (theme - 1) + surge);
+    constexpr double JUNK_CAP = 0.5;
+    const double surge = early && stage > 10 ? 0.02 * (stage - 10) : 0.0;
+    double junkShare = junkKinds == 0 ? 0.0
+                                      : std::min(early ? JUNK_CAP : 0.4 + surge,
+                                                 0.05 + 0.01 * stage + 0.03 * (theme - 1) + surge);
+    // Stages 10 and 20 (they give diamonds) are milestones: more junk food, and every wave
+    // a pack, so that a kitchen with no tool levels cannot hold them. From the third theme's
+    // stage 20 on, the waves alone are beyond such a kitchen.
+    const bool milestone =
+        theme > 1 && stage % 10 == 0 && stage < STAGES && (theme - 1) * STAGES + stage <= 70;
+    if (milestone)
+        junkShare = std::min(MILESTONE_JUNK_CAP, junkShare + MILESTONE_JUNK);
 
     // A new theme comes in gently: its own weight grows over its first ten stages, so the
     // step from the last theme's finale is a step down.
-    const double themeWeight = 1.5 * (theme - 1) * (0.4 + 0.6 * std::min(1.0, (stage - 1) / 10.0));
+    // The last theme's food is much tougher than the fourth's, so it comes in from lower
+    // and takes twice as long to reach its full weight.
+    const bool last = theme == THEMES;
+    const double entry = last ? ENTRY_LAST : 0.4, ramp = last ? RAMP_LAST : 10.0;
+    // Its lines also lengthen more slowly from stage to stage, so its second half asks
+    // about a tool level a stage, what the kitchen brings in.
+    const double growth = last ? GROWTH_LAST : 3.0;
+    const double themeWeight =
+        1.5 * (theme - 1) * (entry + (1 - entry) * std::min(1.0, (stage - 1) / ramp));
     int m = static_cast<int>(mats.size());
     for (int w = 0; w < waves; ++w) {
-        int total = static_cast<int>(std::lround(4 + stage / 3.0 + 1.0 * (w + 1) + themeWeight));
+        int total = static_cast<int>(std::lround(4 + stage / growth + 1.0 * (w + 1) + themeWeight));
         if (lesson)
             total = 4 + 2 * w;
         int junkCount = static_cast<int>(std::lround(total * junkShare));
@@ -184,8 +210,8 @@ Stage MakeStage(int theme, int stage) {
             }
         }
         // Every third wave comes as a pack, the first kind walking beside the others; in the
-        // early themes' second half, every other wave.
-        const bool pack = early && stage > 15 ? w % 2 == 1 : w % 3 == 2;
+        // early themes' second half, every other wave; at a milestone, every wave.
+        const bool pack = milestone || (early && stage > 15 ? w % 2 == 1 : w % 3 == 2);
         if (pack && deck.size() >= 2)
             deck[0].level = 0;
         int want = 0;
@@ -219,7 +245,10 @@ double StageHp(const Stage& stage, const std::map<int, double>& unitHp) {
 // Every theme's last stage ends on a bigger last wave, its finale.
 void KeepRising(Stage& stage, double previousHp, const std::map<int, double>& unitHp) {
     auto& last = stage.waves.back();
-    while (StageHp(stage, unitHp) < previousHp * 1.03)
+    // The last theme is played a tool level or two at a time, and one level of one tool is
+    // worth little: its stages rise by half as much.
+    const double rise = stage.theme == THEMES ? RISE_LAST : 1.03;
+    while (StageHp(stage, unitHp) < previousHp * rise)
         last.front().count += 1;
     if (stage.stage == STAGES)
         last.front().count += last.front().count / 2;
@@ -286,10 +315,13 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
             maps += (maps.empty() ? "" : "\n") + MakeMap(t, i);
     tables["MapData"] = maps;
 
-    // Kitchen tool prices rise gently, so each level costs a few more dishes than the last.
+    // Kitchen tool prices rise gently, so each level costs a few more dishes than the last;
+    // past level 12 (the levels of the last two themes) they climb faster, so the road
+    // through them is weeks of cooking and not days.
     std::string prices = "Level,Price\n";
     for (int level = 1; level <= 50; ++level) {
-        double raw = 50 + 40.0 * level + 6.0 * level * level;
+        double raw = (50 + 40.0 * level + 6.0 * level * level) *
+                     (1 + LATE_PRICE_RISE * std::max(0, level - 12));
         prices += std::to_string(level) + "," +
                   std::to_string(static_cast<int>(std::lround(raw / 10.0)) * 10) + "\n";
     }
