@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,19 +24,20 @@
 #include "content/TowerTemplateData.h"
 #include "content/UnitData.h"
 #include "content/WaveData.h"
+#include "platform/MemoryResource.h"
 
 namespace ks {
 
 /// The records of one table by key, in key order, their nodes in the store's arena.
 template <class Key, class Record>
-using RecordMap = std::pmr::map<Key, Record>;
+using RecordMap = pmr::map<Key, Record>;
 
 class ContentStore {
     // First, so that it is made before the maps and outlives them. The records are made
     // once at start and kept, so their nodes are cut from a few large blocks instead of one
     // heap block each; Clear gives the blocks back.
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> _arena =
-        std::make_unique<std::pmr::monotonic_buffer_resource>(ARENA_FIRST_BLOCK);
+    std::unique_ptr<pmr::monotonic_buffer_resource> _arena =
+        std::make_unique<pmr::monotonic_buffer_resource>(ARENA_FIRST_BLOCK);
     static constexpr size_t ARENA_FIRST_BLOCK = 32 * 1024;
 
 public:

@@ -29,11 +29,18 @@ class monotonic_buffer_resource : public memory_resource {
 public:
     monotonic_buffer_resource(size_t initialSize, memory_resource* upstream)
         : _next(std::max<size_t>(initialSize, 64)), _upstream(upstream) {}
+    explicit monotonic_buffer_resource(size_t initialSize)
+        : monotonic_buffer_resource(initialSize, get_default_resource()) {}
     monotonic_buffer_resource(const monotonic_buffer_resource&) = delete;
     monotonic_buffer_resource& operator=(const monotonic_buffer_resource&) = delete;
-    ~monotonic_buffer_resource() override {
+    ~monotonic_buffer_resource() override { release(); }
+
+    /// Gives every block back; what was handed out is gone.
+    void release() {
         for (const Block& b : _blocks)
             _upstream->deallocate(b.data, b.size, alignof(std::max_align_t));
+        _blocks.clear();
+        _used = 0;
     }
 
 private:
