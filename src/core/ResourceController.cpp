@@ -81,7 +81,7 @@ std::shared_ptr<AudioClip> ResourceController::GetAudioClipForKey(const std::str
     if (it != _soundList.end())
         return it->second;
     std::shared_ptr<AudioClip> clip;
-    if (engine().resources.Exists(filePath, {".wav"}))
+    if (engine().resources.Exists(filePath, {".ogg", ".wav"}))
         clip = AudioClip::Load(engine().resources, filePath);
     return _soundList.emplace(filePath, std::move(clip)).first->second;
 }

@@ -1,0 +1,93 @@
+#include "platform/audio/AudioStream.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/StbVorbisApi.h"
+
+namespace ks {
+
+std::shared_ptr<AudioStream> AudioStream::Open(std::shared_ptr<const AudioClip> clip,
+                                               double startSeconds, bool loop, std::string* error) {
+    auto fail = [&](const char* why) {
+        if (error)
+            *error = why;
+        return nullptr;
+    };
+    if (!clip || !clip->streamed() || clip->encoded->empty())
+        return fail("not a streamed clip");
+    std::shared_ptr<AudioStream> s(new AudioStream());
+    s->_clip = clip;
+    int status = 0;
+    s->_decoder = stb_vorbis_open_memory(clip->encoded->data(),
+                                         static_cast<int>(clip->encoded->size()), &status, nullptr);
+    if (!s->_decoder)
+        return fail("the Ogg Vorbis stream cannot be opened");
+    if (stb_vorbis_get_info(s->_decoder).channels != clip->channels)
+        return fail("the stream's channels changed");
+    s->_ring.assign(static_cast<size_t>(RING_FRAMES * clip->channels), 0.0f);
+    s->_loop.store(loop);
+    const double start = std::isfinite(startSeconds) ? std::max(0.0, startSeconds) : 0.0;
+    const auto frame = static_cast<int64_t>(start * clip->sampleRate);
+    if (frame > 0 && frame < static_cast<int64_t>(clip->frames()) &&
+        stb_vorbis_seek(s->_decoder, static_cast<unsigned>(frame)))
+        s->_startFrame = frame;
+    s->_sinceRestart = s->_startFrame;
+    s->Decode(FIRST_FILL);
+    return s;
+}
+
+AudioStream::~AudioStream() {
+    if (_decoder)
+        stb_vorbis_close(_decoder);
+}
+
+void AudioStream::TopUp(int64_t most) {
+    Decode(most);
+}
+
+void AudioStream::Decode(int64_t most) {
+    if (_end.load(std::memory_order_relaxed) >= 0)
+        return;
+    const int ch = _clip->channels;
+    int64_t written = _written.load(std::memory_order_relaxed);
+    const int64_t limit =
+        std::min(_released.load(std::memory_order_acquire) + RING_FRAMES, written + most);
+    while (written < limit) {
+        // Up to the ring's wrap, so the decoder writes one run of frames.
+        const int64_t at = written & (RING_FRAMES - 1);
+        const int64_t run = std::min(limit - written, RING_FRAMES - at);
+        const int got = stb_vorbis_get_samples_float_interleaved(
+            _decoder, ch, _ring.data() + at * ch, static_cast<int>(run * ch));
+        if (got > 0) {
+            written += got;
+            _sinceRestart += got;
+            _written.store(written, std::memory_order_release);
+            continue;
+        }
+        // The end of the track (or a damaged page that ends it early). Going on from the
+        // first frame keeps the samples on both sides of the seam next to each other, as
+        // the track was made to loop; a track that gave nothing since it began would only
+        // spin, so it ends.
+        if (_loop.load() && _sinceRestart > 0 && stb_vorbis_seek_start(_decoder)) {
+            _sinceRestart = 0;
+            continue;
+        }
+        _end.store(written, std::memory_order_release);
+        return;
+    }
+}
+
+void AudioStream::Release(int64_t frame) {
+    if (frame > _released.load(std::memory_order_relaxed))
+        _released.store(frame, std::memory_order_release);
+}
+
+double AudioStream::TrackSeconds(double frame) const {
+    const double length = static_cast<double>(_clip->frames());
+    if (length <= 0 || _clip->sampleRate <= 0)
+        return 0;
+    return std::fmod(static_cast<double>(_startFrame) + frame, length) / _clip->sampleRate;
+}
+
+}  // namespace ks
