@@ -9,7 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
-#include "platform/audio/StbVorbisApi.h"
+#include "platform/audio/VorbisDecoder.h"
 
 namespace ks {
 
@@ -139,23 +139,6 @@ std::vector<float> ReadSamples(std::span<const uint8_t> data, const WavFormat& f
     return samples;
 }
 
-// An open decoder over bytes that outlive it, closed when it goes.
-struct VorbisReader {
-    stb_vorbis* decoder = nullptr;
-    int status = 0;
-    explicit VorbisReader(const std::vector<uint8_t>& bytes) {
-        if (bytes.size() <= static_cast<size_t>(INT32_MAX))
-            decoder = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &status,
-                                             nullptr);
-    }
-    ~VorbisReader() {
-        if (decoder)
-            stb_vorbis_close(decoder);
-    }
-    VorbisReader(const VorbisReader&) = delete;
-    VorbisReader& operator=(const VorbisReader&) = delete;
-};
-
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromWavBytes(std::span<const uint8_t> bytes,
@@ -183,20 +166,19 @@ std::shared_ptr<AudioClip> AudioClip::FromOggBytes(std::vector<uint8_t> bytes, s
         return Fail(error, "not an Ogg file");
     auto clip = std::make_shared<AudioClip>();
     {
-        VorbisReader reader(bytes);
-        if (!reader.decoder)
+        VorbisDecoder decoder(bytes);
+        if (!decoder.ok())
             return Fail(error, "not a readable Ogg Vorbis stream (decoder error " +
-                                   std::to_string(reader.status) + ")");
-        const stb_vorbis_info info = stb_vorbis_get_info(reader.decoder);
-        if (info.channels < 1 || info.channels > 2)
+                                   std::to_string(decoder.status()) + ")");
+        if (decoder.channels() < 1 || decoder.channels() > 2)
             return Fail(error, "only mono and stereo sounds are supported");
-        if (info.sample_rate < 1000 || info.sample_rate > 384000)
+        if (decoder.sampleRate() < 1000 || decoder.sampleRate() > 384000)
             return Fail(error, "sample rate out of range");
-        const unsigned frames = stb_vorbis_stream_length_in_samples(reader.decoder);
+        const unsigned frames = decoder.frames();
         if (frames == 0)
             return Fail(error, "no length: the file ends before its last page");
-        clip->sampleRate = static_cast<int>(info.sample_rate);
-        clip->channels = info.channels;
+        clip->sampleRate = static_cast<int>(decoder.sampleRate());
+        clip->channels = decoder.channels();
         clip->encodedFrames = frames;
     }
     clip->encoded = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
@@ -234,25 +216,33 @@ std::shared_ptr<const AudioClip> AudioClip::Decoded(std::shared_ptr<const AudioC
                                                     std::string* error) {
     if (!clip || !clip->streamed())
         return clip;
-    VorbisReader reader(*clip->encoded);
-    if (!reader.decoder)
+    VorbisDecoder decoder(*clip->encoded);
+    if (!decoder.ok() || decoder.channels() != clip->channels)
         return Fail(error, "not a readable Ogg Vorbis stream");
     auto out = std::make_shared<AudioClip>();
     out->name = clip->name;
     out->sampleRate = clip->sampleRate;
     out->channels = clip->channels;
-    out->samples.resize(clip->encodedFrames * static_cast<size_t>(clip->channels));
+    // The length a damaged last page claims is not trusted: the samples grow as they decode.
+    const auto ch = static_cast<size_t>(clip->channels);
+    constexpr size_t CHUNK_FRAMES = 1 << 15;
     size_t got = 0;
-    while (got < out->samples.size()) {
-        const int n = stb_vorbis_get_samples_float_interleaved(
-            reader.decoder, clip->channels, out->samples.data() + got,
-            static_cast<int>(std::min<size_t>(out->samples.size() - got, 1 << 16)));
+    for (;;) {
+        out->samples.resize(got + CHUNK_FRAMES * ch);
+        const int n = decoder.Read(out->samples.data() + got, static_cast<int>(CHUNK_FRAMES));
         if (n <= 0)
             break;
-        got += static_cast<size_t>(n) * static_cast<size_t>(clip->channels);
+        CleanSamples(out->samples.data() + got, static_cast<size_t>(n) * ch);
+        got += static_cast<size_t>(n) * ch;
     }
     out->samples.resize(got);
+    out->samples.shrink_to_fit();
     return out;
+}
+
+void CleanSamples(float* samples, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        samples[i] = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
 }
 
 std::vector<uint8_t> EncodeWav16(std::span<const float> samples, int channels, int sampleRate) {

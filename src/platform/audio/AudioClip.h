@@ -56,6 +56,9 @@ public:
                                                     std::string* error = nullptr);
 };
 
+/// Puts decoded samples in [-1, 1]; a damaged file can decode to anything, even NaN.
+void CleanSamples(float* samples, size_t count);
+
 /// Writes interleaved float samples as a 16-bit PCM WAV file; false when it cannot.
 bool WriteWav16(const std::string& file, std::span<const float> samples, int channels,
                 int sampleRate);

@@ -187,6 +187,40 @@ void AudioMixer::ApplyCommands() {
     }
 }
 
+void AudioMixer::ApplyPlay(Source& s, const Command& c) {
+    s.clip = c.clip;
+    s.stream = c.stream;
+    s.play = c.play;
+    s.paused = false;
+    s.playing = s.clip && s.clip->frames() > 0 && (!s.clip->streamed() || s.stream);
+    s.crowd = 1;
+    if (s.playing)
+        _started.emplace_back(s.clip.get(), s.id);
+    // A stream's decoder starts where it was asked to.
+    s.position =
+        s.clip && !s.stream ? std::clamp(c.seconds, 0.0, s.clip->length()) * s.clip->sampleRate : 0;
+    if (!s.playing && s.status)
+        s.status->endedPlay.store(c.play);
+}
+
+void AudioMixer::ApplyStop(Source& s) {
+    if (s.playing && s.clip && s.level > 0) {
+        Shot tail;
+        tail.clip = s.clip;
+        tail.stream = s.stream;
+        tail.position = s.position;
+        tail.fading = true;
+        tail.level = s.level;
+        tail.rate = s.heldRate;
+        s.shots.push_back(std::move(tail));
+    }
+    s.playing = false;
+    s.paused = false;
+    s.position = 0;
+    s.stream = nullptr;
+    std::erase_if(s.shots, [](const Shot& shot) { return !shot.fading; });
+}
+
 void AudioMixer::Apply(const Command& c) {
     if (c.type == CommandType::Create) {
         Source s;
@@ -204,37 +238,10 @@ void AudioMixer::Apply(const Command& c) {
         return;
     switch (c.type) {
         case CommandType::Play:
-            s->clip = c.clip;
-            s->stream = c.stream;
-            s->play = c.play;
-            s->paused = false;
-            s->playing = s->clip && s->clip->frames() > 0 && (!s->clip->streamed() || s->stream);
-            s->crowd = 1;
-            if (s->playing)
-                _started.emplace_back(s->clip.get(), s->id);
-            // A stream's decoder starts where it was asked to.
-            s->position = s->clip && !s->stream
-                              ? std::clamp(c.seconds, 0.0, s->clip->length()) * s->clip->sampleRate
-                              : 0;
-            if (!s->playing && s->status)
-                s->status->endedPlay.store(c.play);
+            ApplyPlay(*s, c);
             break;
         case CommandType::Stop:
-            if (s->playing && s->clip && s->level > 0) {
-                Shot tail;
-                tail.clip = s->clip;
-                tail.stream = s->stream;
-                tail.position = s->position;
-                tail.fading = true;
-                tail.level = s->level;
-                tail.rate = s->heldRate;
-                s->shots.push_back(std::move(tail));
-            }
-            s->playing = false;
-            s->paused = false;
-            s->position = 0;
-            s->stream = nullptr;
-            std::erase_if(s->shots, [](const Shot& shot) { return !shot.fading; });
+            ApplyStop(*s);
             break;
         case CommandType::Pause:
             s->paused = c.flag;

@@ -139,6 +139,9 @@ private:
     void Post(Command command);
     void ApplyCommands();
     void Apply(const Command& c);
+    void ApplyPlay(Source& s, const Command& c);
+    /// A stopped voice's last moments fade out on their own, so a stop does not click.
+    void ApplyStop(Source& s);
     Source* FindSource(SourceId id);
     /// Adds one clip voice into out, its gain moving from `level` toward `target` by at
     /// most RAMP_STEP a frame; returns false when it reached the clip's end. With `hold`, the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/StbVorbisApi.h"
+#include "platform/audio/VorbisDecoder.h"
 
 namespace ks {
 
@@ -18,29 +18,24 @@ std::shared_ptr<AudioStream> AudioStream::Open(std::shared_ptr<const AudioClip> 
         return fail("not a streamed clip");
     std::shared_ptr<AudioStream> s(new AudioStream());
     s->_clip = clip;
-    int status = 0;
-    s->_decoder = stb_vorbis_open_memory(clip->encoded->data(),
-                                         static_cast<int>(clip->encoded->size()), &status, nullptr);
-    if (!s->_decoder)
+    s->_decoder = std::make_unique<VorbisDecoder>(*clip->encoded);
+    if (!s->_decoder->ok())
         return fail("the Ogg Vorbis stream cannot be opened");
-    if (stb_vorbis_get_info(s->_decoder).channels != clip->channels)
+    if (s->_decoder->channels() != clip->channels)
         return fail("the stream's channels changed");
     s->_ring.assign(static_cast<size_t>(RING_FRAMES * clip->channels), 0.0f);
     s->_loop.store(loop);
     const double start = std::isfinite(startSeconds) ? std::max(0.0, startSeconds) : 0.0;
     const auto frame = static_cast<int64_t>(start * clip->sampleRate);
     if (frame > 0 && frame < static_cast<int64_t>(clip->frames()) &&
-        stb_vorbis_seek(s->_decoder, static_cast<unsigned>(frame)))
+        s->_decoder->Seek(static_cast<unsigned>(frame)))
         s->_startFrame = frame;
     s->_sinceRestart = s->_startFrame;
     s->Decode(FIRST_FILL);
     return s;
 }
 
-AudioStream::~AudioStream() {
-    if (_decoder)
-        stb_vorbis_close(_decoder);
-}
+AudioStream::~AudioStream() = default;
 
 void AudioStream::TopUp(int64_t most) {
     Decode(most);
@@ -57,9 +52,10 @@ void AudioStream::Decode(int64_t most) {
         // Up to the ring's wrap, so the decoder writes one run of frames.
         const int64_t at = written & (RING_FRAMES - 1);
         const int64_t run = std::min(limit - written, RING_FRAMES - at);
-        const int got = stb_vorbis_get_samples_float_interleaved(
-            _decoder, ch, _ring.data() + at * ch, static_cast<int>(run * ch));
+        const int got = _decoder->Read(_ring.data() + at * ch, static_cast<int>(run));
         if (got > 0) {
+            CleanSamples(_ring.data() + at * ch,
+                         static_cast<size_t>(got) * static_cast<size_t>(ch));
             written += got;
             _sinceRestart += got;
             _written.store(written, std::memory_order_release);
@@ -69,7 +65,7 @@ void AudioStream::Decode(int64_t most) {
         // first frame keeps the samples on both sides of the seam next to each other, as
         // the track was made to loop; a track that gave nothing since it began would only
         // spin, so it ends.
-        if (_loop.load() && _sinceRestart > 0 && stb_vorbis_seek_start(_decoder)) {
+        if (_loop.load() && _sinceRestart > 0 && _decoder->Rewind()) {
             _sinceRestart = 0;
             continue;
         }

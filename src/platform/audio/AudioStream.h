@@ -13,9 +13,9 @@
 
 #include "platform/audio/AudioClip.h"
 
-struct stb_vorbis;
-
 namespace ks {
+
+class VorbisDecoder;
 
 class AudioStream {
 public:
@@ -68,7 +68,7 @@ private:
     void Decode(int64_t most);
 
     std::shared_ptr<const AudioClip> _clip;
-    stb_vorbis* _decoder = nullptr;
+    std::unique_ptr<VorbisDecoder> _decoder;
     std::vector<float> _ring;
     int64_t _startFrame = 0;
     int64_t _sinceRestart = 0;  // frames decoded since the track last began

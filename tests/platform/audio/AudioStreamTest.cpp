@@ -203,6 +203,16 @@ TEST_F(StreamFixture, DamagedOggFilesAreRefusedOrPlaySilence) {
              b = synth::EncodeOggVorbis(three, 3, RATE);
          },
          false},
+        {"vendor length past its packet",
+         [](auto& b) {
+             // The comment header opens the second page, which follows the first page's
+             // 58 bytes: the length comes after its page header, lacing values, type and
+             // "vorbis".
+             const size_t at = 58 + 27 + b[58 + 26] + 7;
+             for (size_t i = 0; i < 4; ++i)
+                 b[at + i] = 0x89;
+         },
+         false},
         {"cut half way", [](auto& b) { b.resize(b.size() / 2); }, false},
         {"noise over the sound pages",
          [](auto& b) {
