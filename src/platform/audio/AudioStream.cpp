@@ -37,6 +37,20 @@ std::shared_ptr<AudioStream> AudioStream::Open(std::shared_ptr<const AudioClip> 
 
 AudioStream::~AudioStream() = default;
 
+void AudioStream::SetLoop(bool loop) {
+    _loop.store(loop);
+    if (loop || _end.load(std::memory_order_relaxed) >= 0)
+        return;
+    // The first seam the renderer has not passed yet (a short track can have several in
+    // the ring).
+    const int64_t played = _released.load(std::memory_order_acquire);
+    for (int64_t seam : _seams)
+        if (seam > played) {
+            _end.store(seam, std::memory_order_release);
+            return;
+        }
+}
+
 void AudioStream::TopUp(int64_t most) {
     Decode(most);
 }
@@ -67,6 +81,12 @@ void AudioStream::Decode(int64_t most) {
         // spin, so it ends.
         if (_loop.load() && _sinceRestart > 0 && _decoder->Rewind()) {
             _sinceRestart = 0;
+            // The seams the renderer has passed go; a damaged track that gives a frame or
+            // two before it ends would otherwise pile them up.
+            const int64_t played = _released.load(std::memory_order_acquire);
+            while (!_seams.empty() && (_seams.front() <= played || _seams.size() >= MAX_SEAMS))
+                _seams.erase(_seams.begin());
+            _seams.push_back(written);
             continue;
         }
         _end.store(written, std::memory_order_release);

@@ -38,8 +38,9 @@ public:
 
     // --- game thread ---
     /// At the end of the track a looping stream goes on from its first frame; one that
-    /// does not ends there. Decided when decoding reaches the end, about a ring ahead.
-    void SetLoop(bool loop) { _loop.store(loop); }
+    /// does not ends there. Turned off after decoding went on past the end (it runs up
+    /// to a ring ahead), the stream ends at that seam.
+    void SetLoop(bool loop);
     /// Decodes into the free part of the ring, at most `most` frames.
     void TopUp(int64_t most = TOP_UP_FRAMES);
 
@@ -72,6 +73,8 @@ private:
     std::vector<float> _ring;
     int64_t _startFrame = 0;
     int64_t _sinceRestart = 0;  // frames decoded since the track last began
+    static constexpr size_t MAX_SEAMS = 64;
+    std::vector<int64_t> _seams;  // frames at which the track began again, the oldest first
     std::atomic<bool> _loop{false};
     std::atomic<int64_t> _written{0};
     std::atomic<int64_t> _released{0};

@@ -158,6 +158,19 @@ TEST_F(StreamFixture, MusicThatDoesNotLoopEndsAndSeeksWithinTheTrack) {
     EXPECT_FALSE(music->isPlaying());
 }
 
+// The decoder runs up to a ring ahead, so it has gone on past the seam before the player
+// gets there; a loop turned off then still ends the music at the track's end.
+TEST_F(StreamFixture, ALoopTurnedOffNearTheEndEndsThere) {
+    AudioSource* music = MakePlayer(Streamed(StereoSine(1.0)), true);
+    music->Play();
+    harness.Advance(0.9);
+    music->SetLoop(false);
+    harness.Advance(0.06);
+    EXPECT_TRUE(music->isPlaying());
+    harness.Advance(0.1);
+    EXPECT_FALSE(music->isPlaying());
+}
+
 // The game thread can stall (a scene being built) for longer than the ring lasts: the
 // music falls silent and holds its place, then carries on once frames come again.
 TEST_F(StreamFixture, ARingThatRunsDryFallsSilentAndCarriesOn) {
