@@ -97,9 +97,9 @@ bool Write(const fs::path& file, const std::vector<float>& samples, int channels
 
 // A music track as Ogg Vorbis. A WAV of the same name left by an older build goes, so the
 // game cannot pick up the old track and the folder holds only what ships.
-bool WriteMusic(const fs::path& file, const std::vector<float>& samples) {
+bool WriteMusic(const fs::path& file, const std::vector<float>& samples, int channels = 2) {
     fs::create_directories(file.parent_path());
-    if (!synth::WriteOggVorbis(file.string(), samples, 2, synth::SAMPLE_RATE)) {
+    if (!synth::WriteOggVorbis(file.string(), samples, channels, synth::SAMPLE_RATE)) {
         std::cerr << "ks_synth: cannot write " << file << "\n";
         return false;
     }
@@ -134,7 +134,9 @@ int main(int argc, char** argv) {
         made << "Sounds/Kitchen/" << name << "\n";
     }
     for (const synth::GameSound& sound : synth::GameSounds()) {
-        ok = ok && Write(root / (sound.path + ".wav"), sound.samples, sound.channels);
+        ok = ok &&
+             (sound.music ? WriteMusic(root / (sound.path + ".ogg"), sound.samples, sound.channels)
+                          : Write(root / (sound.path + ".wav"), sound.samples, sound.channels));
         made << sound.path << "\n";
     }
     for (const std::string& name : names) {
