@@ -9,7 +9,7 @@ kind=${1:-game}
 game_pkgs=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libtheora-dev libogg-dev
+  libtheora-dev libogg-dev libvorbis-dev libstb-dev
   librsvg2-bin
   fonts-noto-cjk
 )

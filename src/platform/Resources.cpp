@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 namespace ks {
 namespace {
 // When a path has several files, the first of these wins.
-const std::vector<std::string> KNOWN_EXTENSIONS = {".csv", ".txt", ".json", ".bytes",
-                                                   ".png", ".wav", ".ogv",  ".ttf",
-                                                   ".otf", ".ttc", ".anim", ".timeline"};
+const std::vector<std::string> KNOWN_EXTENSIONS = {".csv", ".txt",  ".json",    ".bytes", ".png",
+                                                   ".ogg", ".wav",  ".ogv",     ".ttf",   ".otf",
+                                                   ".ttc", ".anim", ".timeline"};
 }  // namespace
 
 std::string Resources::FindResourceRoot(const std::string& executablePath,

@@ -23,8 +23,9 @@ struct GameSounds : ::testing::Test {
         if (!engine.resources.Exists("Datas/TowerData"))
             GTEST_SKIP() << "built resources not found";
     }
-    std::shared_ptr<AudioClip> Clip(const std::string& path) {
-        return engine.Extension<AudioMixer>().Clip(path);
+    // The game streams its music; these checks read every clip decoded whole.
+    std::shared_ptr<const AudioClip> Clip(const std::string& path) {
+        return AudioClip::Decoded(engine.Extension<AudioMixer>().Clip(path));
     }
 };
 
@@ -68,8 +69,13 @@ TEST_F(GameSounds, EveryTowerSoundNameHasAShortEffect) {
 
 TEST_F(GameSounds, MusicLoopsJoinWithoutAClick) {
     for (const char* path : {"Sounds/testBGM1", "Sounds/testBGM2"}) {
+        auto stored = engine.Extension<AudioMixer>().Clip(path);
+        ASSERT_TRUE(stored) << path;
+        EXPECT_TRUE(stored->streamed()) << path;
         auto clip = Clip(path);
         ASSERT_TRUE(clip) << path;
+        // Decoding gives back every frame the stored length promises.
+        EXPECT_EQ(clip->frames(), stored->frames()) << path;
         EXPECT_EQ(clip->channels, 2);
         EXPECT_GT(clip->length(), 20.0) << path;
         // The step from the last frame to the first must look like any other step.

@@ -310,7 +310,7 @@ std::vector<GameSound> GameSounds() {
         {"Sounds/UI/FinalWave", FinalWave(), 1},
         {"Sounds/Battle/Kill", Kill(), 1},
         {"Sounds/Battle/LifeLost", LifeLost(), 1},
-        {"Sounds/IntroFilm", IntroTrack(15.0), 2},
+        {"Sounds/IntroFilm", IntroTrack(15.0), 2, true},
     };
 }
 

@@ -12,6 +12,7 @@ struct GameSound {
     std::string path;  // the resource path, without extension
     std::vector<float> samples;
     int channels;
+    bool music = false;  // written as Ogg Vorbis and streamed, as the music tracks are
 };
 
 /// Every feedback sound with its resource path.

@@ -14,6 +14,7 @@
 #include "Dsp.h"
 #include "Effects.h"
 #include "Music.h"
+#include "OggWriter.h"
 #include "platform/audio/AudioClip.h"
 
 namespace fs = std::filesystem;
@@ -94,6 +95,19 @@ bool Write(const fs::path& file, const std::vector<float>& samples, int channels
     return true;
 }
 
+// A music track as Ogg Vorbis. A WAV of the same name left by an older build goes, so the
+// game cannot pick up the old track and the folder holds only what ships.
+bool WriteMusic(const fs::path& file, const std::vector<float>& samples, int channels = 2) {
+    fs::create_directories(file.parent_path());
+    if (!synth::WriteOggVorbis(file.string(), samples, channels, synth::SAMPLE_RATE)) {
+        std::cerr << "ks_synth: cannot write " << file << "\n";
+        return false;
+    }
+    std::error_code ec;
+    fs::remove(fs::path(file).replace_extension(".wav"), ec);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,9 +121,9 @@ int main(int argc, char** argv) {
         return 1;
 
     const fs::path sounds = root / "Sounds";
-    bool ok = Write(sounds / "testBGM1.wav", synth::HomeMusic(), 2) &&
-              Write(sounds / "testBGM2.wav", synth::BattleMusic(), 2) &&
-              Write(sounds / "StoryBGM.wav", synth::StoryMusic(), 2) &&
+    bool ok = WriteMusic(sounds / "testBGM1.ogg", synth::HomeMusic()) &&
+              WriteMusic(sounds / "testBGM2.ogg", synth::BattleMusic()) &&
+              WriteMusic(sounds / "StoryBGM.ogg", synth::StoryMusic()) &&
               Write(sounds / "testEffect1.wav", synth::InterfaceEffect(1), 1) &&
               Write(sounds / "testEffect2.wav", synth::InterfaceEffect(2), 1);
     std::ostringstream made;
@@ -120,7 +134,9 @@ int main(int argc, char** argv) {
         made << "Sounds/Kitchen/" << name << "\n";
     }
     for (const synth::GameSound& sound : synth::GameSounds()) {
-        ok = ok && Write(root / (sound.path + ".wav"), sound.samples, sound.channels);
+        ok = ok &&
+             (sound.music ? WriteMusic(root / (sound.path + ".ogg"), sound.samples, sound.channels)
+                          : Write(root / (sound.path + ".wav"), sound.samples, sound.channels));
         made << sound.path << "\n";
     }
     for (const std::string& name : names) {

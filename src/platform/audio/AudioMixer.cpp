@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Log.h"
+
 namespace ks {
 
 AudioMixer::AudioMixer(Engine& engine)
@@ -37,17 +39,52 @@ AudioMixer::SourceId AudioMixer::CreateSource(std::shared_ptr<AudioVoiceStatus> 
     c.id = _nextId++;
     c.status = std::move(status);
     const SourceId id = c.id;
+    _feeds.push_back({id, false, nullptr});
     Post(std::move(c));
     return id;
 }
 
 void AudioMixer::ReleaseSource(SourceId id) {
+    std::erase_if(_feeds, [&](const Feed& f) { return f.id == id; });
     Post(Make(CommandType::Release, id));
+}
+
+AudioMixer::Feed* AudioMixer::FindFeed(SourceId id) {
+    for (auto& f : _feeds)
+        if (f.id == id)
+            return &f;
+    return nullptr;
+}
+
+std::shared_ptr<AudioStream> AudioMixer::OpenStream(const std::shared_ptr<const AudioClip>& clip,
+                                                    double seconds, bool loop) {
+    std::string error;
+    auto stream = AudioStream::Open(clip, seconds, loop, &error);
+    if (!stream) {
+        Log::Warning("sound " + clip->name + " cannot be streamed: " + error);
+        return nullptr;
+    }
+    _streams.push_back(stream);
+    return stream;
+}
+
+void AudioMixer::TopUpStreams() {
+    // A stream only this list holds is done with: neither a voice nor a command has it, so
+    // it is freed here, on the game thread, and never while the renderer runs.
+    std::erase_if(_streams,
+                  [](const std::shared_ptr<AudioStream>& s) { return s.use_count() == 1; });
+    for (auto& stream : _streams)
+        stream->TopUp();
 }
 
 void AudioMixer::Play(SourceId id, std::shared_ptr<const AudioClip> clip, uint32_t play,
                       double startSeconds) {
     Command c = Make(CommandType::Play, id);
+    Feed* feed = FindFeed(id);
+    if (clip && clip->streamed())
+        c.stream = OpenStream(clip, startSeconds, feed && feed->loop);
+    if (feed)
+        feed->current = c.stream;
     c.clip = std::move(clip);
     c.play = play;
     c.seconds = startSeconds;
@@ -55,6 +92,8 @@ void AudioMixer::Play(SourceId id, std::shared_ptr<const AudioClip> clip, uint32
 }
 
 void AudioMixer::Stop(SourceId id) {
+    if (Feed* feed = FindFeed(id))
+        feed->current = nullptr;
     Post(Make(CommandType::Stop, id));
 }
 
@@ -70,18 +109,30 @@ void AudioMixer::SetParams(SourceId id, float volume, bool mute, bool loop, floa
     c.flag = mute;
     c.loop = loop;
     c.rate = rate;
+    if (Feed* feed = FindFeed(id)) {
+        feed->loop = loop;
+        if (feed->current)
+            feed->current->SetLoop(loop);
+    }
     Post(std::move(c));
 }
 
 void AudioMixer::Seek(SourceId id, double seconds) {
     Command c = Make(CommandType::Seek, id);
     c.seconds = seconds;
+    // A stream moves by starting a decoder at the new place.
+    if (Feed* feed = FindFeed(id); feed && feed->current) {
+        c.stream = OpenStream(feed->current->sharedClip(), seconds, feed->loop);
+        feed->current = c.stream;
+    }
     Post(std::move(c));
 }
 
 void AudioMixer::PlayOneShot(SourceId id, std::shared_ptr<const AudioClip> clip,
                              float volumeScale) {
     Command c = Make(CommandType::OneShot, id);
+    if (clip && clip->streamed())
+        c.stream = OpenStream(clip, 0, false);
     c.clip = std::move(clip);
     c.volume = volumeScale;
     Post(std::move(c));
@@ -136,6 +187,40 @@ void AudioMixer::ApplyCommands() {
     }
 }
 
+void AudioMixer::ApplyPlay(Source& s, const Command& c) {
+    s.clip = c.clip;
+    s.stream = c.stream;
+    s.play = c.play;
+    s.paused = false;
+    s.playing = s.clip && s.clip->frames() > 0 && (!s.clip->streamed() || s.stream);
+    s.crowd = 1;
+    if (s.playing)
+        _started.emplace_back(s.clip.get(), s.id);
+    // A stream's decoder starts where it was asked to.
+    s.position =
+        s.clip && !s.stream ? std::clamp(c.seconds, 0.0, s.clip->length()) * s.clip->sampleRate : 0;
+    if (!s.playing && s.status)
+        s.status->endedPlay.store(c.play);
+}
+
+void AudioMixer::ApplyStop(Source& s) {
+    if (s.playing && s.clip && s.level > 0) {
+        Shot tail;
+        tail.clip = s.clip;
+        tail.stream = s.stream;
+        tail.position = s.position;
+        tail.fading = true;
+        tail.level = s.level;
+        tail.rate = s.heldRate;
+        s.shots.push_back(std::move(tail));
+    }
+    s.playing = false;
+    s.paused = false;
+    s.position = 0;
+    s.stream = nullptr;
+    std::erase_if(s.shots, [](const Shot& shot) { return !shot.fading; });
+}
+
 void AudioMixer::Apply(const Command& c) {
     if (c.type == CommandType::Create) {
         Source s;
@@ -153,32 +238,10 @@ void AudioMixer::Apply(const Command& c) {
         return;
     switch (c.type) {
         case CommandType::Play:
-            s->clip = c.clip;
-            s->play = c.play;
-            s->paused = false;
-            s->playing = s->clip && s->clip->frames() > 0;
-            s->crowd = 1;
-            if (s->playing)
-                _started.emplace_back(s->clip.get(), s->id);
-            s->position =
-                s->clip ? std::clamp(c.seconds, 0.0, s->clip->length()) * s->clip->sampleRate : 0;
-            if (!s->playing && s->status)
-                s->status->endedPlay.store(c.play);
+            ApplyPlay(*s, c);
             break;
         case CommandType::Stop:
-            if (s->playing && s->clip && s->level > 0) {
-                Shot tail;
-                tail.clip = s->clip;
-                tail.position = s->position;
-                tail.fading = true;
-                tail.level = s->level;
-                tail.rate = s->heldRate;
-                s->shots.push_back(std::move(tail));
-            }
-            s->playing = false;
-            s->paused = false;
-            s->position = 0;
-            std::erase_if(s->shots, [](const Shot& shot) { return !shot.fading; });
+            ApplyStop(*s);
             break;
         case CommandType::Pause:
             s->paused = c.flag;
@@ -190,18 +253,33 @@ void AudioMixer::Apply(const Command& c) {
             s->rate = c.rate;
             break;
         case CommandType::Seek:
-            if (s->clip)
+            if (c.stream) {
+                s->stream = c.stream;
+                s->position = 0;
+            } else if (s->clip && !s->clip->streamed()) {
                 s->position = std::clamp(c.seconds, 0.0, s->clip->length()) * s->clip->sampleRate;
+            }
             break;
         case CommandType::OneShot:
-            if (c.clip && c.clip->frames() > 0)
-                s->shots.push_back({c.clip, 0, c.volume});
+            if (c.clip && c.clip->frames() > 0 && (!c.clip->streamed() || c.stream)) {
+                Shot shot;
+                shot.clip = c.clip;
+                shot.stream = c.stream;
+                shot.scale = c.volume;
+                s->shots.push_back(std::move(shot));
+            }
             break;
         default:
             break;
     }
-    if (s->status && s->clip && s->clip->sampleRate > 0)
-        s->status->position.store(s->position / s->clip->sampleRate);
+    if (s->status && s->clip)
+        s->status->position.store(ClipSeconds(*s->clip, s->stream.get(), s->position));
+}
+
+double AudioMixer::ClipSeconds(const AudioClip& clip, const AudioStream* stream, double position) {
+    if (stream)
+        return stream->TrackSeconds(position);
+    return clip.sampleRate > 0 ? position / clip.sampleRate : 0;
 }
 
 namespace {
@@ -281,6 +359,52 @@ bool AudioMixer::MixVoice(const AudioClip& clip, double& position, double step, 
     return true;
 }
 
+bool AudioMixer::MixStream(AudioStream& stream, double& position, double step, float level,
+                           float target, bool hold, float* out, size_t frames) {
+    const int ch = stream.channels();
+    const int64_t end = stream.end();  // read before ready(): at the end, all is ready
+    const int64_t ready = stream.ready();
+    auto sample = [&](int64_t i, int c) -> float {
+        if (end >= 0 && i >= end)
+            return 0.0f;
+        return stream.At(std::max<int64_t>(i, 0), c);
+    };
+    bool more = true;
+    for (size_t f = 0; f < frames; ++f) {
+        const int64_t i = static_cast<int64_t>(position);
+        if (end >= 0 && i >= end) {
+            more = false;
+            break;
+        }
+        if (end < 0 && i + 2 >= ready)
+            break;  // the ring ran dry: silent, in place, until the decoder catches up
+        level += std::clamp(target - level, -RAMP_STEP, RAMP_STEP);
+        if (out) {
+            const float t = static_cast<float>(position - static_cast<double>(i));
+            const float l =
+                Cubic(sample(i - 1, 0), sample(i, 0), sample(i + 1, 0), sample(i + 2, 0), t);
+            const float r = ch == 2 ? Cubic(sample(i - 1, 1), sample(i, 1), sample(i + 1, 1),
+                                            sample(i + 2, 1), t)
+                                    : l;
+            out[2 * f] += l * level;
+            out[2 * f + 1] += r * level;
+        }
+        if (hold && level <= 0)
+            break;  // faded out: held in place from here
+        position += step;
+    }
+    stream.Release(std::max<int64_t>(0, static_cast<int64_t>(position) - 1));
+    return more;
+}
+
+bool AudioMixer::MixAny(const AudioClip& clip, AudioStream* stream, double& position, double step,
+                        bool loop, float level, float target, bool hold, float* out,
+                        size_t frames) {
+    if (stream)
+        return MixStream(*stream, position, step, level, target, hold, out, frames);
+    return MixVoice(clip, position, step, loop, level, target, hold, out, frames);
+}
+
 void AudioMixer::Render(float* out, size_t frames) {
     std::lock_guard lock(_renderMutex);
     ApplyCommands();
@@ -303,30 +427,31 @@ void AudioMixer::Render(float* out, size_t frames) {
                 ++audible;
             if (moving) {
                 const double step = s.clip->sampleRate / outRate * rate;
-                if (!MixVoice(*s.clip, s.position, step, s.loop, s.level, target, !running, out,
-                              frames)) {
+                if (!MixAny(*s.clip, s.stream.get(), s.position, step, s.loop, s.level, target,
+                            !running, out, frames)) {
                     s.playing = false;
                     s.position = 0;
+                    s.stream = nullptr;
                     if (s.status)
                         s.status->endedPlay.store(s.play);
                 }
                 if (s.status)
-                    s.status->position.store(s.position / s.clip->sampleRate);
+                    s.status->position.store(ClipSeconds(*s.clip, s.stream.get(), s.position));
             }
         }
         for (Shot& shot : s.shots) {
             if (shot.fading) {
                 const double step = shot.clip->sampleRate / outRate * shot.rate;
-                if (!MixVoice(*shot.clip, shot.position, step, false, shot.level, 0.0f, true, out,
-                              frames))
+                if (!MixAny(*shot.clip, shot.stream.get(), shot.position, step, false, shot.level,
+                            0.0f, true, out, frames))
                     shot.clip = nullptr;
                 shot.level = std::max(0.0f, shot.level - RAMP_STEP * static_cast<float>(frames));
                 if (shot.level <= 0)
                     shot.clip = nullptr;
             } else if (moving) {
                 const double step = shot.clip->sampleRate / outRate * rate;
-                if (!MixVoice(*shot.clip, shot.position, step, false, s.level * shot.scale,
-                              target * shot.scale, !running, out, frames))
+                if (!MixAny(*shot.clip, shot.stream.get(), shot.position, step, false,
+                            s.level * shot.scale, target * shot.scale, !running, out, frames))
                     shot.clip = nullptr;
             }
         }
@@ -384,6 +509,7 @@ std::vector<float> AudioMixer::StopCapture() {
 }
 
 void AudioMixer::Render(Engine& engine) {
+    TopUpStreams();
     if (_output.load())
         return;  // the device pulls on its own
     _frameDebt += engine.time.unscaledDeltaTime * static_cast<double>(_sampleRate.load());

@@ -3,6 +3,8 @@
 // (speed and pitch together) and summed into stereo. The game thread only posts
 // commands; whoever renders (the sound card's thread, or the frame hook when no device
 // pulls) applies them at the start of each block, so the two sides never share a voice.
+// Music is streamed: the game thread opens a decoder when it starts a streamed clip and
+// tops up its ring every frame; the renderer reads the ring and never decodes.
 
 #include <atomic>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioStream.h"
 
 namespace ks {
 
@@ -95,6 +98,7 @@ private:
         CommandType type = CommandType::Create;
         SourceId id = 0;
         std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<AudioStream> stream;  // the decoder of a streamed clip
         std::shared_ptr<AudioVoiceStatus> status;
         double seconds = 0;
         float volume = 1;
@@ -105,6 +109,7 @@ private:
     };
     struct Shot {
         std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<AudioStream> stream;  // set for a streamed clip; position counts its frames
         double position = 0;
         float scale = 1;
         bool fading = false;  // the last moments of a stopped clip, fading out on its own
@@ -115,7 +120,8 @@ private:
         SourceId id = 0;
         std::shared_ptr<AudioVoiceStatus> status;
         std::shared_ptr<const AudioClip> clip;
-        double position = 0;  // in clip frames
+        std::shared_ptr<AudioStream> stream;  // set for a streamed clip; position counts its frames
+        double position = 0;                  // in clip frames
         uint32_t play = 0;
         bool playing = false;
         bool paused = false;
@@ -133,13 +139,25 @@ private:
     void Post(Command command);
     void ApplyCommands();
     void Apply(const Command& c);
+    void ApplyPlay(Source& s, const Command& c);
+    /// A stopped voice's last moments fade out on their own, so a stop does not click.
+    void ApplyStop(Source& s);
     Source* FindSource(SourceId id);
-    /// Adds one clip voice into out; returns false when it reached the clip's end.
     /// Adds one clip voice into out, its gain moving from `level` toward `target` by at
     /// most RAMP_STEP a frame; returns false when it reached the clip's end. With `hold`, the
     /// voice stops moving once it has faded to silence.
     bool MixVoice(const AudioClip& clip, double& position, double step, bool loop, float level,
                   float target, bool hold, float* out, size_t frames);
+    /// The same for a streamed clip, read from its ring. When the ring runs dry (the game
+    /// thread stalled for longer than the ring lasts) the voice is silent and waits where it
+    /// is until decoding catches up.
+    bool MixStream(AudioStream& stream, double& position, double step, float level, float target,
+                   bool hold, float* out, size_t frames);
+    /// Either of the two, as the voice's clip is held.
+    bool MixAny(const AudioClip& clip, AudioStream* stream, double& position, double step,
+                bool loop, float level, float target, bool hold, float* out, size_t frames);
+    /// Where a voice's playhead is in its clip, in seconds.
+    static double ClipSeconds(const AudioClip& clip, const AudioStream* stream, double position);
     /// About 2.7 ms from silence to full: pauses, stops and mutes do not click.
     static constexpr float RAMP_STEP = 1.0f / 128.0f;
     /// Holds the mixed block under LIMIT_CEILING (a limiter on the output).
@@ -161,6 +179,21 @@ private:
     float _limiterGain = 1;  // the output limiter's gain, carried from block to block
     std::atomic<int> _audibleVoices{0};
     std::atomic<int> _playingVoices{0};
+
+    // streams (game thread only)
+    struct Feed {
+        SourceId id = 0;
+        bool loop = false;
+        std::shared_ptr<AudioStream> current;  // what the source streams now
+    };
+    Feed* FindFeed(SourceId id);
+    /// A decoder for a streamed clip, topped up every frame for as long as the renderer
+    /// holds it; nullptr (with a warning) when it cannot be opened.
+    std::shared_ptr<AudioStream> OpenStream(const std::shared_ptr<const AudioClip>& clip,
+                                            double seconds, bool loop);
+    void TopUpStreams();
+    std::vector<Feed> _feeds;
+    std::vector<std::shared_ptr<AudioStream>> _streams;
 
     // frame-driven rendering (game thread only)
     double _frameDebt = 0;
