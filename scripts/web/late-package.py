@@ -14,7 +14,8 @@ Usage: late-package.py RESOURCES FIRST LATE NAME...
              whatever format it is
 
 Outputs are rewritten only when their bytes change, so the game is not linked again for
-nothing. A name that takes no file is an error: a renamed track would otherwise be fetched
+nothing. FIRST.stamp, beside FIRST, lists every file of the first package with its size and
+time, so that a resource changed in place (a hard link shares it) links the game again. A name that takes no file is an error: a renamed track would otherwise be fetched
 at the start without anyone noticing.
 """
 import os
@@ -94,6 +95,11 @@ def main(argv: list[str]) -> int:
         elif p.is_dir() and not any(p.iterdir()):
             p.rmdir()
     write_if_changed(first / LIST, "".join(lines).encode())
+    stamp = []
+    for rel in sorted(keep):
+        st = (first / rel).stat()
+        stamp.append(f"{rel} {st.st_size} {st.st_mtime_ns}\n")
+    write_if_changed(first.with_name(first.name + ".stamp"), "".join(stamp).encode())
     return 0
 
 

@@ -53,6 +53,18 @@ class LatePackage(unittest.TestCase):
         self.assertFalse((self.base / "first/Datas/TowerData.csv").exists())
         self.assertEqual((self.base / "first/Datas/WaveData.csv").read_bytes(), b"Wave\n")
 
+    def test_a_resource_changed_in_place_changes_the_stamp_the_game_links_on(self):
+        self.split()
+        stamp = self.base / "first.stamp"
+        before = stamp.read_text()
+        os.utime(stamp, (0, 0))
+        self.split()
+        self.assertEqual(stamp.stat().st_mtime, 0, "nothing changed, nothing to link")
+        with open(self.root / "Datas/TowerData.csv", "r+b") as table:  # same inode
+            table.write(b"Key,Name\n")
+        self.split()
+        self.assertNotEqual(stamp.read_text(), before)
+
     def test_a_name_that_takes_no_file_stops_the_build(self):
         done = self.split(NAMES + ["Sounds/testBGM2"])
         self.assertNotEqual(done.returncode, 0)

@@ -14,7 +14,7 @@ set(KS_WEB_LATE_DATA ${CMAKE_BINARY_DIR}/kitchen-siege-late.data)
 add_custom_target(ks_web_late
   COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/web/late-package.py ${KS_WEB_RESOURCES}
     ${KS_WEB_FIRST_DIR} ${KS_WEB_LATE_DATA} ${KS_WEB_LATE_FILES}
-  BYPRODUCTS ${KS_WEB_LATE_DATA} ${KS_WEB_FIRST_DIR}/.arriving
+  BYPRODUCTS ${KS_WEB_LATE_DATA} ${KS_WEB_FIRST_DIR}/.arriving ${KS_WEB_FIRST_DIR}.stamp
   COMMENT "Setting the film and the music apart, for the page to fetch after the title"
   VERBATIM)
 add_dependencies(kitchen-siege ks_web_late)
@@ -30,4 +30,4 @@ target_link_options(kitchen-siege PRIVATE
   "--preload-file=${KS_WEB_FIRST_DIR}@/resources"
   "--pre-js=${KS_WEB_PAGE_DIR}/pre.js")
 set_property(TARGET kitchen-siege APPEND PROPERTY LINK_DEPENDS ${KS_WEB_PAGE_DIR}/pre.js
-  ${KS_WEB_FIRST_DIR}/.arriving)
+  ${KS_WEB_FIRST_DIR}/.arriving ${KS_WEB_FIRST_DIR}.stamp)
