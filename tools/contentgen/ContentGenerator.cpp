@@ -21,10 +21,14 @@ constexpr int WIDTH = 7;
 constexpr double ENTRY_LAST = 0.0;
 constexpr double RAMP_LAST = 20.0;
 constexpr double GROWTH_LAST = 4.0;
-constexpr double RISE_LAST = 1.015;
+constexpr double RISE_LAST = 1.01;
 constexpr double LATE_PRICE_RISE = 0.1;
+constexpr double LAST_PRICE_RISE = 0.15;
 constexpr double MILESTONE_JUNK = 0.45;
 constexpr double MILESTONE_JUNK_CAP = 0.7;
+constexpr double MAP_WEIGHT_POWER = 6.0;
+constexpr double STEP_CAP_LAST = 1.09;
+constexpr double STEP_CAP_NARROWING = 0.0012;
 
 // A small deterministic generator, so the tables never change between runs.
 struct Lcg {
@@ -117,6 +121,61 @@ std::string MakeMap(int theme, int index) {
     return text;
 }
 
+// How well a map lets the towers reach its path: build slots touching the path (sides and
+// corners) for every cell of the path. A long path with few slots beside it lets the line
+// walk past unhurt, whatever its length.
+double SlotsPerPathCell(const std::string& map) {
+    std::vector<std::string> rows;
+    size_t start = map.find('\n');
+    while (start != std::string::npos) {
+        size_t end = map.find('\n', start + 1);
+        std::string line = map.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+        std::string row;
+        for (char c : line)
+            if (c != ',')
+                row += c;
+        rows.push_back(row);
+        start = end;
+    }
+    auto onPath = [&](int r, int c) {
+        return r >= 0 && c >= 0 && r < static_cast<int>(rows.size()) && c < WIDTH &&
+               rows[static_cast<size_t>(r)][static_cast<size_t>(c)] != '0';
+    };
+    int path = 0, slots = 0;
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < WIDTH; ++c) {
+            if (onPath(r, c)) {
+                ++path;
+                continue;
+            }
+            bool touches = false;
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc)
+                    touches = touches || onPath(r + dr, c + dc);
+            slots += touches ? 1 : 0;
+        }
+    return path ? static_cast<double>(slots) / path : 1.0;
+}
+
+// A map's weight in its theme: below 1 on a map whose path gets fewer slots than the
+// theme's average, so its stages send their line thinner. Only the last theme is weighed:
+// it is played a level or two at a time and a hard map there costs a week of tries, while
+// the earlier themes are played with levels to spare.
+std::vector<double> MapWeights(int theme) {
+    std::vector<double> density;
+    double sum = 0;
+    for (int i = 0; i < MAPS_PER_THEME; ++i) {
+        density.push_back(SlotsPerPathCell(MakeMap(theme, i)));
+        sum += density.back();
+    }
+    std::vector<double> weights;
+    for (double d : density)
+        weights.push_back(
+            theme == THEMES ? std::pow(std::min(1.0, d / (sum / MAPS_PER_THEME)), MAP_WEIGHT_POWER)
+                            : 1.0);
+    return weights;
+}
+
 // ---- waves ----
 
 struct Entry {
@@ -143,10 +202,15 @@ struct Stage {
     std::vector<std::vector<Entry>> waves;
 };
 
-Stage MakeStage(int theme, int stage) {
+Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     Stage result{theme, stage, {}};
     bool lesson = theme == 1 && stage <= 2;
     int waves = lesson ? 3 : std::min(12, 4 + (stage - 1) / 5 + (theme - 1));
+    // On a hard map the line comes in more, thinner waves: each wave is cleared before the
+    // next is called, so the towers face fewer at a time for about the same food.
+    const int plainWaves = waves;
+    if (mapWeight < 1.0)
+        waves = static_cast<int>(std::lround(waves / mapWeight));
 
     // Three or four of the theme's ingredients per stage, so every stage rewards at least
     // three materials and the mix changes from stage to stage.
@@ -187,7 +251,10 @@ Stage MakeStage(int theme, int stage) {
         1.5 * (theme - 1) * (entry + (1 - entry) * std::min(1.0, (stage - 1) / ramp));
     int m = static_cast<int>(mats.size());
     for (int w = 0; w < waves; ++w) {
-        int total = static_cast<int>(std::lround(4 + stage / growth + 1.0 * (w + 1) + themeWeight));
+        // The wave's place in the plain line, so the thinner waves still grow to the end.
+        const double place = (w + 1.0) * plainWaves / waves;
+        int total = static_cast<int>(
+            std::lround(thin * mapWeight * (4 + stage / growth + 1.0 * place + themeWeight)));
         if (lesson)
             total = 4 + 2 * w;
         int junkCount = static_cast<int>(std::lround(total * junkShare));
@@ -246,7 +313,8 @@ double StageHp(const Stage& stage, const std::map<int, double>& unitHp) {
 void KeepRising(Stage& stage, double previousHp, const std::map<int, double>& unitHp) {
     auto& last = stage.waves.back();
     // The last theme is played a tool level or two at a time, and one level of one tool is
-    // worth little: its stages rise by half as much.
+    // worth little: its stages rise by a third as much at least (and by a capped step at most,
+    // see the caller).
     const double rise = stage.theme == THEMES ? RISE_LAST : 1.03;
     while (StageHp(stage, unitHp) < previousHp * rise)
         last.front().count += 1;
@@ -272,10 +340,30 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
     std::string reward = "Index,1,2,3,4,5,6\n";
     for (int t = 1; t <= THEMES; ++t) {
         double previousHp = 0;
+        const std::vector<double> mapWeights = MapWeights(t);
         for (int s = 1; s <= STAGES; ++s) {
-            Stage stage = MakeStage(t, s);
-            KeepRising(stage, previousHp, unitHp);
-            previousHp = StageHp(stage, unitHp);
+            const double mapWeight = mapWeights[static_cast<size_t>((s - 1) % MAPS_PER_THEME)];
+            // In the last theme a stage is at most a few percent heavier than the one before:
+            // a new wave or the theme's own weight would otherwise make a step that one tool
+            // level cannot answer, and the tries pile up there.
+            auto build = [&](double weight, double cap) {
+                Stage made = MakeStage(t, s, weight);
+                for (double thin = 0.98;
+                     t == THEMES && s > 1 && thin > 0.5 && StageHp(made, unitHp) > previousHp * cap;
+                     thin -= 0.02)
+                    made = MakeStage(t, s, weight, thin);
+                KeepRising(made, previousHp, unitHp);
+                return made;
+            };
+            // The cap narrows through the theme, as each level costs more than the last.
+            Stage stage = build(1.0, STEP_CAP_LAST - STEP_CAP_NARROWING * (s - 1));
+            double reachedHp = StageHp(stage, unitHp);
+            // A hard map's stage rises by no more than the floor, and the theme goes on from
+            // where the stage would have been on an even map, so the maps after it are not
+            // made lighter by it.
+            if (mapWeight < 1.0)
+                stage = build(mapWeight, RISE_LAST + 0.005);
+            previousHp = std::max(reachedHp, StageHp(stage, unitHp));
             std::string key = StageKey(t, s);
             std::string waveList;
             for (size_t w = 0; w < stage.waves.size(); ++w) {
@@ -317,11 +405,14 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
 
     // Kitchen tool prices rise gently, so each level costs a few more dishes than the last;
     // past level 12 (the levels of the last two themes) they climb faster, so the road
-    // through them is weeks of cooking and not days.
+    // through them is weeks of cooking and not days. Past level 17 (the last theme's) they
+    // climb faster again: that theme's stages rise by a capped step, so its road is paid in
+    // levels and not in lost tries.
     std::string prices = "Level,Price\n";
     for (int level = 1; level <= 50; ++level) {
         double raw = (50 + 40.0 * level + 6.0 * level * level) *
-                     (1 + LATE_PRICE_RISE * std::max(0, level - 12));
+                     (1 + LATE_PRICE_RISE * std::max(0, level - 12)) *
+                     (1 + LAST_PRICE_RISE * std::max(0, level - 17));
         prices += std::to_string(level) + "," +
                   std::to_string(static_cast<int>(std::lround(raw / 10.0)) * 10) + "\n";
     }
