@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ks {
@@ -33,11 +34,15 @@ struct TowerData {
     float stunPercent = 0;
     int32_t unLockLevel = 0;
 
+    /// What the table writes in the upgrade cell of a tower that upgrades to nothing (it may
+    /// also leave the cell "-", an empty list).
+    static constexpr std::string_view NO_UPGRADE = "NA";
+
     bool IsPlaceholder() const { return name == "-"; }
     /// The end of its line: it upgrades to nothing, whether the table leaves the cell "-"
     /// (an empty list) or writes "NA".
     bool IsLastGrade() const {
-        return upgradeTo.empty() || (upgradeTo.size() == 1 && upgradeTo[0] == "NA");
+        return upgradeTo.empty() || (upgradeTo.size() == 1 && upgradeTo[0] == NO_UPGRADE);
     }
 
     bool operator==(const TowerData&) const = default;

@@ -310,7 +310,7 @@ bool ReferenceBot::UpgradeOne() {
         bool worth = false;
         KitchenToolLevels levels = _controller.ToolLevels();
         for (const std::string& next : _controller.Record(t->status.number).upgradeTo) {
-            if (next == "NA")
+            if (next == TowerData::NO_UPGRADE)
                 continue;
             const TowerData& u = _controller.Record(next);
             worth |= _controller.materialSuppoter->stock.CanUpgrade(u) &&

@@ -37,7 +37,7 @@ PanelRules::UpgradeChoice PanelRules::ChooseUpgradeBoard(
         return {LevelUp, {}};
     if (upgradeTo.size() == 2)
         return {Upgrade2, upgradeTo};
-    if (upgradeTo.size() == 1 && upgradeTo[0] != "NA")
+    if (upgradeTo.size() == 1 && upgradeTo[0] != TowerData::NO_UPGRADE)
         return {Upgrade1, upgradeTo};
     return {LastTree, {}};
 }
