@@ -86,7 +86,8 @@ std::shared_ptr<AudioClip> ResourceController::GetAudioClipForKey(const std::str
     if (engine().resources.Exists(filePath, {".ogg", ".wav"}))
         clip = AudioClip::Load(engine().resources, filePath);
     if (clip)
-        timer.SetBytes(clip->samples.size() * sizeof(float));
+        timer.SetBytes(clip->samples.size() * sizeof(float) +
+                       (clip->encoded ? clip->encoded->size() : 0));
     return _soundList.emplace(filePath, std::move(clip)).first->second;
 }
 

@@ -162,13 +162,6 @@ constexpr const char* COMMON_CLIPS[] = {"Sounds/testBGM1", "Sounds/testBGM2", "S
 constexpr uint64_t FRAMES_BEFORE_PRELOAD = 2;
 }  // namespace
 
-void SoundController::PreLoadSound() {
-    ResourceController& cache = ResourceController::Instance();
-    for (const char* path : COMMON_CLIPS)
-        cache.GetAudioClipForKey(path, true);
-    _preloaded = true;
-}
-
 Routine SoundController::PreLoadLater() {
     const uint64_t first = engine().time.frameCount + FRAMES_BEFORE_PRELOAD;
     while (engine().time.frameCount < first)

@@ -68,11 +68,9 @@ public:
     // --- general ---
     /// Main factor from a percentage, applied to every player with its channel factor.
     void SetMainVolume(int volume);
-    /// Loads the four common clips (two of them whole music tracks), one a frame, once the
-    /// title has shown its first picture: the player sees the game before the music is
-    /// decoded. A clip asked for sooner is loaded then, and the later turn finds it cached.
-    void PreLoadSound();
-    /// Whether every common clip is in the cache.
+    /// Whether every common clip is in the cache. They are loaded one a frame once the
+    /// title has shown its first picture, so the player sees the game before the sounds are
+    /// read; a clip asked for sooner is loaded then, and the later turn finds it cached.
     bool SoundsPreloaded() const { return _preloaded; }
     /// Returns no clip.
     std::shared_ptr<AudioClip> GetAudioClip() { return nullptr; }

@@ -258,7 +258,7 @@ void RenderSystem::ReleaseUnused() {
 }
 
 void RenderSystem::Render(Engine&) {
-    // The scene that was shown is gone a few frames after another takes its place.
+    // The scene that was shown is gone the frame after another takes its place.
     const uint64_t frame = _engine.time.frameCount;
     if (_engine.activeScene() != _shownScene) {
         _shownScene = _engine.activeScene();
