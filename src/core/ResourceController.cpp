@@ -83,7 +83,7 @@ std::shared_ptr<AudioClip> ResourceController::GetAudioClipForKey(const std::str
         return it->second;
     std::shared_ptr<AudioClip> clip;
     auto timer = startlog::Timer::Of("sound");
-    if (engine().resources.Exists(filePath, {".ogg", ".wav"}))
+    if (!AudioClip::FindFile(engine().resources, filePath).empty())
         clip = AudioClip::Load(engine().resources, filePath);
     if (clip)
         timer.SetBytes(clip->samples.size() * sizeof(float) +

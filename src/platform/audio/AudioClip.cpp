@@ -196,6 +196,10 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file, std::str
     return FromWavBytes(bytes, error);
 }
 
+std::string AudioClip::FindFile(const Resources& resources, std::string_view path) {
+    return resources.FindFile(path, {".ogg", ".wav"});
+}
+
 std::shared_ptr<AudioClip> AudioClip::Load(const Resources& resources, std::string_view path) {
     if (resources.Arriving(path)) {
         // Not here yet: a clip without samples now, filled in place once the file has
@@ -211,7 +215,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const Resources& resources, std::stri
         });
         return clip;
     }
-    const std::string file = resources.FindFile(path, {".ogg", ".wav"});
+    const std::string file = FindFile(resources, path);
     if (file.empty()) {
         Log::Warning("sound not found: " + std::string(path));
         return nullptr;

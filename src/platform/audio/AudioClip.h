@@ -49,6 +49,9 @@ public:
     /// The clip at an extensionless resource path ("Sounds/testBGM1"); nullptr, with a
     /// warning in the log, when it is missing or unreadable.
     static std::shared_ptr<AudioClip> Load(const Resources& resources, std::string_view path);
+    /// The sound file of an extensionless resource path, Ogg Vorbis before WAV; empty when
+    /// there is none.
+    static std::string FindFile(const Resources& resources, std::string_view path);
 
     /// The whole clip as samples: a streamed clip decoded at once (for checks and tools;
     /// the game streams). A clip that is not streamed comes back as it is.
