@@ -19,6 +19,7 @@
 #include "content/WaveCheck.h"
 #include "core/GameSettings.h"
 #include "platform/Resources.h"
+#include "platform/audio/AudioClip.h"
 
 namespace ks {
 
@@ -522,13 +523,14 @@ private:
             bool sound = file.IsSound();
             if (!sound && noArt)
                 continue;
-            if (_resources.Exists(file.path,
-                                  sound ? std::initializer_list<std::string_view>{".wav", ".ogg"}
-                                        : std::initializer_list<std::string_view>{".png"}))
+            // A sound is found the way the game loads it, in whichever format it was made.
+            if (sound ? !AudioClip::FindFile(_resources, file.path).empty()
+                      : _resources.Exists(file.path, {".png"}))
                 continue;
             Problem(file.table, file.row, file.column,
-                    std::string(sound ? "missing sound " : "missing sprite ") + file.path +
-                        (sound ? ".wav" : ".png"));
+                    sound
+                        ? "missing sound " + file.path + " (no " + AudioClip::FileKinds() + " file)"
+                        : "missing sprite " + file.path + ".png");
         }
     }
 

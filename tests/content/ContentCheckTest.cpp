@@ -137,7 +137,8 @@ TEST(ContentCheck, MissingArtIsOneClearLineAndMissingSoundsAreNamed) {
     EXPECT_NE(problems[0].find("none of the"), std::string::npos) << problems[0];
     EXPECT_NE(problems[0].find("--tables-only"), std::string::npos);
     EXPECT_EQ(problems[1],
-              "TowerData row 1001 column Sound: missing sound Sounds/Effect/KnifeThrow.wav");
+              "TowerData row 1001 column Sound: missing sound Sounds/Effect/KnifeThrow (no .ogg or "
+              ".wav file)");
 
     // With every named file present, only the ones taken away are reported.
     for (const auto& file : ContentCheck::NamedFiles(scratch.root.string()))

@@ -196,8 +196,17 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file, std::str
     return FromWavBytes(bytes, error);
 }
 
+namespace {
+// The formats a sound file may come in, the first found winning.
+constexpr std::string_view OGG = ".ogg", WAV = ".wav";
+}  // namespace
+
 std::string AudioClip::FindFile(const Resources& resources, std::string_view path) {
-    return resources.FindFile(path, {".ogg", ".wav"});
+    return resources.FindFile(path, {OGG, WAV});
+}
+
+std::string AudioClip::FileKinds() {
+    return std::string(OGG) + " or " + std::string(WAV);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const Resources& resources, std::string_view path) {

@@ -52,6 +52,8 @@ public:
     /// The sound file of an extensionless resource path, Ogg Vorbis before WAV; empty when
     /// there is none.
     static std::string FindFile(const Resources& resources, std::string_view path);
+    /// The formats FindFile looks for, as a reader would name them: ".ogg or .wav".
+    static std::string FileKinds();
 
     /// The whole clip as samples: a streamed clip decoded at once (for checks and tools;
     /// the game streams). A clip that is not streamed comes back as it is.
