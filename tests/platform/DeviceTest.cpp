@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
@@ -24,7 +27,9 @@ TEST(Device, LocaleToLanguageNumbering) {
 
 TEST(Device, DataFolderEndsWithSeparatorSoFileNamesAppend) {
     Device d;
-    auto dir = std::filesystem::temp_directory_path() / "ks-device-test";
+    // A folder of this run's own: two builds' suites may run side by side on one machine.
+    auto dir =
+        std::filesystem::temp_directory_path() / ("ks-device-test-" + std::to_string(::getpid()));
     d.SetPersistentDataPath(dir.string());
     EXPECT_EQ(d.persistentDataPath(), dir.string() + "/");
     EXPECT_TRUE(std::filesystem::is_directory(dir));
@@ -32,7 +37,8 @@ TEST(Device, DataFolderEndsWithSeparatorSoFileNamesAppend) {
 }
 
 TEST(Device, DefaultDataFolderIsTheProjectsFolderInTheDataHome) {
-    const auto home = std::filesystem::temp_directory_path() / "ks-device-home";
+    const auto home =
+        std::filesystem::temp_directory_path() / ("ks-device-home-" + std::to_string(::getpid()));
     struct Case {
         std::string xdg, expected;
     } cases[] = {{(home / "xdg").string(), (home / "xdg/Pantry/").string()},
