@@ -79,10 +79,10 @@ int Device::LanguageFromEnvironment() {
     return 40;
 }
 
-void Device::ShowToast(const std::string& text, float seconds) {
+void Device::ShowToast(const std::string& text, float seconds, const std::string& font) {
     Log::Info("Toast: " + text);
     if (_toast)
-        _toast(text, seconds);
+        _toast(text, seconds, font);
 }
 
 }  // namespace ks

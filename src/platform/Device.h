@@ -31,11 +31,13 @@ public:
     /// own storage, which takes the new files only when told.
     static void DataWritten();
 
-    /// A short message at the bottom of the screen; the interface layer draws it.
-    void ShowToast(const std::string& text, float seconds = 2.0f);
-    void SetToastHandler(std::function<void(const std::string&, float)> handler) {
-        _toast = std::move(handler);
-    }
+    /// A short message at the bottom of the screen; the interface layer draws it. A phone
+    /// draws its toasts in the system's font for the language; our own stand-in draws it in
+    /// `font` (a font name, empty for the default one), which the caller picks to match.
+    void ShowToast(const std::string& text, float seconds = 2.0f, const std::string& font = {});
+    using ToastHandler =
+        std::function<void(const std::string& text, float seconds, const std::string& font)>;
+    void SetToastHandler(ToastHandler handler) { _toast = std::move(handler); }
 
     /// Ends the application at the end of this frame (after the end steps).
     void Quit() { _quitRequested = true; }
@@ -46,7 +48,7 @@ private:
     std::string _folderName = EngineSettings().dataFolderName;
     int _language = 10;
     bool _quitRequested = false;
-    std::function<void(const std::string&, float)> _toast;
+    ToastHandler _toast;
 };
 
 }  // namespace ks

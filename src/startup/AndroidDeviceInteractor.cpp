@@ -2,6 +2,8 @@
 
 #include "content/LocalizeController.h"
 #include "core/BackKey.h"
+#include "core/GameLook.h"
+#include "progress/PlayerLanguage.h"
 #include "services/StandInAdvertService.h"
 #include "startup/ProgressKeeper.h"
 
@@ -37,7 +39,8 @@ void AndroidDeviceInteractor::OnBackPressed() {
         case BackTop::Nothing:
             if (screen->BackOnScreen())
                 engine().device.ShowToast(LocalizeController::Instance().GetText(BACK_TOAST_KEY),
-                                          SHORT_TOAST_SECONDS);
+                                          SHORT_TOAST_SECONDS,
+                                          Look::FontFor(PlayerReadsJapanese()));
             return;
         case BackTop::Fixed:
             return;

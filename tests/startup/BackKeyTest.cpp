@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/BackKey.h"
+#include "core/GameLook.h"
 #include "core/GameSettings.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 struct BackKeyFixture : ::testing::Test {
     fs::path dir;
     std::unique_ptr<HeadlessHarness> h;
-    std::vector<std::string> toasts;
+    std::vector<std::string> toasts, toastFonts;
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("ks_backkey_" +
@@ -33,7 +34,10 @@ struct BackKeyFixture : ::testing::Test {
         h = std::make_unique<HeadlessHarness>(GameSettings(), 0.1f);
         h->engine().device.SetPersistentDataPath(dir.string() + "/");
         h->engine().device.SetToastHandler(
-            [this](const std::string& t, float) { toasts.push_back(t); });
+            [this](const std::string& t, float, const std::string& font) {
+                toasts.push_back(t);
+                toastFonts.push_back(font);
+            });
         h->engine().CreateObject("Device")->AddComponent<AndroidDeviceInteractor>();
         h->Step();
     }
@@ -87,6 +91,27 @@ TEST_F(BackKeyFixture, EachAnswerOfTheScreenGetsItsOwnStep) {
         EXPECT_EQ(h->engine().device.quitRequested(), c.quits);
         EXPECT_EQ(SaveSize() > 0, c.quits) << "only the way out writes the record";
         h->engine().DestroyImmediate(screen->gameObject());
+    }
+}
+
+// Our own toast stands in for the phone's, which draws in the system font of the language: a
+// Japanese reader's toast must not come in the Korean face of the other screens.
+TEST_F(BackKeyFixture, TheToastIsDrawnInTheFontOfThePlayersLanguage) {
+    const struct {
+        LocalType language;
+        const char* font;
+    } cases[] = {{LocalType::English, Look::FONT},
+                 {LocalType::Korean, Look::FONT},
+                 {LocalType::Japanese, Look::FONT_JAPANESE}};
+    auto* screen = h->engine().CreateObject("Screen")->AddComponent<FakeScreen>();
+    screen->top = BackTop::Nothing;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.font);
+        PlayerDataController::Instance().playerData.localType = c.language;
+        toastFonts.clear();
+        h->PressKey("Escape");
+        ASSERT_EQ(toastFonts.size(), 1u);
+        EXPECT_EQ(toastFonts[0], c.font);
     }
 }
 

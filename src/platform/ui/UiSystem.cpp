@@ -52,7 +52,9 @@ UiSystem::UiSystem(Engine& engine) : _engine(engine) {
         RenderSystem::Of(engine).AddOverlay(UI_OVERLAY_ORDER, [this](DrawList& out) { Draw(out); });
     engine.input.SetOverUiTest([this](Vec2 p) { return IsOverUi(p); });
     engine.device.SetToastHandler(
-        [this](const std::string& text, float seconds) { ShowToast(text, seconds); });
+        [this](const std::string& text, float seconds, const std::string& font) {
+            ShowToast(text, seconds, font);
+        });
 }
 
 UiSystem::~UiSystem() {
@@ -211,10 +213,17 @@ void UiSystem::BeforeUpdate(Engine& engine) {
     HandlePointer();
 }
 
-void UiSystem::ShowToast(const std::string& text, float seconds) {
+void UiSystem::ShowToast(const std::string& text, float seconds, const std::string& font) {
     // A new toast replaces the one on screen, as a phone's toasts do.
     _toasts.clear();
     _toasts.push_back({text, seconds > 0 ? seconds : 2.0f});
+    if (font != _toastFontName || !_toastFont) {
+        FontLibrary& fonts = _engine.Extension<FontLibrary>();
+        _toastFont = font.empty() ? nullptr : fonts.Get(font);
+        if (!_toastFont)
+            _toastFont = fonts.Default();
+        _toastFontName = font;
+    }
 }
 
 void UiSystem::Draw(DrawList& out) {
@@ -271,8 +280,6 @@ void UiSystem::DrawDropdownList(DrawList& out, Dropdown& d) {
 void UiSystem::DrawToast(DrawList& out) {
     if (_toasts.empty())
         return;
-    if (!_toastFont)
-        _toastFont = _engine.Extension<FontLibrary>().Default();
     const Toast& toast = _toasts.front();
     // Fades in and out over the last and first quarter second.
     float a = std::min(1.0f, toast.remaining / 0.25f);

@@ -42,7 +42,8 @@ public:
     void SetExpanded(Dropdown* d);
 
     // --- toasts ---
-    void ShowToast(const std::string& text, float seconds);
+    /// Shows a toast in the named font (empty: the default font).
+    void ShowToast(const std::string& text, float seconds, const std::string& font = {});
     /// The toast on screen now (empty when none).
     std::string currentToast() const {
         return _toasts.empty() ? std::string() : _toasts.front().text;
@@ -71,7 +72,9 @@ private:
     Ref<Dropdown> _expanded;
     bool _pressOnOpenList = false;
     std::deque<Toast> _toasts;
+    // The font the toast on screen is drawn in, and the name it was asked for by.
     std::shared_ptr<Font> _toastFont;
+    std::string _toastFontName;
 };
 
 }  // namespace ks
