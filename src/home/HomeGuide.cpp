@@ -31,6 +31,10 @@ constexpr const char* SKIP_KEY = "H060";
 // How far above or below the middle of the screen the bubble stands: clear of the money
 // bar and the tabs.
 constexpr float BUBBLE_BAND_Y = 650;
+// On the recipe page the top band would hide the page's title and the first recipes' names,
+// the ones a new player reads to choose: the bubble stands at the foot of the screen
+// instead, under the cook board, over the tabs the page covers anyway.
+constexpr float COOK_BUBBLE_Y = -855;
 
 bool Up(const GameObject* o) {
     return o && o->activeInHierarchy();
@@ -222,7 +226,8 @@ void HomeGuide::Show(GuideStep step, GameObject* target) {
         arrow->SetAnchoredPosition({at.x, at.y + side * (110 + bob)});
         arrow->gameObject()->transform.localEulerAngles = {0, 0, fromAbove ? 90.0f : -90.0f};
     }
-    bubble->SetAnchoredPosition({0, side * BUBBLE_BAND_Y});
+    bubble->SetAnchoredPosition(
+        {0, step == GuideStep::Cook ? COOK_BUBBLE_Y : side * BUBBLE_BAND_Y});
 }
 
 void HomeGuide::Hide() {
