@@ -29,6 +29,14 @@ constexpr double MILESTONE_JUNK_CAP = 0.7;
 constexpr double MAP_WEIGHT_POWER = 6.0;
 constexpr double STEP_CAP_LAST = 1.09;
 constexpr double STEP_CAP_NARROWING = 0.0012;
+// The first theme's stages 11-30 (the quick stages): their waves against a plain stage's, the
+// food of the line against a plain one's, the floor under their rise, and how many kinds of
+// a wave walk abreast.
+constexpr double QUICK_WAVES = 0.35;
+constexpr int QUICK_MIN_WAVES = 3;
+constexpr double QUICK_BULK = 0.6;
+constexpr double RISE_QUICK = 1.01;
+constexpr size_t QUICK_PACK_WIDTH = 3;
 
 // A small deterministic generator, so the tables never change between runs.
 struct Lcg {
@@ -211,6 +219,14 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     const int plainWaves = waves;
     if (mapWeight < 1.0)
         waves = static_cast<int>(std::lround(waves / mapWeight));
+    // The first theme is played in its first day: from stage 11 the line comes in three or
+    // four big waves of packs, so a battle is more fighting and less walking and calling,
+    // and the second session reaches the theme's finale. Bigger packs are harder to hold, so
+    // the line is lighter and rises more slowly.
+    const bool quick = theme == 1 && stage > 10;
+    if (quick)
+        waves = std::max(QUICK_MIN_WAVES, static_cast<int>(std::lround(plainWaves * QUICK_WAVES)));
+    const double bulk = QUICK_BULK * plainWaves / waves;
 
     // Three or four of the theme's ingredients per stage, so every stage rewards at least
     // three materials and the mix changes from stage to stage.
@@ -253,8 +269,8 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     for (int w = 0; w < waves; ++w) {
         // The wave's place in the plain line, so the thinner waves still grow to the end.
         const double place = (w + 1.0) * plainWaves / waves;
-        int total = static_cast<int>(
-            std::lround(thin * mapWeight * (4 + stage / growth + 1.0 * place + themeWeight)));
+        int total = static_cast<int>(std::lround(thin * mapWeight * (quick ? bulk : 1.0) *
+                                                 (4 + stage / growth + 1.0 * place + themeWeight)));
         if (lesson)
             total = 4 + 2 * w;
         int junkCount = static_cast<int>(std::lround(total * junkShare));
@@ -278,9 +294,13 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
         }
         // Every third wave comes as a pack, the first kind walking beside the others; in the
         // early themes' second half, every other wave; at a milestone, every wave.
-        const bool pack = milestone || (early && stage > 15 ? w % 2 == 1 : w % 3 == 2);
+        const bool pack = milestone || quick || (early && stage > 15 ? w % 2 == 1 : w % 3 == 2);
         if (pack && deck.size() >= 2)
             deck[0].level = 0;
+        // The quick stages' packs are wider: all but the last kind walk abreast, and a big
+        // wave is called as fast as a plain one.
+        for (size_t k = 1; quick && k < QUICK_PACK_WIDTH && k + 1 < deck.size(); ++k)
+            deck[k].level = 0;
         int want = 0;
         for (const auto& e : deck)
             want += e.count;
@@ -315,7 +335,9 @@ void KeepRising(Stage& stage, double previousHp, const std::map<int, double>& un
     // The last theme is played a tool level or two at a time, and one level of one tool is
     // worth little: its stages rise by a third as much at least (and by a capped step at most,
     // see the caller).
-    const double rise = stage.theme == THEMES ? RISE_LAST : 1.03;
+    const double rise = stage.theme == THEMES                  ? RISE_LAST
+                        : stage.theme == 1 && stage.stage > 10 ? RISE_QUICK
+                                                               : 1.03;
     while (StageHp(stage, unitHp) < previousHp * rise)
         last.front().count += 1;
     if (stage.stage == STAGES)
