@@ -30,13 +30,15 @@ constexpr double MAP_WEIGHT_POWER = 6.0;
 constexpr double STEP_CAP_LAST = 1.09;
 constexpr double STEP_CAP_NARROWING = 0.0012;
 // The first theme's stages 11-30 (the quick stages): their waves against a plain stage's, the
-// food of the line against a plain one's, the floor under their rise, and how many kinds of
-// a wave walk abreast.
+// food of the line against a plain one's, the floor under their rise, how many kinds of a
+// wave walk abreast, and the share its finale's last wave grows by (a quarter: its packs
+// already make it the theme's hardest).
 constexpr double QUICK_WAVES = 0.35;
 constexpr int QUICK_MIN_WAVES = 3;
-constexpr double QUICK_BULK = 0.6;
+constexpr double QUICK_BULK = 0.45;
 constexpr double RISE_QUICK = 1.01;
 constexpr size_t QUICK_PACK_WIDTH = 3;
+constexpr int QUICK_FINALE = 4;
 
 // A small deterministic generator, so the tables never change between runs.
 struct Lcg {
@@ -226,7 +228,10 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     const bool quick = theme == 1 && stage > 10;
     if (quick)
         waves = std::max(QUICK_MIN_WAVES, static_cast<int>(std::lround(plainWaves * QUICK_WAVES)));
-    const double bulk = QUICK_BULK * plainWaves / waves;
+    // Their line grows with the stage and not in steps of a wave every five stages: one big
+    // wave more would be a step the player meets all at once.
+    const double plainLine = quick ? 4 + (stage - 1) / 5.0 : plainWaves;
+    const double bulk = QUICK_BULK * plainLine / waves;
 
     // Three or four of the theme's ingredients per stage, so every stage rewards at least
     // three materials and the mix changes from stage to stage.
@@ -268,7 +273,7 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     int m = static_cast<int>(mats.size());
     for (int w = 0; w < waves; ++w) {
         // The wave's place in the plain line, so the thinner waves still grow to the end.
-        const double place = (w + 1.0) * plainWaves / waves;
+        const double place = (w + 1.0) * plainLine / waves;
         int total = static_cast<int>(std::lround(thin * mapWeight * (quick ? bulk : 1.0) *
                                                  (4 + stage / growth + 1.0 * place + themeWeight)));
         if (lesson)
@@ -341,7 +346,7 @@ void KeepRising(Stage& stage, double previousHp, const std::map<int, double>& un
     while (StageHp(stage, unitHp) < previousHp * rise)
         last.front().count += 1;
     if (stage.stage == STAGES)
-        last.front().count += last.front().count / 2;
+        last.front().count += last.front().count / (stage.theme == 1 ? QUICK_FINALE : 2);
     int want = 0;
     for (const auto& e : last)
         want += e.count;
