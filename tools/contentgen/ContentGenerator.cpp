@@ -35,7 +35,7 @@ constexpr double STEP_CAP_NARROWING = 0.0012;
 // already make it the theme's hardest).
 constexpr double QUICK_WAVES = 0.35;
 constexpr int QUICK_MIN_WAVES = 3;
-constexpr double QUICK_BULK = 0.45;
+constexpr double QUICK_BULK = 0.35;
 constexpr double RISE_QUICK = 1.01;
 constexpr size_t QUICK_PACK_WIDTH = 3;
 constexpr int QUICK_FINALE = 4;
