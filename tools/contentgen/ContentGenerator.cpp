@@ -29,12 +29,12 @@ constexpr double MILESTONE_JUNK_CAP = 0.7;
 constexpr double MAP_WEIGHT_POWER = 6.0;
 constexpr double STEP_CAP_LAST = 1.09;
 constexpr double STEP_CAP_NARROWING = 0.0012;
-// The first theme's stages 11-30 (the quick stages): their waves against a plain stage's, the
+// The first theme's stages 11-30 (the quick stages): their waves in stages 11-20 and 21-30, the
 // food of the line against a plain one's, the floor under their rise, how many kinds of a
 // wave walk abreast, and the share its finale's last wave grows by (a quarter: its packs
 // already make it the theme's hardest).
-constexpr double QUICK_WAVES = 0.35;
-constexpr int QUICK_MIN_WAVES = 3;
+constexpr int QUICK_WAVES_SECOND = 2;
+constexpr int QUICK_WAVES_THIRD = 3;
 constexpr double QUICK_BULK = 0.35;
 constexpr double RISE_QUICK = 1.01;
 constexpr size_t QUICK_PACK_WIDTH = 3;
@@ -221,13 +221,13 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     const int plainWaves = waves;
     if (mapWeight < 1.0)
         waves = static_cast<int>(std::lround(waves / mapWeight));
-    // The first theme is played in its first day: from stage 11 the line comes in three or
-    // four big waves of packs, so a battle is more fighting and less walking and calling,
+    // The first theme is played in its first day: from stage 11 the line comes in two or
+    // three big waves of packs, so a battle is more fighting and less walking and calling,
     // and the second session reaches the theme's finale. Bigger packs are harder to hold, so
     // the line is lighter and rises more slowly.
     const bool quick = theme == 1 && stage > 10;
     if (quick)
-        waves = std::max(QUICK_MIN_WAVES, static_cast<int>(std::lround(plainWaves * QUICK_WAVES)));
+        waves = stage <= 20 ? QUICK_WAVES_SECOND : QUICK_WAVES_THIRD;
     // Their line grows with the stage and not in steps of a wave every five stages: one big
     // wave more would be a step the player meets all at once.
     const double plainLine = quick ? 4 + (stage - 1) / 5.0 : plainWaves;
