@@ -302,8 +302,8 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
         const bool pack = milestone || quick || (early && stage > 15 ? w % 2 == 1 : w % 3 == 2);
         if (pack && deck.size() >= 2)
             deck[0].level = 0;
-        // The quick stages' packs are wider: all but the last kind walk abreast, and a big
-        // wave is called as fast as a plain one.
+        // The quick stages' packs are wider: the first three kinds walk abreast and only the
+        // last is called one at a time, so a big wave is called as fast as a plain one.
         for (size_t k = 1; quick && k < QUICK_PACK_WIDTH && k + 1 < deck.size(); ++k)
             deck[k].level = 0;
         int want = 0;
