@@ -29,6 +29,16 @@ constexpr double MILESTONE_JUNK_CAP = 0.7;
 constexpr double MAP_WEIGHT_POWER = 6.0;
 constexpr double STEP_CAP_LAST = 1.09;
 constexpr double STEP_CAP_NARROWING = 0.0012;
+// The first theme's stages 11-30 (the quick stages): their waves in stages 11-20 and 21-30, the
+// food of the line against a plain one's, the floor under their rise, how many kinds of a
+// wave walk abreast, and the share its finale's last wave grows by (a quarter: its packs
+// already make it the theme's hardest).
+constexpr int QUICK_WAVES_SECOND = 2;
+constexpr int QUICK_WAVES_THIRD = 3;
+constexpr double QUICK_BULK = 0.35;
+constexpr double RISE_QUICK = 1.01;
+constexpr size_t QUICK_PACK_WIDTH = 3;
+constexpr int QUICK_FINALE = 4;
 
 // A small deterministic generator, so the tables never change between runs.
 struct Lcg {
@@ -211,6 +221,17 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     const int plainWaves = waves;
     if (mapWeight < 1.0)
         waves = static_cast<int>(std::lround(waves / mapWeight));
+    // The first theme is played in its first day: from stage 11 the line comes in two or
+    // three big waves of packs, so a battle is more fighting and less walking and calling,
+    // and the second session reaches the theme's finale. Bigger packs are harder to hold, so
+    // the line is lighter and rises more slowly.
+    const bool quick = theme == 1 && stage > 10;
+    if (quick)
+        waves = stage <= 20 ? QUICK_WAVES_SECOND : QUICK_WAVES_THIRD;
+    // Their line grows with the stage and not in steps of a wave every five stages: one big
+    // wave more would be a step the player meets all at once.
+    const double plainLine = quick ? 4 + (stage - 1) / 5.0 : plainWaves;
+    const double bulk = QUICK_BULK * plainLine / waves;
 
     // Three or four of the theme's ingredients per stage, so every stage rewards at least
     // three materials and the mix changes from stage to stage.
@@ -252,9 +273,9 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     int m = static_cast<int>(mats.size());
     for (int w = 0; w < waves; ++w) {
         // The wave's place in the plain line, so the thinner waves still grow to the end.
-        const double place = (w + 1.0) * plainWaves / waves;
-        int total = static_cast<int>(
-            std::lround(thin * mapWeight * (4 + stage / growth + 1.0 * place + themeWeight)));
+        const double place = (w + 1.0) * plainLine / waves;
+        int total = static_cast<int>(std::lround(thin * mapWeight * (quick ? bulk : 1.0) *
+                                                 (4 + stage / growth + 1.0 * place + themeWeight)));
         if (lesson)
             total = 4 + 2 * w;
         int junkCount = static_cast<int>(std::lround(total * junkShare));
@@ -278,9 +299,13 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
         }
         // Every third wave comes as a pack, the first kind walking beside the others; in the
         // early themes' second half, every other wave; at a milestone, every wave.
-        const bool pack = milestone || (early && stage > 15 ? w % 2 == 1 : w % 3 == 2);
+        const bool pack = milestone || quick || (early && stage > 15 ? w % 2 == 1 : w % 3 == 2);
         if (pack && deck.size() >= 2)
             deck[0].level = 0;
+        // The quick stages' packs are wider: the first three kinds walk abreast and only the
+        // last is called one at a time, so a big wave is called as fast as a plain one.
+        for (size_t k = 1; quick && k < QUICK_PACK_WIDTH && k + 1 < deck.size(); ++k)
+            deck[k].level = 0;
         int want = 0;
         for (const auto& e : deck)
             want += e.count;
@@ -315,11 +340,13 @@ void KeepRising(Stage& stage, double previousHp, const std::map<int, double>& un
     // The last theme is played a tool level or two at a time, and one level of one tool is
     // worth little: its stages rise by a third as much at least (and by a capped step at most,
     // see the caller).
-    const double rise = stage.theme == THEMES ? RISE_LAST : 1.03;
+    const double rise = stage.theme == THEMES                  ? RISE_LAST
+                        : stage.theme == 1 && stage.stage > 10 ? RISE_QUICK
+                                                               : 1.03;
     while (StageHp(stage, unitHp) < previousHp * rise)
         last.front().count += 1;
     if (stage.stage == STAGES)
-        last.front().count += last.front().count / 2;
+        last.front().count += last.front().count / (stage.theme == 1 ? QUICK_FINALE : 2);
     int want = 0;
     for (const auto& e : last)
         want += e.count;
