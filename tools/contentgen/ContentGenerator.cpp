@@ -25,6 +25,7 @@ constexpr double RISE_LAST = 1.01;
 constexpr double LATE_PRICE_RISE = 0.1;
 constexpr double LAST_PRICE_RISE = 0.15;
 constexpr double MILESTONE_JUNK = 0.45;
+constexpr double MILESTONE_JUNK_LATER = 0.25;
 constexpr double MILESTONE_JUNK_CAP = 0.7;
 constexpr double MAP_WEIGHT_POWER = 6.0;
 constexpr double STEP_CAP_LAST = 1.09;
@@ -39,6 +40,10 @@ constexpr double QUICK_BULK = 0.35;
 constexpr double RISE_QUICK = 1.01;
 constexpr size_t QUICK_PACK_WIDTH = 3;
 constexpr int QUICK_FINALE = 4;
+constexpr int MIDDLE_CAP_FROM = 10;
+constexpr double STEP_CAP_MIDDLE = 1.10;
+constexpr double MIDDLE_REWARD_LEAD = 1.0;
+constexpr double MIDDLE_REWARD_TOP = 1.6;
 
 // A small deterministic generator, so the tables never change between runs.
 struct Lcg {
@@ -212,6 +217,11 @@ struct Stage {
     std::vector<std::vector<Entry>> waves;
 };
 
+// Stages 10 and 20 (they give diamonds) of the second theme and stage 10 of the third.
+bool IsMilestone(int theme, int stage) {
+    return theme > 1 && stage % 10 == 0 && stage < STAGES && (theme - 1) * STAGES + stage <= 70;
+}
+
 Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     Stage result{theme, stage, {}};
     bool lesson = theme == 1 && stage <= 2;
@@ -254,10 +264,15 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     // Stages 10 and 20 (they give diamonds) are milestones: more junk food, and every wave
     // a pack, so that a kitchen with no tool levels cannot hold them. From the third theme's
     // stage 20 on, the waves alone are beyond such a kitchen.
-    const bool milestone =
-        theme > 1 && stage % 10 == 0 && stage < STAGES && (theme - 1) * STAGES + stage <= 70;
+    const bool milestone = IsMilestone(theme, stage);
+    // The first one meets a kitchen of few levels and light waves and needs the most junk to
+    // be beyond a kitchen with none; the later ones have heavier waves of their own, and the
+    // second theme's stage 20 sends its packs only every other wave, like the stages around
+    // it: a player who builds wherever there is room cannot meet a pack in every wave there.
+    const double milestoneJunk = theme == 2 && stage == 10 ? MILESTONE_JUNK : MILESTONE_JUNK_LATER;
+    const bool milestonePacks = milestone && !(theme == 2 && stage == 20);
     if (milestone)
-        junkShare = std::min(MILESTONE_JUNK_CAP, junkShare + MILESTONE_JUNK);
+        junkShare = std::min(MILESTONE_JUNK_CAP, junkShare + milestoneJunk);
 
     // A new theme comes in gently: its own weight grows over its first ten stages, so the
     // step from the last theme's finale is a step down.
@@ -299,7 +314,8 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
         }
         // Every third wave comes as a pack, the first kind walking beside the others; in the
         // early themes' second half, every other wave; at a milestone, every wave.
-        const bool pack = milestone || quick || (early && stage > 15 ? w % 2 == 1 : w % 3 == 2);
+        const bool pack =
+            milestonePacks || quick || (early && stage > 15 ? w % 2 == 1 : w % 3 == 2);
         if (pack && deck.size() >= 2)
             deck[0].level = 0;
         // The quick stages' packs are wider: the first three kinds walk abreast and only the
@@ -345,8 +361,16 @@ void KeepRising(Stage& stage, double previousHp, const std::map<int, double>& un
                                                                : 1.03;
     while (StageHp(stage, unitHp) < previousHp * rise)
         last.front().count += 1;
-    if (stage.stage == STAGES)
+    if (stage.stage == STAGES) {
         last.front().count += last.front().count / (stage.theme == 1 ? QUICK_FINALE : 2);
+        // The third and fourth themes' finales bring their junk food twice over: their
+        // second halves are hard enough that a bigger line of ingredients alone would not
+        // make the last stage the theme's hardest.
+        if (stage.theme == 3 || stage.theme == 4)
+            for (auto& e : last)
+                if (e.unit % 2 == 1)
+                    e.count *= 2;
+    }
     int want = 0;
     for (const auto& e : last)
         want += e.count;
@@ -373,17 +397,24 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
             // In the last theme a stage is at most a few percent heavier than the one before:
             // a new wave or the theme's own weight would otherwise make a step that one tool
             // level cannot answer, and the tries pile up there.
+            // From the middle of themes 2-4 on a stage is at most a step heavier than the one
+            // before too: a new wave or the second half's packs would otherwise ask several
+            // tool levels at once of a weaker player; the theme catches up over the next
+            // stages. A milestone keeps its weight.
+            const bool capped =
+                t == THEMES ? s > 1 : t > 1 && s > MIDDLE_CAP_FROM && !IsMilestone(t, s);
             auto build = [&](double weight, double cap) {
                 Stage made = MakeStage(t, s, weight);
                 for (double thin = 0.98;
-                     t == THEMES && s > 1 && thin > 0.5 && StageHp(made, unitHp) > previousHp * cap;
-                     thin -= 0.02)
+                     capped && thin > 0.5 && StageHp(made, unitHp) > previousHp * cap; thin -= 0.02)
                     made = MakeStage(t, s, weight, thin);
                 KeepRising(made, previousHp, unitHp);
                 return made;
             };
             // The cap narrows through the theme, as each level costs more than the last.
-            Stage stage = build(1.0, STEP_CAP_LAST - STEP_CAP_NARROWING * (s - 1));
+            const double cap =
+                t == THEMES ? STEP_CAP_LAST - STEP_CAP_NARROWING * (s - 1) : STEP_CAP_MIDDLE;
+            Stage stage = build(1.0, cap);
             double reachedHp = StageHp(stage, unitHp);
             // A hard map's stage rises by no more than the floor, and the theme goes on from
             // where the stage would have been on an even map, so the maps after it are not
@@ -406,6 +437,10 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
 
             // Rewards grow with the game: from mostly one or two of a material to three or more.
             double x = ((t - 1) * STAGES + (s - 1)) / double(THEMES * STAGES - 1);
+            // Themes 2-4 give more: their dishes need four to nine of the theme's own materials,
+            // and a player who clears a stage or two a day would leave its counters idle.
+            if (t > 1 && t < THEMES)
+                x = std::min(MIDDLE_REWARD_TOP, x + MIDDLE_REWARD_LEAD);
             int p[6] = {static_cast<int>(std::lround(40 - 25 * x)),
                         static_cast<int>(std::lround(35 - 5 * x)),
                         static_cast<int>(std::lround(15 + 10 * x)),
