@@ -24,12 +24,16 @@ constexpr double GROWTH_LAST = 4.0;
 constexpr double RISE_LAST = 1.01;
 constexpr double LATE_PRICE_RISE = 0.1;
 constexpr double LAST_PRICE_RISE = 0.15;
+constexpr int LAST_PRICE_LEVELS = 3;
 constexpr double MILESTONE_JUNK = 0.45;
 constexpr double MILESTONE_JUNK_LATER = 0.25;
 constexpr double MILESTONE_JUNK_CAP = 0.7;
 constexpr double MAP_WEIGHT_POWER = 6.0;
 constexpr double STEP_CAP_LAST = 1.09;
-constexpr double STEP_CAP_NARROWING = 0.0012;
+constexpr int OPENING_WAVES_LAST = 3;
+constexpr int LATE_FROM_LAST = 10;
+constexpr double LATE_RISE_LAST = 1.065;
+constexpr int OPENING_UNITS_LAST = 9;
 // The first theme's stages 11-30 (the quick stages): their waves in stages 11-20 and 21-30, the
 // food of the line against a plain one's, the floor under their rise, how many kinds of a
 // wave walk abreast, and the share its finale's last wave grows by (a quarter: its packs
@@ -286,11 +290,27 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     const double themeWeight =
         1.5 * (theme - 1) * (entry + (1 - entry) * std::min(1.0, (stage - 1) / ramp));
     int m = static_cast<int>(mats.size());
+    std::vector<int> totals;
     for (int w = 0; w < waves; ++w) {
         // The wave's place in the plain line, so the thinner waves still grow to the end.
         const double place = (w + 1.0) * plainLine / waves;
-        int total = static_cast<int>(std::lround(thin * mapWeight * (quick ? bulk : 1.0) *
-                                                 (4 + stage / growth + 1.0 * place + themeWeight)));
+        totals.push_back(
+            static_cast<int>(std::lround(thin * mapWeight * (quick ? bulk : 1.0) *
+                                         (4 + stage / growth + 1.0 * place + themeWeight))));
+    }
+    // The last theme's opening waves meet the towers the starting silver buys, whatever the
+    // kitchen's levels: a big one there overruns them before the levels can tell, and the
+    // stage is won or lost on the first minute's luck. They stay small; what they would have
+    // brought walks in the later waves, where the levels make the difference.
+    if (last && waves > OPENING_WAVES_LAST)
+        for (int w = 0; w < OPENING_WAVES_LAST; ++w) {
+            const int over = totals[static_cast<size_t>(w)] - (OPENING_UNITS_LAST + w);
+            for (int k = 0; k < over; ++k)
+                ++totals[static_cast<size_t>(waves - 1 - k % (waves - OPENING_WAVES_LAST))];
+            totals[static_cast<size_t>(w)] -= std::max(0, over);
+        }
+    for (int w = 0; w < waves; ++w) {
+        int total = totals[static_cast<size_t>(w)];
         if (lesson)
             total = 4 + 2 * w;
         int junkCount = static_cast<int>(std::lround(total * junkShare));
@@ -405,16 +425,23 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
                 t == THEMES ? s > 1 : t > 1 && s > MIDDLE_CAP_FROM && !IsMilestone(t, s);
             auto build = [&](double weight, double cap) {
                 Stage made = MakeStage(t, s, weight);
-                for (double thin = 0.98;
-                     capped && thin > 0.5 && StageHp(made, unitHp) > previousHp * cap; thin -= 0.02)
-                    made = MakeStage(t, s, weight, thin);
+                double scale = 1.0;
+                while (capped && scale > 0.5 && StageHp(made, unitHp) > previousHp * cap)
+                    made = MakeStage(t, s, weight, scale -= 0.02);
+                // From its eleventh stage it rises by a steady step, up to the cap, so every
+                // stage there asks a little more of the levels than the one before.
+                const double late = std::min(cap, LATE_RISE_LAST);
+                while (t == THEMES && s > LATE_FROM_LAST && scale < 2 &&
+                       StageHp(made, unitHp) < previousHp * late) {
+                    Stage thicker = MakeStage(t, s, weight, scale += 0.01);
+                    if (StageHp(thicker, unitHp) > previousHp * cap)
+                        break;
+                    made = std::move(thicker);
+                }
                 KeepRising(made, previousHp, unitHp);
                 return made;
             };
-            // The cap narrows through the theme, as each level costs more than the last.
-            const double cap =
-                t == THEMES ? STEP_CAP_LAST - STEP_CAP_NARROWING * (s - 1) : STEP_CAP_MIDDLE;
-            Stage stage = build(1.0, cap);
+            Stage stage = build(1.0, t == THEMES ? STEP_CAP_LAST : STEP_CAP_MIDDLE);
             double reachedHp = StageHp(stage, unitHp);
             // A hard map's stage rises by no more than the floor, and the theme goes on from
             // where the stage would have been on an even map, so the maps after it are not
@@ -467,14 +494,15 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
 
     // Kitchen tool prices rise gently, so each level costs a few more dishes than the last;
     // past level 12 (the levels of the last two themes) they climb faster, so the road
-    // through them is weeks of cooking and not days. Past level 17 (the last theme's) they
-    // climb faster again: that theme's stages rise by a capped step, so its road is paid in
-    // levels and not in lost tries.
+    // through them is weeks of cooking and not days. Levels 19 to 21, the ones a player buys
+    // in the last theme, climb faster again, so its road is paid in days of cooking; past
+    // them the climb is the gentle one again, for a player who got there by waiting longer
+    // in the themes before and now needs many levels for each stage.
     std::string prices = "Level,Price\n";
     for (int level = 1; level <= 50; ++level) {
         double raw = (50 + 40.0 * level + 6.0 * level * level) *
                      (1 + LATE_PRICE_RISE * std::max(0, level - 12)) *
-                     (1 + LAST_PRICE_RISE * std::max(0, level - 17));
+                     (1 + LAST_PRICE_RISE * std::clamp(level - 18, 0, LAST_PRICE_LEVELS));
         prices += std::to_string(level) + "," +
                   std::to_string(static_cast<int>(std::lround(raw / 10.0)) * 10) + "\n";
     }
