@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,7 +29,10 @@ constexpr int LAST_PRICE_LEVELS = 3;
 constexpr double MILESTONE_JUNK = 0.45;
 constexpr double MILESTONE_JUNK_LATER = 0.25;
 constexpr double MILESTONE_JUNK_CAP = 0.7;
-constexpr double MAP_WEIGHT_POWER = 6.0;
+constexpr double MAP_WEIGHT_POWER = 3.5;
+// A tower's reach, in cells, and how many of a map's best build slots weigh it.
+constexpr int REACH_CELLS = 2;
+constexpr size_t BEST_SLOTS = 10;
 constexpr double STEP_CAP_LAST = 1.09;
 constexpr int OPENING_WAVES_LAST = 3;
 constexpr int LATE_FROM_LAST = 10;
@@ -140,10 +144,11 @@ std::string MakeMap(int theme, int index) {
     return text;
 }
 
-// How well a map lets the towers reach its path: build slots touching the path (sides and
-// corners) for every cell of the path. A long path with few slots beside it lets the line
-// walk past unhurt, whatever its length.
-double SlotsPerPathCell(const std::string& map) {
+// How well a map lets the towers reach its path: the path cells within a tower's reach of
+// the best build slots, for every cell of the path. A player has a dozen towers or so, and
+// builds them where they see the most of the path; a path that runs along the field's edge
+// or sweeps wide gives no slot much of it, and the line walks past unhurt, whatever its length.
+double ReachPerPathCell(const std::string& map) {
     std::vector<std::string> rows;
     size_t start = map.find('\n');
     while (start != std::string::npos) {
@@ -156,35 +161,34 @@ double SlotsPerPathCell(const std::string& map) {
         rows.push_back(row);
         start = end;
     }
-    auto onPath = [&](int r, int c) {
-        return r >= 0 && c >= 0 && r < static_cast<int>(rows.size()) && c < WIDTH &&
-               rows[static_cast<size_t>(r)][static_cast<size_t>(c)] != '0';
-    };
-    int path = 0, slots = 0;
+    std::vector<std::pair<int, int>> path, slots;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        for (int c = 0; c < WIDTH; ++c) {
-            if (onPath(r, c)) {
-                ++path;
-                continue;
-            }
-            bool touches = false;
-            for (int dr = -1; dr <= 1; ++dr)
-                for (int dc = -1; dc <= 1; ++dc)
-                    touches = touches || onPath(r + dr, c + dc);
-            slots += touches ? 1 : 0;
-        }
-    return path ? static_cast<double>(slots) / path : 1.0;
+        for (int c = 0; c < WIDTH; ++c)
+            (rows[static_cast<size_t>(r)][static_cast<size_t>(c)] != '0' ? path : slots)
+                .push_back({r, c});
+    std::vector<int> seen;
+    for (auto [r, c] : slots) {
+        int n = 0;
+        for (auto [pr, pc] : path)
+            n += (pr - r) * (pr - r) + (pc - c) * (pc - c) <= REACH_CELLS * REACH_CELLS ? 1 : 0;
+        seen.push_back(n);
+    }
+    std::sort(seen.begin(), seen.end(), std::greater<>());
+    int best = 0;
+    for (size_t k = 0; k < seen.size() && k < BEST_SLOTS; ++k)
+        best += seen[k];
+    return path.empty() ? 1.0 : static_cast<double>(best) / static_cast<double>(path.size());
 }
 
-// A map's weight in its theme: below 1 on a map whose path gets fewer slots than the
-// theme's average, so its stages send their line thinner. Only the last theme is weighed:
-// it is played a level or two at a time and a hard map there costs a week of tries, while
+// A map's weight in its theme: below 1 on a map whose path the best slots reach less of than
+// on the theme's average map, so its stages send their line thinner. Only the last theme is
+// weighed: it is played a level or two at a time and a hard map there costs a week of tries, while
 // the earlier themes are played with levels to spare.
 std::vector<double> MapWeights(int theme) {
     std::vector<double> density;
     double sum = 0;
     for (int i = 0; i < MAPS_PER_THEME; ++i) {
-        density.push_back(SlotsPerPathCell(MakeMap(theme, i)));
+        density.push_back(ReachPerPathCell(MakeMap(theme, i)));
         sum += density.back();
     }
     std::vector<double> weights;
