@@ -470,7 +470,7 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
             double x = ((t - 1) * STAGES + (s - 1)) / double(THEMES * STAGES - 1);
             // From the second theme on they give more: the dishes need four to nine of the
             // theme's own materials, and a player who clears a stage or two a day would leave
-            // its counters idle (in the last theme, with its dishes' lower prices, for weeks).
+            // its counters idle.
             if (t > 1)
                 x = std::min(MIDDLE_REWARD_TOP, x + MIDDLE_REWARD_LEAD);
             int p[6] = {static_cast<int>(std::lround(40 - 25 * x)),
