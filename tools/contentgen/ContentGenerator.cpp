@@ -44,6 +44,11 @@ constexpr int MIDDLE_CAP_FROM = 10;
 constexpr double STEP_CAP_MIDDLE = 1.10;
 constexpr double MIDDLE_REWARD_LEAD = 1.0;
 constexpr double MIDDLE_REWARD_TOP = 1.6;
+// The third and fourth themes weigh a map whose path is clearly shorter than the theme's
+// others: how much shorter counts as short, and how steeply its stages thin.
+constexpr double SHORT_PATH = 0.95;
+constexpr double SHORT_PATH_POWER = 3.0;
+constexpr double RISE_THIRD_LATE = 1.05;
 
 // A small deterministic generator, so the tables never change between runs.
 struct Lcg {
@@ -176,14 +181,37 @@ double SlotsPerPathCell(const std::string& map) {
 // theme's average, so its stages send their line thinner. Only the last theme is weighed:
 // it is played a level or two at a time and a hard map there costs a week of tries, while
 // the earlier themes are played with levels to spare.
+// Cells of a map's path.
+int PathLength(const std::string& map) {
+    int path = 0;
+    for (size_t i = map.find('\n'); i < map.size(); ++i)
+        path += map[i] != '0' && map[i] != ',' && map[i] != '\n' ? 1 : 0;
+    return path;
+}
+
 std::vector<double> MapWeights(int theme) {
-    std::vector<double> density;
-    double sum = 0;
+    std::vector<double> density, length;
+    double sum = 0, lengthSum = 0;
     for (int i = 0; i < MAPS_PER_THEME; ++i) {
         density.push_back(SlotsPerPathCell(MakeMap(theme, i)));
         sum += density.back();
+        length.push_back(PathLength(MakeMap(theme, i)));
+        lengthSum += length.back();
     }
     std::vector<double> weights;
+    // In the third and fourth themes a short path is the hard map: the line is through
+    // before a full board has had its fill of it, however many slots line it. The fourth
+    // theme's line is strong enough that a path with few slots beside it (one that runs
+    // along the board's edges) lets it through too.
+    if (theme == 3 || theme == 4) {
+        for (int i = 0; i < MAPS_PER_THEME; ++i) {
+            const double ratio = std::min(
+                length[static_cast<size_t>(i)] / (lengthSum / MAPS_PER_THEME),
+                theme == 4 ? density[static_cast<size_t>(i)] / (sum / MAPS_PER_THEME) : 1.0);
+            weights.push_back(ratio < SHORT_PATH ? std::pow(ratio, SHORT_PATH_POWER) : 1.0);
+        }
+        return weights;
+    }
     for (double d : density)
         weights.push_back(
             theme == THEMES ? std::pow(std::min(1.0, d / (sum / MAPS_PER_THEME)), MAP_WEIGHT_POWER)
@@ -356,20 +384,24 @@ void KeepRising(Stage& stage, double previousHp, const std::map<int, double>& un
     // The last theme is played a tool level or two at a time, and one level of one tool is
     // worth little: its stages rise by a third as much at least (and by a capped step at most,
     // see the caller).
+    // The third theme's second half rises faster: a player who builds well meets it with
+    // levels to spare.
     const double rise = stage.theme == THEMES                  ? RISE_LAST
+                        : stage.theme == 3 && stage.stage > 20 ? RISE_THIRD_LATE
                         : stage.theme == 1 && stage.stage > 10 ? RISE_QUICK
                                                                : 1.03;
     while (StageHp(stage, unitHp) < previousHp * rise)
         last.front().count += 1;
     if (stage.stage == STAGES) {
         last.front().count += last.front().count / (stage.theme == 1 ? QUICK_FINALE : 2);
-        // The third and fourth themes' finales bring their junk food twice over: their
-        // second halves are hard enough that a bigger line of ingredients alone would not
+        // The fourth theme's finale brings its junk food twice over, the third's three times
+        // (its short map is thinned, so its finale has the most to rise over): their second
+        // halves are hard enough that a bigger line of ingredients alone would not
         // make the last stage the theme's hardest.
         if (stage.theme == 3 || stage.theme == 4)
             for (auto& e : last)
                 if (e.unit % 2 == 1)
-                    e.count *= 2;
+                    e.count *= stage.theme == 3 ? 3 : 2;
     }
     int want = 0;
     for (const auto& e : last)
@@ -393,7 +425,11 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
         double previousHp = 0;
         const std::vector<double> mapWeights = MapWeights(t);
         for (int s = 1; s <= STAGES; ++s) {
-            const double mapWeight = mapWeights[static_cast<size_t>((s - 1) % MAPS_PER_THEME)];
+            // A finale is the theme's hardest whatever its map.
+            const double mapWeight =
+                t > 1 && t < THEMES && s == STAGES
+                    ? 1.0
+                    : mapWeights[static_cast<size_t>((s - 1) % MAPS_PER_THEME)];
             // In the last theme a stage is at most a few percent heavier than the one before:
             // a new wave or the theme's own weight would otherwise make a step that one tool
             // level cannot answer, and the tries pile up there.
