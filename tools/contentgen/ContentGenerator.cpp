@@ -44,10 +44,12 @@ constexpr int MIDDLE_CAP_FROM = 10;
 constexpr double STEP_CAP_MIDDLE = 1.10;
 constexpr double MIDDLE_REWARD_LEAD = 1.0;
 constexpr double MIDDLE_REWARD_TOP = 1.6;
-// The third and fourth themes weigh a map whose path is clearly shorter than the theme's
-// others: how much shorter counts as short, and how steeply its stages thin.
+// Themes 3 and 4 weigh a map whose path is clearly shorter or longer than the theme's others:
+// how much shorter or longer counts, and how steeply its stages thin or bunch.
 constexpr double SHORT_PATH = 0.95;
 constexpr double SHORT_PATH_POWER = 3.0;
+constexpr double LONG_PATH = 1.05;
+constexpr double LONG_PATH_POWER = 3.0;
 constexpr double RISE_THIRD_LATE = 1.05;
 
 // A small deterministic generator, so the tables never change between runs.
@@ -177,10 +179,12 @@ double SlotsPerPathCell(const std::string& map) {
     return path ? static_cast<double>(slots) / path : 1.0;
 }
 
-// A map's weight in its theme: below 1 on a map whose path gets fewer slots than the
-// theme's average, so its stages send their line thinner. Only the last theme is weighed:
-// it is played a level or two at a time and a hard map there costs a week of tries, while
-// the earlier themes are played with levels to spare.
+// A map's weight in its theme: below 1 on a hard map, whose stages send their line thinner,
+// above 1 on an easy one, whose stages send it in fewer, bigger waves. The last theme weighs
+// slots per cell of path: it is played a level or two at a time and a hard map there costs a
+// week of tries. Themes 3 and 4 weigh the path's length (and the fourth its slots too); the
+// first two are played with levels to spare (a long path in the second is as easy for a
+// player who builds well, but bigger waves there cost a weaker one weeks).
 // Cells of a map's path.
 int PathLength(const std::string& map) {
     int path = 0;
@@ -202,13 +206,16 @@ std::vector<double> MapWeights(int theme) {
     // In the third and fourth themes a short path is the hard map: the line is through
     // before a full board has had its fill of it, however many slots line it. The fourth
     // theme's line is strong enough that a path with few slots beside it (one that runs
-    // along the board's edges) lets it through too.
+    // along the board's edges) lets it through too. In the third theme a long path is an
+    // easy map for a player who builds well: its line walks past a full board for longer.
     if (theme == 3 || theme == 4) {
         for (int i = 0; i < MAPS_PER_THEME; ++i) {
+            const double path = length[static_cast<size_t>(i)] / (lengthSum / MAPS_PER_THEME);
             const double ratio = std::min(
-                length[static_cast<size_t>(i)] / (lengthSum / MAPS_PER_THEME),
-                theme == 4 ? density[static_cast<size_t>(i)] / (sum / MAPS_PER_THEME) : 1.0);
-            weights.push_back(ratio < SHORT_PATH ? std::pow(ratio, SHORT_PATH_POWER) : 1.0);
+                path, theme == 4 ? density[static_cast<size_t>(i)] / (sum / MAPS_PER_THEME) : 1.0);
+            weights.push_back(ratio < SHORT_PATH               ? std::pow(ratio, SHORT_PATH_POWER)
+                              : theme == 3 && path > LONG_PATH ? std::pow(path, LONG_PATH_POWER)
+                                                               : 1.0);
         }
         return weights;
     }
@@ -259,6 +266,12 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     const int plainWaves = waves;
     if (mapWeight < 1.0)
         waves = static_cast<int>(std::lround(waves / mapWeight));
+    // On an easy map it comes in fewer, bigger waves of about the same food: the towers
+    // face more at a time.
+    if (mapWeight > 1.0)
+        waves = std::max(2, static_cast<int>(std::lround(waves / mapWeight)));
+    const double weightOfWave =
+        mapWeight > 1.0 ? static_cast<double>(plainWaves) / waves : mapWeight;
     // The first theme is played in its first day: from stage 11 the line comes in two or
     // three big waves of packs, so a battle is more fighting and less walking and calling,
     // and the second session reaches the theme's finale. Bigger packs are harder to hold, so
@@ -317,7 +330,7 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     for (int w = 0; w < waves; ++w) {
         // The wave's place in the plain line, so the thinner waves still grow to the end.
         const double place = (w + 1.0) * plainLine / waves;
-        int total = static_cast<int>(std::lround(thin * mapWeight * (quick ? bulk : 1.0) *
+        int total = static_cast<int>(std::lround(thin * weightOfWave * (quick ? bulk : 1.0) *
                                                  (4 + stage / growth + 1.0 * place + themeWeight)));
         if (lesson)
             total = 4 + 2 * w;
@@ -450,7 +463,7 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
             // The cap narrows through the theme, as each level costs more than the last.
             const double cap =
                 t == THEMES ? STEP_CAP_LAST - STEP_CAP_NARROWING * (s - 1) : STEP_CAP_MIDDLE;
-            Stage stage = build(1.0, cap);
+            Stage stage = build(std::max(1.0, mapWeight), cap);
             double reachedHp = StageHp(stage, unitHp);
             // A hard map's stage rises by no more than the floor, and the theme goes on from
             // where the stage would have been on an even map, so the maps after it are not
