@@ -52,6 +52,13 @@ constexpr int MIDDLE_CAP_FROM = 10;
 constexpr double STEP_CAP_MIDDLE = 1.10;
 constexpr double MIDDLE_REWARD_LEAD = 1.0;
 constexpr double MIDDLE_REWARD_TOP = 1.6;
+// Themes 3 and 4 weigh a map whose path is clearly shorter or longer than the theme's others:
+// how much shorter or longer counts, and how steeply its stages thin or bunch.
+constexpr double SHORT_PATH = 0.95;
+constexpr double SHORT_PATH_POWER = 3.0;
+constexpr double LONG_PATH = 1.05;
+constexpr double LONG_PATH_POWER = 3.0;
+constexpr double RISE_THIRD_LATE = 1.05;
 
 // A small deterministic generator, so the tables never change between runs.
 struct Lcg {
@@ -180,18 +187,83 @@ double ReachPerPathCell(const std::string& map) {
     return path.empty() ? 1.0 : static_cast<double>(best) / static_cast<double>(path.size());
 }
 
-// A map's weight in its theme: below 1 on a map whose path the best slots reach less of than
-// on the theme's average map, so its stages send their line thinner. Only the last theme is
-// weighed: it is played a level or two at a time and a hard map there costs a week of tries, while
-// the earlier themes are played with levels to spare.
+// Build slots touching the path (sides and corners) for every cell of the path. A long path
+// with few slots beside it lets a strong line walk past unhurt, whatever its length.
+double SlotsPerPathCell(const std::string& map) {
+    std::vector<std::string> rows;
+    size_t start = map.find('\n');
+    while (start != std::string::npos) {
+        size_t end = map.find('\n', start + 1);
+        std::string line = map.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+        std::string row;
+        for (char c : line)
+            if (c != ',')
+                row += c;
+        rows.push_back(row);
+        start = end;
+    }
+    auto onPath = [&](int r, int c) {
+        return r >= 0 && c >= 0 && r < static_cast<int>(rows.size()) && c < WIDTH &&
+               rows[static_cast<size_t>(r)][static_cast<size_t>(c)] != '0';
+    };
+    int path = 0, slots = 0;
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < WIDTH; ++c) {
+            if (onPath(r, c)) {
+                ++path;
+                continue;
+            }
+            bool touches = false;
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc)
+                    touches = touches || onPath(r + dr, c + dc);
+            slots += touches ? 1 : 0;
+        }
+    return path ? static_cast<double>(slots) / path : 1.0;
+}
+
+// Cells of a map's path.
+int PathLength(const std::string& map) {
+    int path = 0;
+    for (size_t i = map.find('\n'); i < map.size(); ++i)
+        path += map[i] != '0' && map[i] != ',' && map[i] != '\n' ? 1 : 0;
+    return path;
+}
+
+// A map's weight in its theme: below 1 on a hard map, whose stages send their line thinner,
+// above 1 on an easy one, whose stages send it in fewer, bigger waves. The last theme weighs
+// how much of the path its best slots reach: it is played a level or two at a time and a hard
+// map there costs a week of tries. Themes 3 and 4 weigh the path's length (and the fourth the
+// slots beside its path too); the first two are played with levels to spare (a long path in
+// the second is as easy for a player who builds well, but bigger waves there cost a weaker
+// one weeks).
 std::vector<double> MapWeights(int theme) {
-    std::vector<double> density;
-    double sum = 0;
+    std::vector<double> density, length;
+    double sum = 0, lengthSum = 0;
     for (int i = 0; i < MAPS_PER_THEME; ++i) {
-        density.push_back(ReachPerPathCell(MakeMap(theme, i)));
+        const std::string map = MakeMap(theme, i);
+        density.push_back(theme == THEMES ? ReachPerPathCell(map) : SlotsPerPathCell(map));
         sum += density.back();
+        length.push_back(PathLength(map));
+        lengthSum += length.back();
     }
     std::vector<double> weights;
+    // In the third and fourth themes a short path is the hard map: the line is through
+    // before a full board has had its fill of it, however many slots line it. The fourth
+    // theme's line is strong enough that a path with few slots beside it (one that runs
+    // along the board's edges) lets it through too. In the third theme a long path is an
+    // easy map for a player who builds well: its line walks past a full board for longer.
+    if (theme == 3 || theme == 4) {
+        for (int i = 0; i < MAPS_PER_THEME; ++i) {
+            const double path = length[static_cast<size_t>(i)] / (lengthSum / MAPS_PER_THEME);
+            const double ratio = std::min(
+                path, theme == 4 ? density[static_cast<size_t>(i)] / (sum / MAPS_PER_THEME) : 1.0);
+            weights.push_back(ratio < SHORT_PATH               ? std::pow(ratio, SHORT_PATH_POWER)
+                              : theme == 3 && path > LONG_PATH ? std::pow(path, LONG_PATH_POWER)
+                                                               : 1.0);
+        }
+        return weights;
+    }
     for (double d : density)
         weights.push_back(
             theme == THEMES ? std::pow(std::min(1.0, d / (sum / MAPS_PER_THEME)), MAP_WEIGHT_POWER)
@@ -239,6 +311,12 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
     const int plainWaves = waves;
     if (mapWeight < 1.0)
         waves = static_cast<int>(std::lround(waves / mapWeight));
+    // On an easy map it comes in fewer, bigger waves of about the same food: the towers
+    // face more at a time.
+    if (mapWeight > 1.0)
+        waves = std::max(2, static_cast<int>(std::lround(waves / mapWeight)));
+    const double weightOfWave =
+        mapWeight > 1.0 ? static_cast<double>(plainWaves) / waves : mapWeight;
     // The first theme is played in its first day: from stage 11 the line comes in two or
     // three big waves of packs, so a battle is more fighting and less walking and calling,
     // and the second session reaches the theme's finale. Bigger packs are harder to hold, so
@@ -299,7 +377,7 @@ Stage MakeStage(int theme, int stage, double mapWeight, double thin = 1.0) {
         // The wave's place in the plain line, so the thinner waves still grow to the end.
         const double place = (w + 1.0) * plainLine / waves;
         totals.push_back(
-            static_cast<int>(std::lround(thin * mapWeight * (quick ? bulk : 1.0) *
+            static_cast<int>(std::lround(thin * weightOfWave * (quick ? bulk : 1.0) *
                                          (4 + stage / growth + 1.0 * place + themeWeight))));
     }
     // The last theme's opening waves meet the towers the starting silver buys, whatever the
@@ -380,20 +458,24 @@ void KeepRising(Stage& stage, double previousHp, const std::map<int, double>& un
     // The last theme is played a tool level or two at a time, and one level of one tool is
     // worth little: its stages rise by a third as much at least (and by a capped step at most,
     // see the caller).
+    // The third theme's second half rises faster: a player who builds well meets it with
+    // levels to spare.
     const double rise = stage.theme == THEMES                  ? RISE_LAST
+                        : stage.theme == 3 && stage.stage > 20 ? RISE_THIRD_LATE
                         : stage.theme == 1 && stage.stage > 10 ? RISE_QUICK
                                                                : 1.03;
     while (StageHp(stage, unitHp) < previousHp * rise)
         last.front().count += 1;
     if (stage.stage == STAGES) {
         last.front().count += last.front().count / (stage.theme == 1 ? QUICK_FINALE : 2);
-        // The third and fourth themes' finales bring their junk food twice over: their
-        // second halves are hard enough that a bigger line of ingredients alone would not
+        // The fourth theme's finale brings its junk food twice over, the third's three times
+        // (its short map is thinned, so its finale has the most to rise over): their second
+        // halves are hard enough that a bigger line of ingredients alone would not
         // make the last stage the theme's hardest.
         if (stage.theme == 3 || stage.theme == 4)
             for (auto& e : last)
                 if (e.unit % 2 == 1)
-                    e.count *= 2;
+                    e.count *= stage.theme == 3 ? 3 : 2;
     }
     int want = 0;
     for (const auto& e : last)
@@ -417,7 +499,11 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
         double previousHp = 0;
         const std::vector<double> mapWeights = MapWeights(t);
         for (int s = 1; s <= STAGES; ++s) {
-            const double mapWeight = mapWeights[static_cast<size_t>((s - 1) % MAPS_PER_THEME)];
+            // A finale is the theme's hardest whatever its map.
+            const double mapWeight =
+                t > 1 && t < THEMES && s == STAGES
+                    ? 1.0
+                    : mapWeights[static_cast<size_t>((s - 1) % MAPS_PER_THEME)];
             // In the last theme a stage is at most a few percent heavier than the one before:
             // a new wave or the theme's own weight would otherwise make a step that one tool
             // level cannot answer, and the tries pile up there.
@@ -445,7 +531,8 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
                 KeepRising(made, previousHp, unitHp);
                 return made;
             };
-            Stage stage = build(1.0, t == THEMES ? STEP_CAP_LAST : STEP_CAP_MIDDLE);
+            Stage stage =
+                build(std::max(1.0, mapWeight), t == THEMES ? STEP_CAP_LAST : STEP_CAP_MIDDLE);
             double reachedHp = StageHp(stage, unitHp);
             // A hard map's stage rises by no more than the floor, and the theme goes on from
             // where the stage would have been on an even map, so the maps after it are not
