@@ -23,9 +23,7 @@ constexpr double ENTRY_LAST = 0.0;
 constexpr double RAMP_LAST = 20.0;
 constexpr double GROWTH_LAST = 4.0;
 constexpr double RISE_LAST = 1.01;
-constexpr double LATE_PRICE_RISE = 0.1;
-constexpr double LAST_PRICE_RISE = 0.15;
-constexpr int LAST_PRICE_LEVELS = 3;
+constexpr double LATE_PRICE_RISE = 0.05;
 constexpr double MILESTONE_JUNK = 0.45;
 constexpr double MILESTONE_JUNK_LATER = 0.25;
 constexpr double MILESTONE_JUNK_CAP = 0.7;
@@ -264,10 +262,16 @@ std::vector<double> MapWeights(int theme) {
         }
         return weights;
     }
-    for (double d : density)
+    // The last theme weighs both: the best slots' reach for a player who builds well, and a
+    // clearly short path, which a player who builds wherever there is room cannot hold.
+    for (int i = 0; i < MAPS_PER_THEME; ++i) {
+        const double reach = density[static_cast<size_t>(i)] / (sum / MAPS_PER_THEME);
+        const double path = length[static_cast<size_t>(i)] / (lengthSum / MAPS_PER_THEME);
         weights.push_back(
-            theme == THEMES ? std::pow(std::min(1.0, d / (sum / MAPS_PER_THEME)), MAP_WEIGHT_POWER)
-                            : 1.0);
+            theme == THEMES
+                ? std::pow(std::min({1.0, reach, path < SHORT_PATH ? path : 1.0}), MAP_WEIGHT_POWER)
+                : 1.0);
+    }
     return weights;
 }
 
@@ -585,16 +589,14 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
     tables["MapData"] = maps;
 
     // Kitchen tool prices rise gently, so each level costs a few more dishes than the last;
-    // past level 12 (the levels of the last two themes) they climb faster, so the road
-    // through them is weeks of cooking and not days. Levels 19 to 21, the ones a player buys
-    // in the last theme, climb faster again, so its road is paid in days of cooking; past
-    // them the climb is the gentle one again, for a player who got there by waiting longer
-    // in the themes before and now needs many levels for each stage.
+    // past level 12 (the levels of the last two themes) they climb a little faster. No
+    // steeper: a player who builds wherever there is room reaches the last theme at levels
+    // past 20, one session a day, and a level there that costs more than a week of its cooking
+    // leaves it retrying a stage it cannot win until it gives up.
     std::string prices = "Level,Price\n";
     for (int level = 1; level <= 50; ++level) {
         double raw = (50 + 40.0 * level + 6.0 * level * level) *
-                     (1 + LATE_PRICE_RISE * std::max(0, level - 12)) *
-                     (1 + LAST_PRICE_RISE * std::clamp(level - 18, 0, LAST_PRICE_LEVELS));
+                     (1 + LATE_PRICE_RISE * std::max(0, level - 12));
         prices += std::to_string(level) + "," +
                   std::to_string(static_cast<int>(std::lround(raw / 10.0)) * 10) + "\n";
     }
