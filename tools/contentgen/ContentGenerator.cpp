@@ -149,11 +149,9 @@ std::string MakeMap(int theme, int index) {
     return text;
 }
 
-// How well a map lets the towers reach its path: the path cells within a tower's reach of
-// the best build slots, for every cell of the path. A player has a dozen towers or so, and
-// builds them where they see the most of the path; a path that runs along the field's edge
-// or sweeps wide gives no slot much of it, and the line walks past unhurt, whatever its length.
-double ReachPerPathCell(const std::string& map) {
+// A map's rows as written by MakeMap, one character a cell ('0' a build slot), without
+// its key line.
+std::vector<std::string> MapRows(const std::string& map) {
     std::vector<std::string> rows;
     size_t start = map.find('\n');
     while (start != std::string::npos) {
@@ -166,6 +164,15 @@ double ReachPerPathCell(const std::string& map) {
         rows.push_back(row);
         start = end;
     }
+    return rows;
+}
+
+// How well a map lets the towers reach its path: the path cells within a tower's reach of
+// the best build slots, for every cell of the path. A player has a dozen towers or so, and
+// builds them where they see the most of the path; a path that runs along the field's edge
+// or sweeps wide gives no slot much of it, and the line walks past unhurt, whatever its length.
+double ReachPerPathCell(const std::string& map) {
+    const std::vector<std::string> rows = MapRows(map);
     std::vector<std::pair<int, int>> path, slots;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < WIDTH; ++c)
@@ -188,18 +195,7 @@ double ReachPerPathCell(const std::string& map) {
 // Build slots touching the path (sides and corners) for every cell of the path. A long path
 // with few slots beside it lets a strong line walk past unhurt, whatever its length.
 double SlotsPerPathCell(const std::string& map) {
-    std::vector<std::string> rows;
-    size_t start = map.find('\n');
-    while (start != std::string::npos) {
-        size_t end = map.find('\n', start + 1);
-        std::string line = map.substr(start + 1, end == std::string::npos ? end : end - start - 1);
-        std::string row;
-        for (char c : line)
-            if (c != ',')
-                row += c;
-        rows.push_back(row);
-        start = end;
-    }
+    const std::vector<std::string> rows = MapRows(map);
     auto onPath = [&](int r, int c) {
         return r >= 0 && c >= 0 && r < static_cast<int>(rows.size()) && c < WIDTH &&
                rows[static_cast<size_t>(r)][static_cast<size_t>(c)] != '0';
