@@ -48,10 +48,11 @@ constexpr size_t QUICK_PACK_WIDTH = 3;
 constexpr int QUICK_FINALE = 4;
 constexpr int MIDDLE_CAP_FROM = 10;
 constexpr double STEP_CAP_MIDDLE = 1.10;
-constexpr double MIDDLE_REWARD_LEAD = 1.0;
-constexpr double MIDDLE_REWARD_TOP = 1.6;
-// Themes 3 and 4 weigh a map whose path is clearly shorter or longer than the theme's others:
-// how much shorter or longer counts, and how steeply its stages thin or bunch.
+constexpr double LATER_REWARD_LEAD = 1.0;
+constexpr double LATER_REWARD_TOP = 1.6;
+// Themes 3-5 weigh a map whose path is clearly shorter (and theme 3 one clearly longer) than
+// the theme's others: how much shorter or longer counts, and how steeply its stages thin or
+// bunch in themes 3 and 4.
 constexpr double SHORT_PATH = 0.95;
 constexpr double SHORT_PATH_POWER = 3.0;
 constexpr double LONG_PATH = 1.05;
@@ -219,18 +220,19 @@ double SlotsPerPathCell(const std::string& map) {
 // Cells of a map's path.
 int PathLength(const std::string& map) {
     int path = 0;
-    for (size_t i = map.find('\n'); i < map.size(); ++i)
-        path += map[i] != '0' && map[i] != ',' && map[i] != '\n' ? 1 : 0;
+    for (const std::string& row : MapRows(map))
+        path += static_cast<int>(
+            std::count_if(row.begin(), row.end(), [](char c) { return c != '0'; }));
     return path;
 }
 
 // A map's weight in its theme: below 1 on a hard map, whose stages send their line thinner,
 // above 1 on an easy one, whose stages send it in fewer, bigger waves. The last theme weighs
-// how much of the path its best slots reach: it is played a level or two at a time and a hard
-// map there costs a week of tries. Themes 3 and 4 weigh the path's length (and the fourth the
-// slots beside its path too); the first two are played with levels to spare (a long path in
-// the second is as easy for a player who builds well, but bigger waves there cost a weaker
-// one weeks).
+// how much of the path its best slots reach, and a short path: it is played a level or two
+// at a time and a hard map there costs a week of tries. Themes 3 and 4 weigh the path's
+// length (and the fourth the slots beside its path too); the first two are played with
+// levels to spare (a long path in the second is as easy for a player who builds well, but
+// bigger waves there cost a weaker one weeks).
 std::vector<double> MapWeights(int theme) {
     std::vector<double> density, length;
     double sum = 0, lengthSum = 0;
@@ -559,7 +561,7 @@ std::map<std::string, std::string> GenerateTables(const std::string& unitTable) 
             // theme's own materials, and a player who clears a stage or two a day would leave
             // its counters idle.
             if (t > 1)
-                x = std::min(MIDDLE_REWARD_TOP, x + MIDDLE_REWARD_LEAD);
+                x = std::min(LATER_REWARD_TOP, x + LATER_REWARD_LEAD);
             int p[6] = {static_cast<int>(std::lround(40 - 25 * x)),
                         static_cast<int>(std::lround(35 - 5 * x)),
                         static_cast<int>(std::lround(15 + 10 * x)),
